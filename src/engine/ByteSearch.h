@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+// Lets pending window events run while long work goes on.
+using Pump = std::function<void()>;
+using ScanClock = std::function<std::chrono::steady_clock::time_point()>;
+
+// How much work runs between two pumps.
+inline constexpr std::chrono::milliseconds PumpInterval{16};
+
+// The lowest offset at which `pattern` occurs in `image`, searched with a fast byte search in
+// chunks; `pump` runs whenever PumpInterval has passed since it last ran, never per byte.
+std::optional<std::size_t> FindFirst(std::span<const std::uint8_t> image, std::span<const std::uint8_t> pattern,
+                                     const Pump& pump, const ScanClock& clock = std::chrono::steady_clock::now);
+
+// Whether bytes 0 to `lastIndex` of the two buffers are all equal.
+bool MatchBytes(const std::uint8_t* pattern, std::size_t lastIndex, const std::uint8_t* window);

@@ -1,0 +1,64 @@
+// The messenger's multiple-instances, start-with-Windows and smiley-search settings.
+#include "engine/Vantrel.h"
+
+namespace {
+
+using platform::RegistryAccess;
+using platform::RegistryRoot;
+
+struct Setting {
+    std::string_view key;
+    std::string_view value;
+};
+
+constexpr Setting kMultipleInstances{"Software\\yahoo\\pager\\Test", "Plural"};
+constexpr Setting kLaunchOnStartup{"Software\\yahoo\\pager", "Launch on Startup"};
+constexpr Setting kSmileySearch{"Software\\yahoo\\pager", "SmileySearch"};
+constexpr std::string_view kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr std::string_view kRunValues[] = {"Yahoo! Pager", "Messenger (Yahoo!)"};
+
+// On when the value exists and is greater than 0 as a signed 32-bit number.
+bool isOn(platform::Platform& system, Setting setting) {
+    const auto key = system.openRegistryKey(RegistryRoot::CurrentUser, setting.key, RegistryAccess::Read);
+    return key && key->valueExists(setting.value) && key->readInteger(setting.value) > 0;
+}
+
+// Off by deleting the value, on by writing 1 and reading it back.
+bool toggle(platform::Platform& system, Setting setting, bool remove) {
+    const auto key = system.openRegistryKey(RegistryRoot::CurrentUser, setting.key, RegistryAccess::ReadWrite);
+    if (!key)
+        return false;
+    if (remove)
+        return key->valueExists(setting.value) && key->deleteValue(setting.value);
+    key->writeInteger(setting.value, 1);
+    return key->readInteger(setting.value) > 0;
+}
+
+} // namespace
+
+bool TPellum::CheckMulti() { return isOn(m_system, kMultipleInstances); }
+bool TPellum::YahooMulti(bool Remove) { return toggle(m_system, kMultipleInstances, Remove); }
+bool TPellum::CheckAuto() { return isOn(m_system, kLaunchOnStartup); }
+bool TPellum::CheckSmiley() { return isOn(m_system, kSmileySearch); }
+bool TPellum::SmileySearch(bool Remove) { return toggle(m_system, kSmileySearch, Remove); }
+
+bool TPellum::AutoStart() {
+    int switchedOff = 0;
+    if (const auto pager =
+            m_system.openRegistryKey(RegistryRoot::CurrentUser, kLaunchOnStartup.key, RegistryAccess::ReadWrite)) {
+        if (pager->valueExists(kLaunchOnStartup.value)) {
+            pager->writeInteger(kLaunchOnStartup.value, 0);
+            ++switchedOff;
+        }
+    }
+    if (const auto run = m_system.openRegistryKey(RegistryRoot::CurrentUser, kRunKey, RegistryAccess::ReadWrite)) {
+        for (std::string_view value : kRunValues) {
+            if (run->valueExists(value)) {
+                run->deleteValue(value); // an attempt counts whether or not it succeeds
+                ++switchedOff;
+            }
+        }
+    }
+    // Two of the three places, not one.
+    return switchedOff >= 2;
+}

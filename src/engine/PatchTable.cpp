@@ -1,0 +1,60 @@
+#include "engine/PatchTable.h"
+
+#include <string>
+
+std::vector<std::uint8_t> Utf16Bytes(std::string_view ascii) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(ascii.size() * 2);
+    for (char c : ascii) {
+        bytes.push_back(static_cast<std::uint8_t>(c));
+        bytes.push_back(0);
+    }
+    return bytes;
+}
+
+namespace {
+
+static_assert(ChatCaptchaHost.size() == 22 && ChatHost.size() == 14 && AdvertHost.size() == 21);
+
+// The local blank page's path, zero-filled to the window's length.
+std::vector<std::uint8_t> blankPage(std::size_t window) {
+    auto bytes = Utf16Bytes(HtmlReplacementPath);
+    bytes.resize(window, 0);
+    return bytes;
+}
+
+Patch camPatch(PatchId id, std::string_view name, std::string_view query) {
+    return {id, name, Utf16Bytes("http://" + std::string(AdvertHost) + "/client_ad.php?p=" + std::string(query)),
+            blankPage(102)};
+}
+
+Patch chatAdvert() {
+    auto pattern = Utf16Bytes("http://" + std::string(ChatHost) + "/c/admsg.html");
+    pattern.insert(pattern.end(), 4, 0);
+    const auto label = Utf16Bytes("Chat Adurl");
+    pattern.insert(pattern.end(), label.begin(), label.end());
+    // An empty address, and a label that no longer reads "Chat Adurl".
+    auto replacement = pattern;
+    replacement[0] = replacement[1] = 0;
+    replacement[72] = replacement[73] = 0;
+    return {PatchId::ChatAdvert, "ChatAdvert", pattern, replacement};
+}
+
+} // namespace
+
+const std::array<Patch, 8>& Patches() {
+    static const std::array<Patch, 8> patches{{
+        {PatchId::ChangeBanner, "ChangeBanner",
+         Utf16Bytes("http://" + std::string(ChatCaptchaHost) + "/go/captchat/leftpane"), blankPage(100)},
+        chatAdvert(),
+        camPatch(PatchId::RegCam, "RegCam", "247048"),
+        camPatch(PatchId::MedCam, "MedCam", "113214"),
+        camPatch(PatchId::BigCam, "BigCam", "362951"),
+        camPatch(PatchId::UpCam, "UpCam", "573892"),
+        camPatch(PatchId::VidAd, "VidAd", "740130"),
+        {PatchId::Urls, "Urls", Utf16Bytes("urls"), std::vector<std::uint8_t>(8, 0)},
+    }};
+    return patches;
+}
+
+const Patch& PatchFor(PatchId id) { return Patches()[static_cast<std::size_t>(id)]; }

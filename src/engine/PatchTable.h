@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// The HTML replacement file; its path is also written into the executable in place of advert addresses.
+inline constexpr std::string_view HtmlReplacementPath = "C:\\BlankQLXP.html";
+
+enum class PatchId { ChangeBanner, ChatAdvert, RegCam, MedCam, BigCam, UpCam, VidAd, Urls };
+
+// One search-and-replace patch of the executable: the first occurrence of `pattern` becomes
+// `replacement`, both exactly as long as the patch's window.
+struct Patch {
+    PatchId id;
+    std::string_view name;
+    std::vector<std::uint8_t> pattern;
+    std::vector<std::uint8_t> replacement;
+};
+
+const std::array<Patch, 8>& Patches();
+const Patch& PatchFor(PatchId id);
+
+// The host names inside the advert addresses; their lengths are fixed by the windows.
+inline constexpr std::string_view ChatCaptchaHost = "captcha.chat.yahoo.com"; // 22 characters
+inline constexpr std::string_view ChatHost = "chat.yahoo.com";                // 14 characters
+inline constexpr std::string_view AdvertHost = "adserv.msgr.yahoo.com";       // 21 characters
+
+// UTF-16LE bytes of ASCII text, as the executable stores its strings.
+std::vector<std::uint8_t> Utf16Bytes(std::string_view ascii);

@@ -1,0 +1,85 @@
+#include "engine/Vantrel.h"
+
+#include "engine/PatchTable.h"
+
+#include <algorithm>
+
+TPellum::TPellum(platform::Platform& system) : m_system(system) {}
+
+std::string TPellum::ExecutablePath() const { return YahooMessengerPath + "\\YahooMessenger.exe"; }
+
+void TPellum::LoadYahooMessenger() {
+    try {
+        m_exeImage = m_system.readFile(ExecutablePath());
+    } catch (const std::exception&) {
+        throw EngineError("Unable to load Yahoo Messenger data.");
+    }
+    YahooLoaded = true;
+}
+
+void TPellum::Clear() {
+    std::vector<std::uint8_t>().swap(m_exeImage);
+    YahooLoaded = false;
+}
+
+bool TPellum::SaveYahooMessenger() {
+    // Writing an empty image would destroy the messenger.
+    if (!YahooLoaded)
+        return false;
+    try {
+        m_system.writeFile(ExecutablePath(), m_exeImage);
+    } catch (const platform::FileCreateError&) {
+        return false;
+    }
+    return true;
+}
+
+bool TPellum::CreateBackup(std::string_view path) {
+    if (!YahooLoaded)
+        return false;
+    m_system.writeFile(path, m_exeImage);
+    return m_system.fileExists(path);
+}
+
+bool TPellum::RestoreBackup(std::string_view path) {
+    if (!m_system.fileExists(path))
+        return false;
+    try {
+        const std::vector<std::uint8_t> backup = m_system.readFile(path);
+        m_system.writeFile(ExecutablePath(), backup);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool TPellum::MainAdvert(std::int32_t pos) {
+    if (pos < 0 || static_cast<std::size_t>(pos) >= m_exeImage.size())
+        return false;
+    const bool newRelease = YahooMajor == 10 || YahooMajor == 11;
+    const std::uint8_t unpatched = newRelease ? 0x57 : 0x84;
+    const std::uint8_t patched = newRelease ? 0x56 : 0x83;
+    std::uint8_t& switchByte = m_exeImage[static_cast<std::size_t>(pos)];
+    if (switchByte != unpatched)
+        return false;
+    switchByte = patched;
+    return true;
+}
+
+bool TPellum::applyPatch(PatchId id) {
+    const Patch& patch = PatchFor(id);
+    const auto offset = FindFirst(m_exeImage, patch.pattern, m_pump);
+    if (!offset)
+        return false;
+    std::copy(patch.replacement.begin(), patch.replacement.end(), m_exeImage.begin() + static_cast<long>(*offset));
+    return true;
+}
+
+bool TPellum::ChangeBanner() { return applyPatch(PatchId::ChangeBanner); }
+bool TPellum::ChatAdvert() { return applyPatch(PatchId::ChatAdvert); }
+bool TPellum::RegCam() { return applyPatch(PatchId::RegCam); }
+bool TPellum::MedCam() { return applyPatch(PatchId::MedCam); }
+bool TPellum::BigCam() { return applyPatch(PatchId::BigCam); }
+bool TPellum::UpCam() { return applyPatch(PatchId::UpCam); }
+bool TPellum::VidAd() { return applyPatch(PatchId::VidAd); }
+bool TPellum::Urls() { return applyPatch(PatchId::Urls); }

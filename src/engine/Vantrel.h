@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/ByteSearch.h"
+#include "engine/PatchTable.h"
+#include "platform/Platform.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Raised when the messenger's executable cannot be read into memory.
+class EngineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The patch engine: holds the messenger's executable in memory, patches it there and moves it
+// between memory and disk. Also switches the messenger's own settings in the registry.
+class TPellum {
+public:
+    explicit TPellum(platform::Platform& system = platform::current());
+
+    std::string YahooMessengerPath; // the installation folder as the user entered it
+    std::uint8_t YahooMajor = 0;    // the installed messenger's major version
+
+    // Runs pending window events during scans; the windows stay alive while the engine works.
+    void setPump(Pump pump) { m_pump = std::move(pump); }
+
+    // YahooMessengerPath followed by "\YahooMessenger.exe", joined as it stands.
+    std::string ExecutablePath() const;
+    const std::vector<std::uint8_t>& ExeImage() const { return m_exeImage; }
+
+    // EngineError "Unable to load Yahoo Messenger data." when the file cannot be read.
+    void LoadYahooMessenger();
+    void Clear();
+    // False when nothing is loaded or the executable cannot be opened for writing (held by a running program).
+    bool SaveYahooMessenger();
+    // False when nothing is loaded; otherwise whether a file exists at `path` after writing the image there.
+    bool CreateBackup(std::string_view path);
+    // Copies the file at `path` over the executable; false on any failure. The image is not touched.
+    bool RestoreBackup(std::string_view path);
+
+    // Switches the main advert's byte at `pos` when it holds the unpatched value for YahooMajor.
+    bool MainAdvert(std::int32_t pos);
+
+    bool ChangeBanner();
+    bool ChatAdvert();
+    bool RegCam();
+    bool MedCam();
+    bool BigCam();
+    bool UpCam();
+    bool VidAd();
+    bool Urls();
+
+    // The messenger's settings under HKEY_CURRENT_USER; keys are never created.
+    bool CheckMulti();
+    bool YahooMulti(bool Remove);
+    bool CheckAuto();
+    bool AutoStart();
+    bool CheckSmiley();
+    bool SmileySearch(bool Remove);
+
+private:
+    bool applyPatch(PatchId id);
+
+    platform::Platform& m_system;
+    std::vector<std::uint8_t> m_exeImage;
+    bool YahooLoaded = false;
+    Pump m_pump;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The operating-system layer. Paths are UTF-8 and spelled as the program spells them:
+// Windows paths ("C:\...") or names relative to the working folder. The back end maps them.
+namespace platform {
+
+class RegistryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file that cannot be created or opened for writing (held by another program, no rights, no folder).
+class FileCreateError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class RegistryRoot {
+    LocalMachine, // always seen as a 32-bit program sees it
+    CurrentUser,
+};
+
+enum class RegistryAccess { Read, ReadWrite };
+
+// One open key; closed when destroyed. Operations name the value they fail on.
+class RegistryKey {
+public:
+    virtual ~RegistryKey() = default;
+    virtual bool valueExists(std::string_view name) = 0;
+    // "" when the value is absent; RegistryError when it is not a string.
+    virtual std::string readString(std::string_view name) = 0;
+    // RegistryError when the value is absent or not a 32-bit integer.
+    virtual std::int32_t readInteger(std::string_view name) = 0;
+    // RegistryError when the write is refused.
+    virtual void writeInteger(std::string_view name, std::int32_t value) = 0;
+    virtual bool deleteValue(std::string_view name) = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // nullptr when the key does not exist or cannot be opened; a key is never created.
+    virtual std::unique_ptr<RegistryKey> openRegistryKey(RegistryRoot root, std::string_view path,
+                                                         RegistryAccess access) = 0;
+
+    // Where a program path lies on this machine's file system.
+    virtual std::filesystem::path nativePath(std::string_view path) = 0;
+
+    virtual bool fileExists(std::string_view path) = 0;
+    // FileError when the file cannot be read.
+    virtual std::vector<std::uint8_t> readFile(std::string_view path) = 0;
+    // Replaces the whole file through a temporary file beside it, so it is never left half-written.
+    // FileCreateError when the target cannot be opened for writing; FileError for other failures.
+    virtual void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) = 0;
+    virtual bool deleteFile(std::string_view path) = 0;
+
+    virtual bool isMessengerRunning() = 0;
+
+    // Starts a Windows program; silent about failures, which only the result reports.
+    virtual bool openProgram(std::string_view path, bool hidden) = 0;
+    // Opens a web address in the user's browser.
+    virtual bool openUrl(std::string_view url) = 0;
+
+    virtual std::filesystem::path localAppDataFolder() = 0;
+    virtual std::filesystem::path windowsFolder() = 0;
+    virtual std::filesystem::path tempFolder() = 0;
+};
+
+// The back end this program was built for.
+Platform& current();
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+std::u16string utf8ToUtf16(std::string_view text);
+std::string utf16ToUtf8(std::u16string_view text);
+
+// Case folding as Windows compares registry names: per UTF-16 code unit, without locale.
+char16_t foldCase(char16_t unit);
+std::string foldCase(std::string_view utf8);
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+} // namespace platform

@@ -1,0 +1,184 @@
+#include "platform/win32/Win32Platform.h"
+
+#include <windows.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <atomic>
+
+namespace platform::win32 {
+
+std::wstring widen(std::string_view utf8) {
+    if (utf8.empty())
+        return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+    return wide;
+}
+
+std::string narrow(std::wstring_view wide) {
+    if (wide.empty())
+        return {};
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length, nullptr,
+                        nullptr);
+    return utf8;
+}
+
+std::string lastErrorText(unsigned long error) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text(buffer ? buffer : L"", length);
+    LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
+        text.pop_back();
+    return narrow(text);
+}
+
+namespace {
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : m_handle(handle) {}
+    ~Handle() { close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return m_handle; }
+    bool close() {
+        const bool closed = !valid() || CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+[[noreturn]] void cannotCreate(std::string_view path, DWORD error) {
+    throw FileCreateError("Cannot create file \"" + std::string(path) + "\". " + lastErrorText(error));
+}
+
+std::wstring folderOf(const std::wstring& path) {
+    const size_t separator = path.find_last_of(L"\\/");
+    return separator == std::wstring::npos ? L"." : path.substr(0, separator);
+}
+
+std::wstring fileNameOf(const std::wstring& path) {
+    const size_t separator = path.find_last_of(L"\\/");
+    return separator == std::wstring::npos ? path : path.substr(separator + 1);
+}
+
+} // namespace
+
+std::filesystem::path Win32Platform::nativePath(std::string_view path) { return std::filesystem::path(widen(path)); }
+
+bool Win32Platform::fileExists(std::string_view path) {
+    const DWORD attributes = GetFileAttributesW(widen(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::vector<std::uint8_t> Win32Platform::readFile(std::string_view path) {
+    Handle file(CreateFileW(widen(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file.valid() || !GetFileSizeEx(file.get(), &size))
+        throw FileError("Cannot open file \"" + std::string(path) + "\". " + lastErrorText(GetLastError()));
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(size.QuadPart));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD got = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+        if (!ReadFile(file.get(), bytes.data() + done, chunk, &got, nullptr))
+            throw FileError("Cannot read file \"" + std::string(path) + "\". " + lastErrorText(GetLastError()));
+        if (got == 0)
+            break;
+        done += got;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+void Win32Platform::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
+    const std::wstring target = widen(path);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            cannotCreate(path, ERROR_ACCESS_DENIED);
+        // A running program's image cannot be opened for writing; learn that before touching anything.
+        Handle probe(CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!probe.valid())
+            cannotCreate(path, GetLastError());
+    }
+
+    static std::atomic<unsigned> counter{0};
+    const std::wstring temporary = folderOf(target) + L"\\." + fileNameOf(target) + L".quellix-" +
+                                   std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
+    Handle out(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!out.valid())
+        cannotCreate(path, GetLastError());
+    bool written = true;
+    for (size_t done = 0; written && done < bytes.size();) {
+        DWORD put = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+        written = WriteFile(out.get(), bytes.data() + done, chunk, &put, nullptr) && put > 0;
+        done += put;
+    }
+    written = written && FlushFileBuffers(out.get());
+    const DWORD writeError = GetLastError();
+    if (!out.close() || !written) {
+        DeleteFileW(temporary.c_str());
+        throw FileError("Cannot write file \"" + std::string(path) + "\". " + lastErrorText(writeError));
+    }
+    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        DeleteFileW(temporary.c_str());
+        if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION)
+            cannotCreate(path, error);
+        throw FileError("Cannot write file \"" + std::string(path) + "\". " + lastErrorText(error));
+    }
+}
+
+bool Win32Platform::deleteFile(std::string_view path) { return DeleteFileW(widen(path).c_str()); }
+
+bool Win32Platform::isMessengerRunning() { return FindWindowW(L"YahooBuddyMain", nullptr) != nullptr; }
+
+bool Win32Platform::openProgram(std::string_view path, bool hidden) {
+    const auto result = ShellExecuteW(nullptr, L"Open", widen(path).c_str(), nullptr, nullptr,
+                                      hidden ? SW_HIDE : SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+bool Win32Platform::openUrl(std::string_view url) {
+    const auto result = ShellExecuteW(nullptr, L"open", widen(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+std::filesystem::path Win32Platform::localAppDataFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    if (SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
+        return {};
+    return folder;
+}
+
+std::filesystem::path Win32Platform::windowsFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    GetWindowsDirectoryW(folder, MAX_PATH);
+    return folder;
+}
+
+std::filesystem::path Win32Platform::tempFolder() {
+    wchar_t folder[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, folder);
+    return folder;
+}
+
+} // namespace platform::win32

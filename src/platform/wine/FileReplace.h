@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform::wine {
+
+// Writes a temporary file beside the target, flushes it and renames it over the target, so the
+// target holds either its old or its new content whatever happens. A symbolic link is followed
+// and its target replaced. FileCreateError when the target cannot be opened for writing or no
+// temporary file can be made there; FileError when writing fails. `shownName` is used in messages.
+void replaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                 const std::string& shownName);
+
+// FileError naming `shownName` when the file cannot be read whole.
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& file, const std::string& shownName);
+
+} // namespace platform::wine

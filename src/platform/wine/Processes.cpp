@@ -1,0 +1,146 @@
+#include "platform/wine/Processes.h"
+
+#include "platform/Text.h"
+
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace platform::wine {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+bool fileId(const fs::path& path, FileId& id) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    id = {info.st_dev, info.st_ino};
+    return true;
+}
+
+std::string readSmallFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Calls `visit` with each process folder's path until it returns true.
+bool anyProcess(const std::function<bool(const std::string&, const std::string& pid)>& visit) {
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return false;
+    bool found = false;
+    while (!found) {
+        const dirent* entry = ::readdir(proc);
+        if (!entry)
+            break;
+        const std::string pid = entry->d_name;
+        if (pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        found = visit("/proc/" + pid, pid);
+    }
+    ::closedir(proc);
+    return found;
+}
+
+bool isZombie(const std::string& folder) {
+    const std::string stat = readSmallFile(folder + "/stat");
+    const size_t paren = stat.rfind(')');
+    return paren == std::string::npos || paren + 2 >= stat.size() || stat[paren + 2] == 'Z';
+}
+
+std::string environmentValue(const std::string& environ, std::string_view name) {
+    for (size_t pos = 0; pos < environ.size();) {
+        size_t end = environ.find('\0', pos);
+        if (end == std::string::npos)
+            end = environ.size();
+        const std::string_view entry(environ.data() + pos, end - pos);
+        if (entry.size() > name.size() && entry.substr(0, name.size()) == name && entry[name.size()] == '=')
+            return std::string(entry.substr(name.size() + 1));
+        pos = end + 1;
+    }
+    return {};
+}
+
+} // namespace
+
+bool messengerRunningIn(const fs::path& prefix) {
+    FileId wanted;
+    if (!fileId(prefix, wanted))
+        return false;
+    return anyProcess([&](const std::string& folder, const std::string&) {
+        const std::string cmdline = readSmallFile(folder + "/cmdline");
+        const std::string program = cmdline.substr(0, cmdline.find('\0'));
+        const size_t slash = program.find_last_of("\\/");
+        const std::string name = slash == std::string::npos ? program : program.substr(slash + 1);
+        if (foldCase(name) != "yahoomessenger.exe" || isZombie(folder))
+            return false;
+        const std::string environ = readSmallFile(folder + "/environ");
+        fs::path processPrefix = environmentValue(environ, "WINEPREFIX");
+        if (processPrefix.empty()) {
+            const std::string home = environmentValue(environ, "HOME");
+            if (home.empty())
+                return false;
+            processPrefix = fs::path(home) / ".wine";
+        }
+        if (processPrefix.is_relative())
+            processPrefix = fs::path(folder) / "cwd" / processPrefix;
+        FileId id;
+        return fileId(processPrefix, id) && id == wanted;
+    });
+}
+
+bool fileHeldByAnotherProcess(const fs::path& file) {
+    FileId wanted;
+    if (!fileId(file, wanted))
+        return false;
+    const std::string self = std::to_string(::getpid());
+    return anyProcess([&](const std::string& folder, const std::string& pid) {
+        if (pid == self)
+            return false;
+        const std::string fdFolder = folder + "/fd";
+        if (DIR* fds = ::opendir(fdFolder.c_str())) {
+            bool held = false;
+            while (const dirent* entry = ::readdir(fds)) {
+                FileId id;
+                if (entry->d_name[0] != '.' && fileId(fdFolder + "/" + entry->d_name, id) && id == wanted) {
+                    held = true;
+                    break;
+                }
+            }
+            ::closedir(fds);
+            if (held)
+                return true;
+        }
+        // Mapped images, as a running program maps its executable: "addr perms offset maj:min inode path".
+        std::ifstream maps(folder + "/maps");
+        std::string address, perms, offset, device;
+        unsigned long long inode = 0;
+        std::string rest;
+        while (maps >> address >> perms >> offset >> device >> inode) {
+            std::getline(maps, rest);
+            if (inode != static_cast<unsigned long long>(wanted.inode))
+                continue;
+            const size_t colon = device.find(':');
+            const unsigned major = static_cast<unsigned>(std::strtoul(device.substr(0, colon).c_str(), nullptr, 16));
+            const unsigned minor = static_cast<unsigned>(std::strtoul(device.substr(colon + 1).c_str(), nullptr, 16));
+            if (makedev(major, minor) == wanted.device)
+                return true;
+        }
+        return false;
+    });
+}
+
+} // namespace platform::wine

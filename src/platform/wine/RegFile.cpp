@@ -1,0 +1,388 @@
+#include "platform/wine/RegFile.h"
+
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace platform::wine {
+namespace {
+
+constexpr std::string_view kSignature = "WINE REGISTRY Version 2";
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+std::string foldUnits(std::u16string units) {
+    for (char16_t& c : units)
+        c = foldCase(c);
+    return utf16ToUtf8(units);
+}
+
+std::string foldPath(std::string_view path) {
+    while (!path.empty() && path.front() == '\\')
+        path.remove_prefix(1);
+    while (!path.empty() && path.back() == '\\')
+        path.remove_suffix(1);
+    return foldCase(path);
+}
+
+std::vector<std::uint8_t> parseHexBytes(std::string_view text) {
+    std::vector<std::uint8_t> bytes;
+    int high = -1;
+    for (char c : text) {
+        const int digit = hexDigit(c);
+        if (digit < 0) {
+            high = -1; // separators: commas, continuation backslashes, line breaks, blanks
+            continue;
+        }
+        if (high < 0) {
+            high = digit;
+        } else {
+            bytes.push_back(static_cast<std::uint8_t>(high * 16 + digit));
+            high = -1;
+        }
+    }
+    return bytes;
+}
+
+std::u16string unitsFromBytes(const std::vector<std::uint8_t>& bytes) {
+    std::u16string units;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto unit = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+        if (unit == 0)
+            break;
+        units.push_back(unit);
+    }
+    return units;
+}
+
+std::vector<std::uint8_t> bytesFromUnits(const std::u16string& units) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(units.size() * 2 + 2);
+    for (char16_t unit : units) {
+        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    bytes.push_back(0);
+    bytes.push_back(0);
+    return bytes;
+}
+
+} // namespace
+
+// A file Wine would refuse to load: no keys at all, not just the ones read so far.
+RegFile RegFile::rejected(RegFile file) {
+    file.m_keys.clear();
+    file.m_valid = false;
+    return file;
+}
+
+std::optional<std::pair<std::u16string, size_t>> unescapeRegString(std::string_view text, size_t pos,
+                                                                   char terminator) {
+    std::u16string out;
+    size_t rawStart = pos;
+    auto flushRaw = [&](size_t until) {
+        if (until > rawStart)
+            out += utf8ToUtf16(text.substr(rawStart, until - rawStart));
+    };
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if (c == terminator) {
+            flushRaw(pos);
+            return std::make_pair(std::move(out), pos + 1);
+        }
+        if (c != '\\') {
+            ++pos;
+            continue;
+        }
+        flushRaw(pos);
+        if (++pos >= text.size())
+            return std::nullopt;
+        const char e = text[pos++];
+        switch (e) {
+        case 'a': out.push_back(u'\a'); break;
+        case 'b': out.push_back(u'\b'); break;
+        case 'e': out.push_back(u'\x1b'); break;
+        case 'f': out.push_back(u'\f'); break;
+        case 'n': out.push_back(u'\n'); break;
+        case 'r': out.push_back(u'\r'); break;
+        case 't': out.push_back(u'\t'); break;
+        case 'v': out.push_back(u'\v'); break;
+        case 'x': {
+            unsigned value = 0;
+            int digits = 0;
+            while (digits < 4 && pos < text.size() && hexDigit(text[pos]) >= 0)
+                value = value * 16 + static_cast<unsigned>(hexDigit(text[pos++])), ++digits;
+            out.push_back(digits ? static_cast<char16_t>(value) : u'x');
+            break;
+        }
+        default:
+            if (e >= '0' && e <= '7') {
+                unsigned value = static_cast<unsigned>(e - '0');
+                for (int digits = 1; digits < 3 && pos < text.size() && text[pos] >= '0' && text[pos] <= '7';
+                     ++digits)
+                    value = value * 8 + static_cast<unsigned>(text[pos++] - '0');
+                out.push_back(static_cast<char16_t>(value));
+            } else {
+                out.push_back(static_cast<unsigned char>(e));
+            }
+        }
+        rawStart = pos;
+    }
+    return std::nullopt;
+}
+
+std::string escapeRegString(std::string_view utf8) {
+    static constexpr std::string_view kNamed = "\a\b\t\n\v\f\r\x1b";
+    static constexpr std::string_view kLetters = "abtnvfre";
+    const std::u16string units = utf8ToUtf16(utf8);
+    std::string out;
+    char buffer[16];
+    for (size_t i = 0; i < units.size(); ++i) {
+        const char16_t c = units[i];
+        if (c == u'\\' || c == u'"') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x20) {
+            const size_t named = kNamed.find(static_cast<char>(c));
+            if (named != std::string_view::npos) {
+                out.push_back('\\');
+                out.push_back(kLetters[named]);
+            } else {
+                const bool digitFollows = i + 1 < units.size() && units[i + 1] >= u'0' && units[i + 1] <= u'9';
+                std::snprintf(buffer, sizeof buffer, digitFollows ? "\\%03o" : "\\%o", static_cast<unsigned>(c));
+                out += buffer;
+            }
+        } else if (c > 0x7F) {
+            std::snprintf(buffer, sizeof buffer, "\\x%04x", static_cast<unsigned>(c));
+            out += buffer;
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    return out;
+}
+
+RegFile RegFile::parse(std::string content) {
+    RegFile file;
+    file.m_content = std::move(content);
+    const std::string& s = file.m_content;
+    if (s.size() >= UINT32_MAX)
+        return file;
+
+    // Walks the file line by line; [begin, end) is a line without its ending, next the following line.
+    size_t begin = 0, end = 0, next = 0;
+    auto readLine = [&]() {
+        if (next >= s.size())
+            return false;
+        begin = next;
+        const void* newline = std::memchr(s.data() + begin, '\n', s.size() - begin);
+        next = newline ? static_cast<size_t>(static_cast<const char*>(newline) - s.data()) + 1 : s.size();
+        end = newline ? next - 1 : next;
+        if (end > begin && s[end - 1] == '\r')
+            --end;
+        return true;
+    };
+
+    if (!readLine() || std::string_view(s).substr(begin, end - begin) != kSignature)
+        return file;
+    file.m_crlf = end < s.size() && s[end] == '\r';
+
+    RegKey* key = nullptr;
+    bool seenKey = false;
+    while (readLine()) {
+        std::string_view line(s.data() + begin, end - begin);
+        if (line.empty())
+            continue;
+        switch (line.front()) {
+        case '[': {
+            key = nullptr;
+            seenKey = true;
+            auto path = unescapeRegString(line, 1, ']');
+            if (!path)
+                break; // Wine skips a section whose name it cannot read
+            std::string folded = foldUnits(std::move(path->first));
+            key = &file.m_keys[foldPath(folded)];
+            key->insertAt = static_cast<std::uint32_t>(next);
+            break;
+        }
+        case '#':
+            if (startsWith(line, "#arch=")) {
+                if (seenKey)
+                    return rejected(std::move(file));
+                const std::string_view arch = line.substr(6);
+                if (arch == "win32")
+                    file.m_arch = RegArch::Win32;
+                else if (arch == "win64")
+                    file.m_arch = RegArch::Win64;
+                else
+                    return rejected(std::move(file)); // Wine refuses to load an unknown architecture
+            } else if (key) {
+                key->insertAt = static_cast<std::uint32_t>(next);
+            }
+            break;
+        case '"':
+        case '@': {
+            if (!key)
+                break;
+            const size_t definitionBegin = begin;
+            while (end > definitionBegin && s[end - 1] == '\\' && next < s.size())
+                readLine(); // hex data continues on the next line
+            std::string_view definition(s.data() + definitionBegin, end - definitionBegin);
+            std::string foldedName;
+            size_t afterName = 1;
+            if (definition.front() == '"') {
+                auto name = unescapeRegString(definition, 1, '"');
+                if (!name)
+                    break;
+                foldedName = foldUnits(std::move(name->first));
+                afterName = name->second;
+            }
+            if (afterName >= definition.size() || definition[afterName] != '=')
+                break; // not a value line: Wine drops it
+            RegValue value;
+            value.foldedName = std::move(foldedName);
+            value.definition = {static_cast<std::uint32_t>(definitionBegin), static_cast<std::uint32_t>(end)};
+            value.data = {static_cast<std::uint32_t>(definitionBegin + afterName + 1),
+                          static_cast<std::uint32_t>(end)};
+            auto existing = std::find_if(key->values.begin(), key->values.end(),
+                                         [&](const RegValue& v) { return v.foldedName == value.foldedName; });
+            if (existing == key->values.end()) {
+                key->values.push_back(std::move(value));
+            } else {
+                // Later data wins; the name keeps its first spelling, as in Wine.
+                existing->overridden.push_back(existing->definition);
+                existing->definition = value.definition;
+                existing->data = value.data;
+            }
+            key->insertAt = static_cast<std::uint32_t>(next);
+            break;
+        }
+        default:
+            break; // comments and lines Wine does not recognise
+        }
+    }
+    file.m_valid = true;
+    return file;
+}
+
+const RegKey* RegFile::findKey(std::string_view path) const {
+    if (!m_valid)
+        return nullptr;
+    const auto it = m_keys.find(foldPath(path));
+    return it == m_keys.end() ? nullptr : &it->second;
+}
+
+const RegValue* RegFile::findValue(const RegKey& key, std::string_view name) {
+    const std::string folded = foldCase(name);
+    for (const RegValue& value : key.values)
+        if (value.foldedName == folded)
+            return &value;
+    return nullptr;
+}
+
+RegData RegFile::decode(const RegValue& value) const {
+    RegData data;
+    const std::string_view text(m_content.data() + value.data.begin, value.data.end - value.data.begin);
+    size_t quote = std::string_view::npos;
+    if (startsWith(text, "\"")) {
+        data.type = RegSz;
+        quote = 0;
+    } else if (startsWith(text, "str(")) {
+        const size_t close = text.find("):\"");
+        if (close == std::string_view::npos)
+            return data;
+        data.type = static_cast<std::uint32_t>(std::strtoul(std::string(text.substr(4, close - 4)).c_str(), nullptr, 16));
+        quote = close + 2;
+    } else if (startsWith(text, "dword:")) {
+        std::uint64_t number = 0;
+        for (size_t i = 6; i < text.size() && hexDigit(text[i]) >= 0; ++i)
+            number = std::min<std::uint64_t>(number * 16 + static_cast<unsigned>(hexDigit(text[i])), UINT32_MAX);
+        data.type = RegDword;
+        data.dword = static_cast<std::uint32_t>(number);
+        for (int i = 0; i < 4; ++i)
+            data.bytes.push_back(static_cast<std::uint8_t>(data.dword >> (8 * i)));
+        return data;
+    } else if (startsWith(text, "hex:") || startsWith(text, "hex(")) {
+        size_t colon = 3;
+        data.type = RegBinary;
+        if (text[3] == '(') {
+            const size_t close = text.find("):");
+            if (close == std::string_view::npos)
+                return data = {};
+            data.type = static_cast<std::uint32_t>(std::strtoul(std::string(text.substr(4, close - 4)).c_str(), nullptr, 16));
+            colon = close + 1;
+        }
+        data.bytes = parseHexBytes(text.substr(colon + 1));
+        if (data.type == RegSz || data.type == RegExpandSz || data.type == RegMultiSz)
+            data.text = utf16ToUtf8(unitsFromBytes(data.bytes));
+        if (data.type == RegDword && data.bytes.size() == 4)
+            data.dword = data.bytes[0] | data.bytes[1] << 8 | data.bytes[2] << 16 | std::uint32_t(data.bytes[3]) << 24;
+        return data;
+    } else {
+        return data; // malformed: an empty REG_NONE, as Wine loads it
+    }
+    auto units = unescapeRegString(text, quote + 1, '"');
+    if (!units)
+        return RegData{};
+    data.bytes = bytesFromUnits(units->first);
+    data.text = utf16ToUtf8(units->first);
+    return data;
+}
+
+std::string RegFile::lineEnding() const { return m_crlf ? "\r\n" : "\n"; }
+
+std::string RegFile::withDword(std::string_view keyPath, std::string_view name, std::uint32_t number) const {
+    const RegKey* key = findKey(keyPath);
+    if (!key)
+        return m_content;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "dword:%08x", number);
+    std::string out = m_content;
+    if (const RegValue* value = findValue(*key, name)) {
+        const auto& d = value->definition;
+        const std::string nameText = m_content.substr(d.begin, value->data.begin - d.begin); // through "="
+        out.replace(d.begin, d.end - d.begin, nameText + digits);
+        return out;
+    }
+    std::string line = name.empty() ? "@=" : "\"" + escapeRegString(name) + "\"=";
+    line += digits;
+    line += lineEnding();
+    if (key->insertAt == out.size() && !out.empty() && out.back() != '\n')
+        line.insert(0, lineEnding());
+    out.insert(key->insertAt, line);
+    return out;
+}
+
+std::string RegFile::withoutValue(std::string_view keyPath, std::string_view name) const {
+    const RegKey* key = findKey(keyPath);
+    const RegValue* value = key ? findValue(*key, name) : nullptr;
+    if (!value)
+        return m_content;
+    std::vector<TextSpan> lines = value->overridden;
+    lines.push_back(value->definition);
+    std::sort(lines.begin(), lines.end(), [](const TextSpan& a, const TextSpan& b) { return a.begin > b.begin; });
+    std::string out = m_content;
+    for (TextSpan line : lines) {
+        size_t end = line.end;
+        if (end < out.size() && out[end] == '\r')
+            ++end;
+        if (end < out.size() && out[end] == '\n')
+            ++end;
+        out.erase(line.begin, end - line.begin);
+    }
+    return out;
+}
+
+} // namespace platform::wine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Wine's text registry (system.reg, user.reg): parsed once into an index over the file's own bytes,
+// so a single value can be rewritten while every other byte of the file stays as it was.
+namespace platform::wine {
+
+enum RegType : std::uint32_t {
+    RegNone = 0,
+    RegSz = 1,
+    RegExpandSz = 2,
+    RegBinary = 3,
+    RegDword = 4,
+    RegMultiSz = 7,
+};
+
+enum class RegArch { Win32, Win64 };
+
+struct TextSpan {
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0; // the line's text without its line ending
+};
+
+struct RegValue {
+    std::string foldedName;  // "" for the default value "@"
+    TextSpan definition;     // the line(s) of the definition that holds, the last one in the file
+    TextSpan data;           // after "=", continuation lines included
+    std::vector<TextSpan> overridden; // earlier definitions of the same name, merged away
+};
+
+struct RegKey {
+    std::vector<RegValue> values;
+    std::uint32_t insertAt = 0; // where a new value line goes: after the key's last line
+};
+
+struct RegData {
+    std::uint32_t type = RegNone;
+    std::vector<std::uint8_t> bytes; // strings as UTF-16LE with their terminating zero
+    std::string text;                // strings in UTF-8
+    std::uint32_t dword = 0;
+};
+
+class RegFile {
+public:
+    // Never throws; a file Wine would not load is not valid and holds no keys.
+    static RegFile parse(std::string content);
+
+    bool valid() const { return m_valid; }
+    RegArch arch() const { return m_arch; }
+    const std::string& content() const { return m_content; }
+    const std::unordered_map<std::string, RegKey>& keys() const { return m_keys; }
+
+    // Path components separated by "\", matched without regard to case.
+    const RegKey* findKey(std::string_view path) const;
+    static const RegValue* findValue(const RegKey& key, std::string_view name);
+    RegData decode(const RegValue& value) const;
+
+    // The file's text with one value set to a DWORD, or with every definition of it removed.
+    // The key must exist.
+    std::string withDword(std::string_view keyPath, std::string_view name, std::uint32_t value) const;
+    std::string withoutValue(std::string_view keyPath, std::string_view name) const;
+
+private:
+    static RegFile rejected(RegFile file);
+    std::string lineEnding() const;
+
+    std::string m_content;
+    bool m_valid = false;
+    bool m_crlf = false;
+    RegArch m_arch = RegArch::Win32;
+    std::unordered_map<std::string, RegKey> m_keys;
+};
+
+// Escaping of names and strings as Wine writes them.
+std::string escapeRegString(std::string_view utf8);
+// Parses an escaped string up to the unescaped terminator; returns UTF-16 code units and the
+// position just after the terminator, or nothing when the terminator is missing.
+std::optional<std::pair<std::u16string, size_t>> unescapeRegString(std::string_view text, size_t pos,
+                                                                   char terminator);
+
+} // namespace platform::wine

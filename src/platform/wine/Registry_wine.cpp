@@ -1,0 +1,162 @@
+#include "platform/wine/Registry_wine.h"
+
+#include "platform/Text.h"
+#include "platform/wine/FileReplace.h"
+#include "platform/wine/WineServer.h"
+
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+
+namespace platform::wine {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileStamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+struct CachedFile {
+    FileStamp stamp;
+    std::shared_ptr<const RegFile> file;
+};
+
+std::mutex g_cacheMutex;
+std::map<fs::path, CachedFile> g_cache;
+
+std::string message(std::string_view what, std::string_view name) {
+    return std::string(what) + " '" + std::string(name) + "'";
+}
+
+class WineRegistryKey final : public RegistryKey {
+public:
+    WineRegistryKey(fs::path prefix, fs::path file, std::string keyPath, RegistryAccess access)
+        : m_prefix(std::move(prefix)), m_file(std::move(file)), m_keyPath(std::move(keyPath)), m_access(access) {}
+
+    bool valueExists(std::string_view name) override { return find(name).second != nullptr; }
+
+    std::string readString(std::string_view name) override {
+        const auto [file, value] = find(name);
+        if (!value)
+            return {};
+        RegData data = file->decode(*value);
+        if (data.type != RegSz && data.type != RegExpandSz)
+            throw RegistryError(message("Invalid data type for", name));
+        return std::move(data.text);
+    }
+
+    std::int32_t readInteger(std::string_view name) override {
+        const auto [file, value] = find(name);
+        if (!value)
+            throw RegistryError(message("Failed to get data for", name));
+        const RegData data = file->decode(*value);
+        if (data.type != RegDword || data.bytes.size() != 4)
+            throw RegistryError(message("Invalid data type for", name));
+        return static_cast<std::int32_t>(data.dword);
+    }
+
+    void writeInteger(std::string_view name, std::int32_t number) override {
+        const auto file = writableFile(name);
+        store(name, file->withDword(m_keyPath, name, static_cast<std::uint32_t>(number)));
+    }
+
+    bool deleteValue(std::string_view name) override {
+        const auto file = writableFile(name);
+        const RegKey* key = file->findKey(m_keyPath);
+        if (!key || !RegFile::findValue(*key, name))
+            return false;
+        store(name, file->withoutValue(m_keyPath, name));
+        return true;
+    }
+
+private:
+    std::pair<std::shared_ptr<const RegFile>, const RegValue*> find(std::string_view name) const {
+        auto file = loadRegistryFile(m_file);
+        const RegKey* key = file ? file->findKey(m_keyPath) : nullptr;
+        const RegValue* value = key ? RegFile::findValue(*key, name) : nullptr;
+        return {std::move(file), value};
+    }
+
+    std::shared_ptr<const RegFile> writableFile(std::string_view name) const {
+        if (m_access != RegistryAccess::ReadWrite)
+            throw RegistryError(message("Failed to set data for", name) + ": the key is open for reading only");
+        // A running wineserver owns the registry and would overwrite our edit at its next save.
+        if (wineServerRunning(m_prefix))
+            throw RegistryError(message("Failed to set data for", name) + ": Wine is running in " +
+                                m_prefix.string() + "; close its programs or run \"wineserver -k\", then try again");
+        auto file = loadRegistryFile(m_file);
+        if (!file || !file->findKey(m_keyPath))
+            throw RegistryError(message("Failed to set data for", name) + ": the key no longer exists");
+        return file;
+    }
+
+    void store(std::string_view name, const std::string& content) const {
+        try {
+            replaceFile(m_file, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()),
+                        m_file.string());
+        } catch (const std::exception& error) {
+            throw RegistryError(message("Failed to set data for", name) + ": " + error.what());
+        }
+    }
+
+    fs::path m_prefix;
+    fs::path m_file;
+    std::string m_keyPath;
+    RegistryAccess m_access;
+};
+
+} // namespace
+
+std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return nullptr;
+    const FileStamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    {
+        std::lock_guard lock(g_cacheMutex);
+        const auto it = g_cache.find(path);
+        if (it != g_cache.end() && it->second.stamp == stamp)
+            return it->second.file;
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = readWholeFile(path, path.string());
+    } catch (const FileError&) {
+        return nullptr;
+    }
+    // Stamp what was read, so a change during the read is seen at the next call.
+    if (::stat(path.c_str(), &info) != 0)
+        return nullptr;
+    auto file = std::make_shared<const RegFile>(RegFile::parse(std::string(bytes.begin(), bytes.end())));
+    std::lock_guard lock(g_cacheMutex);
+    g_cache[path] = {FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim}, file};
+    return file;
+}
+
+std::unique_ptr<RegistryKey> openWineRegistryKey(const fs::path& prefix, RegistryRoot root, std::string_view path,
+                                                 RegistryAccess access) {
+    const fs::path file = prefix / (root == RegistryRoot::LocalMachine ? "system.reg" : "user.reg");
+    const auto registry = loadRegistryFile(file);
+    if (!registry)
+        return nullptr;
+    std::string keyPath = foldCase(path);
+    while (!keyPath.empty() && keyPath.front() == '\\')
+        keyPath.erase(0, 1);
+    // A 32-bit program's HKLM\Software is Software\Wow6432Node in a 64-bit prefix.
+    if (root == RegistryRoot::LocalMachine && registry->arch() == RegArch::Win64 &&
+        (keyPath == "software" || keyPath.starts_with("software\\")) && !keyPath.starts_with("software\\wow6432node"))
+        keyPath.insert(8, "\\wow6432node");
+    if (!registry->findKey(keyPath))
+        return nullptr;
+    return std::make_unique<WineRegistryKey>(prefix, file, std::move(keyPath), access);
+}
+
+} // namespace platform::wine

@@ -1,0 +1,61 @@
+#include "platform/wine/WinePlatform.h"
+
+#include "platform/wine/FileReplace.h"
+#include "platform/wine/Processes.h"
+#include "platform/wine/Registry_wine.h"
+#include "platform/wine/Spawn.h"
+#include "platform/wine/WinePrefix.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace platform::wine {
+namespace fs = std::filesystem;
+
+fs::path WinePlatform::prefix() const { return m_prefix ? *m_prefix : defaultPrefix(); }
+
+std::unique_ptr<RegistryKey> WinePlatform::openRegistryKey(RegistryRoot root, std::string_view path,
+                                                           RegistryAccess access) {
+    return openWineRegistryKey(prefix(), root, path, access);
+}
+
+fs::path WinePlatform::nativePath(std::string_view path) { return mapWindowsPath(prefix(), path); }
+
+bool WinePlatform::fileExists(std::string_view path) {
+    std::error_code error;
+    return fs::is_regular_file(nativePath(path), error);
+}
+
+std::vector<std::uint8_t> WinePlatform::readFile(std::string_view path) {
+    return readWholeFile(nativePath(path), std::string(path));
+}
+
+void WinePlatform::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
+    replaceFile(nativePath(path), bytes, std::string(path));
+}
+
+bool WinePlatform::deleteFile(std::string_view path) { return ::unlink(nativePath(path).c_str()) == 0; }
+
+bool WinePlatform::isMessengerRunning() { return messengerRunningIn(prefix()); }
+
+bool WinePlatform::openProgram(std::string_view path, bool /*hidden: Wine shows what the program shows*/) {
+    return spawnDetached({"wine", std::string(path)}, {{"WINEPREFIX", prefix().string()}});
+}
+
+bool WinePlatform::openUrl(std::string_view url) { return spawnDetached({"xdg-open", std::string(url)}, {}); }
+
+fs::path WinePlatform::localAppDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return data;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : "") / ".local" / "share";
+}
+
+fs::path WinePlatform::windowsFolder() { return prefix() / "drive_c" / "windows"; }
+
+fs::path WinePlatform::tempFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp && *tmp ? tmp : "/tmp";
+}
+
+} // namespace platform::wine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <optional>
+
+namespace platform::wine {
+
+// The messenger installed in a Wine prefix: $WINEPREFIX (read at every call) unless one is given.
+class WinePlatform final : public Platform {
+public:
+    WinePlatform() = default;
+    explicit WinePlatform(std::filesystem::path prefix) : m_prefix(std::move(prefix)) {}
+
+    std::filesystem::path prefix() const;
+
+    std::unique_ptr<RegistryKey> openRegistryKey(RegistryRoot root, std::string_view path,
+                                                 RegistryAccess access) override;
+    std::filesystem::path nativePath(std::string_view path) override;
+    bool fileExists(std::string_view path) override;
+    std::vector<std::uint8_t> readFile(std::string_view path) override;
+    void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
+    bool deleteFile(std::string_view path) override;
+    bool isMessengerRunning() override;
+    bool openProgram(std::string_view path, bool hidden) override;
+    bool openUrl(std::string_view url) override;
+    std::filesystem::path localAppDataFolder() override;
+    std::filesystem::path windowsFolder() override;
+    std::filesystem::path tempFolder() override;
+
+private:
+    std::optional<std::filesystem::path> m_prefix;
+};
+
+} // namespace platform::wine

@@ -1,0 +1,71 @@
+#include "engine/ByteSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+struct FindCase {
+    const char* name;
+    std::size_t imageSize;
+    std::vector<std::size_t> placedAt;
+    std::size_t patternSize;
+    std::optional<std::size_t> expected;
+};
+void PrintTo(const FindCase& c, std::ostream* out) { *out << c.name; }
+
+class FindFirstTest : public testing::TestWithParam<FindCase> {};
+
+TEST_P(FindFirstTest, FindsTheLowestOccurrence) {
+    const FindCase& c = GetParam();
+    std::vector<std::uint8_t> pattern(c.patternSize);
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = static_cast<std::uint8_t>('a' + i % 26);
+    std::vector<std::uint8_t> image(c.imageSize, 0);
+    for (std::size_t at : c.placedAt)
+        std::copy(pattern.begin(), pattern.end(), image.begin() + static_cast<long>(at));
+    EXPECT_EQ(FindFirst(image, pattern, {}), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindFirstTest,
+    testing::Values(FindCase{"TwoOccurrences", 4096, {3000, 1001}, 100, 1001},
+                    FindCase{"OddOffset", 4096, {17}, 8, 17},
+                    FindCase{"ImageIsThePattern", 102, {0}, 102, 0},
+                    FindCase{"ImageOneShorterThanWindow", 101, {}, 102, std::nullopt},
+                    FindCase{"AcrossAChunkBoundary", 1024 * 1024, {256 * 1024 - 50}, 102, 256 * 1024 - 50},
+                    FindCase{"AtTheVeryEnd", 1024 * 1024, {1024 * 1024 - 102}, 102, 1024 * 1024 - 102},
+                    FindCase{"Absent", 1024 * 1024, {}, 102, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FindFirstTest, PumpsOnATimeBudgetNotPerByte) {
+    // A clock that moves one millisecond per reading makes the budget countable without timing anything.
+    std::chrono::steady_clock::time_point now{};
+    int readings = 0;
+    const ScanClock clock = [&] {
+        ++readings;
+        return now += std::chrono::milliseconds(1);
+    };
+    int pumps = 0;
+    const std::vector<std::uint8_t> image(64 * 1024 * 1024, 0);
+    EXPECT_FALSE(FindFirst(image, bytes("urls"), [&] { ++pumps; }, clock));
+
+    // 256 chunks of 256 KiB, one reading each plus one per pump: a pump every 16 ms of (fake) work.
+    EXPECT_EQ(readings, 1 + 256 + pumps);
+    EXPECT_GE(pumps, 14);
+    EXPECT_LE(pumps, 16);
+}
+
+TEST(MatchBytesTest, ComparesUpToAndIncludingTheLastIndex) {
+    const auto pattern = bytes("abcdef");
+    EXPECT_TRUE(MatchBytes(pattern.data(), 5, bytes("abcdef").data()));
+    EXPECT_FALSE(MatchBytes(pattern.data(), 5, bytes("abcdeX").data()));
+    EXPECT_TRUE(MatchBytes(pattern.data(), 4, bytes("abcdeX").data()));
+    EXPECT_FALSE(MatchBytes(pattern.data(), 0, bytes("Xbcdef").data()));
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+namespace standin {
+
+// Another holder of a file, as a running messenger holds its executable, for as long as this lives.
+class HeldFile {
+public:
+    explicit HeldFile(const std::filesystem::path& file);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+private:
+    long long m_holder = 0; // a process id, or a file handle on Windows
+};
+
+} // namespace standin

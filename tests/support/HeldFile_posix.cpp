@@ -1,0 +1,37 @@
+#include "HeldFile.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace standin {
+
+HeldFile::HeldFile(const std::filesystem::path& file) {
+    int ready[2];
+    if (::pipe(ready) != 0)
+        throw std::runtime_error("pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        const char answer = fd >= 0 ? '1' : '0';
+        (void)!::write(ready[1], &answer, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char answer = '0';
+    (void)!::read(ready[0], &answer, 1);
+    ::close(ready[0]);
+    m_holder = child;
+    if (answer != '1')
+        throw std::runtime_error("the holder could not open " + file.string());
+}
+
+HeldFile::~HeldFile() {
+    ::kill(static_cast<pid_t>(m_holder), SIGKILL);
+    ::waitpid(static_cast<pid_t>(m_holder), nullptr, 0);
+}
+
+} // namespace standin

@@ -1,0 +1,108 @@
+// The stand-in on Windows itself: registry values through the API, the executable in a temporary folder.
+#include "StandIn.h"
+
+#include "platform/win32/Win32Platform.h"
+
+#include <windows.h>
+
+namespace standin {
+namespace fs = std::filesystem;
+using platform::win32::widen;
+
+namespace {
+
+constexpr const wchar_t* kPagerKey = L"Software\\yahoo\\pager";
+constexpr const wchar_t* kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+void setValue(HKEY key, const wchar_t* name, const RegValue& value) {
+    if (value.kind == RegValue::Kind::Dword) {
+        const DWORD number = value.number;
+        RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+    } else {
+        const std::wstring text = widen(value.text);
+        RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                       static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    }
+}
+
+HKEY createKey(HKEY root, const wchar_t* path, REGSAM view = 0) {
+    HKEY key = nullptr;
+    RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_ALL_ACCESS | view, nullptr, &key, nullptr);
+    return key;
+}
+
+void setIf(HKEY key, const wchar_t* name, const std::optional<RegValue>& value) {
+    if (value)
+        setValue(key, name, *value);
+}
+
+void removeMessengerKeys() {
+    RegDeleteTreeW(HKEY_CURRENT_USER, kPagerKey);
+    HKEY run = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_ALL_ACCESS, &run) == ERROR_SUCCESS) {
+        RegDeleteValueW(run, L"Yahoo! Pager");
+        RegDeleteValueW(run, L"Messenger (Yahoo!)");
+        RegCloseKey(run);
+    }
+    HKEY software = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software", 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, &software) ==
+        ERROR_SUCCESS) {
+        RegDeleteTreeW(software, L"yahoo");
+        RegCloseKey(software);
+    }
+}
+
+} // namespace
+
+struct Installation::State {
+    fs::path root;
+    platform::win32::Win32Platform system;
+};
+
+Installation::Installation(const Options& options) {
+    removeMessengerKeys();
+    wchar_t temp[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, temp);
+    const fs::path root = fs::path(temp) / ("quellix-standin-" + std::to_string(GetTickCount64()) + "-" +
+                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    fs::create_directories(root / "Messenger");
+    m_state.reset(new State{root, {}});
+
+    if (options.version || options.productVersion) {
+        HKEY pager = createKey(HKEY_LOCAL_MACHINE, kPagerKey, KEY_WOW64_32KEY);
+        setValue(pager, L"ProductVersion", options.productVersion.value_or(text(options.version.value_or(""))));
+        RegCloseKey(pager);
+    }
+    if (options.runKey) {
+        HKEY run = createKey(HKEY_CURRENT_USER, kRunKey);
+        setIf(run, L"Yahoo! Pager", options.runYahooPager);
+        setIf(run, L"Messenger (Yahoo!)", options.runMessenger);
+        RegCloseKey(run);
+    }
+    if (options.pagerKey) {
+        HKEY pager = createKey(HKEY_CURRENT_USER, kPagerKey);
+        setIf(pager, L"Launch on Startup", options.launchOnStartup);
+        setIf(pager, L"SmileySearch", options.smileySearch);
+        if (options.testKey) {
+            HKEY test = createKey(pager, L"Test");
+            setIf(test, L"Plural", options.plural);
+            RegCloseKey(test);
+        }
+        RegCloseKey(pager);
+    }
+    writeMessengerFolder(root / "Messenger", options);
+}
+
+Installation::~Installation() {
+    removeMessengerKeys();
+    std::error_code error;
+    fs::remove_all(m_state->root, error);
+}
+
+platform::Platform& Installation::system() { return m_state->system; }
+std::string Installation::messengerFolder() const {
+    return platform::win32::narrow((m_state->root / "Messenger").wstring());
+}
+fs::path Installation::root() const { return m_state->root; }
+
+} // namespace standin

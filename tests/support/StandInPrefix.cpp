@@ -1,0 +1,110 @@
+// Lays out a stand-in installation as a Wine prefix: registry files in Wine's text format,
+// the executable and the skins under drive_c.
+#include "StandIn.h"
+
+#include "engine/MessengerLocator.h"
+#include "platform/wine/RegFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <system_error>
+
+namespace standin {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kStamp = " 1797379643\n#time=1dd8cf16d42adae\n";
+
+void writeText(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string valueLine(const std::string& name, const RegValue& value) {
+    std::string line = "\"" + platform::wine::escapeRegString(name) + "\"=";
+    if (value.kind == RegValue::Kind::Dword) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "dword:%08x", value.number);
+        line += digits;
+    } else {
+        line += "\"" + platform::wine::escapeRegString(value.text) + "\"";
+    }
+    return line + "\n";
+}
+
+using Values = std::vector<std::pair<std::string, RegValue>>;
+
+// Keys written in the given order, which callers keep sorted as Wine does.
+std::string registryFile(std::string_view root, bool win64, const std::vector<std::pair<std::string, Values>>& keys,
+                         std::size_t fillerBytes) {
+    std::string text = "WINE REGISTRY Version 2\n;; All keys relative to " + std::string(root) + "\n\n#arch=";
+    text += win64 ? "win64\n" : "win32\n";
+    // Unrelated keys first ("Software\\Filler" sorts before the messenger's), as a lived-in prefix has them.
+    for (int index = 0; text.size() < fillerBytes; ++index) {
+        char key[96];
+        std::snprintf(key, sizeof key, "\n[Software\\\\Filler\\\\Component%07d]%s", index, kStamp);
+        text += key;
+        text += "\"DisplayName\"=\"Filler component with a plausible name\"\n";
+        text += "\"InstallPath\"=\"C:\\\\Program Files\\\\Filler\\\\Component\"\n";
+        text += "\"Version\"=dword:00000001\n";
+    }
+    for (const auto& [path, values] : keys) {
+        text += "\n[" + platform::wine::escapeRegString(path) + "]" + kStamp;
+        for (const auto& [name, value] : values)
+            text += valueLine(name, value);
+    }
+    return text;
+}
+
+void add(Values& values, const char* name, const std::optional<RegValue>& value) {
+    if (value)
+        values.emplace_back(name, *value);
+}
+
+} // namespace
+
+void layOutPrefix(const fs::path& prefix, const Options& options) {
+    fs::create_directories(prefix / "drive_c" / "windows");
+    fs::create_directories(prefix / "dosdevices");
+    std::error_code error;
+    fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:", error);
+
+    std::vector<std::pair<std::string, Values>> machine;
+    if (options.version || options.productVersion) {
+        Values values;
+        values.emplace_back("ProductVersion", options.productVersion.value_or(text(options.version.value_or(""))));
+        machine.emplace_back(options.win64 ? "Software\\Wow6432Node\\yahoo\\pager" : "Software\\yahoo\\pager", values);
+    }
+    writeText(prefix / "system.reg", registryFile("REGISTRY\\\\Machine", options.win64, machine, 0));
+
+    std::vector<std::pair<std::string, Values>> user;
+    if (options.runKey) {
+        Values run;
+        add(run, "Messenger (Yahoo!)", options.runMessenger);
+        add(run, "Yahoo! Pager", options.runYahooPager);
+        user.emplace_back("Software\\Microsoft\\Windows\\CurrentVersion\\Run", run);
+    }
+    if (options.pagerKey) {
+        Values pager;
+        add(pager, "Launch on Startup", options.launchOnStartup);
+        add(pager, "SmileySearch", options.smileySearch);
+        user.emplace_back("Software\\yahoo\\pager", pager);
+        if (options.testKey) {
+            Values test;
+            add(test, "Plural", options.plural);
+            user.emplace_back("Software\\yahoo\\pager\\Test", test);
+        }
+    }
+    writeText(prefix / "user.reg",
+              registryFile("REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000", options.win64, user, options.userRegFiller));
+
+    writeMessengerFolder(prefix / "drive_c" / "Program Files" / "Yahoo!" / "Messenger", options);
+}
+
+} // namespace standin
