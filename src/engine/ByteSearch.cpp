@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::size_t kChunk = 256 * 1024;
 
-const std::uint8_t* search(const std::uint8_t* begin, const std::uint8_t* end, std::span<const std::uint8_t> pattern) {
+const std::uint8_t* search(const std::uint8_t* begin, const std::uint8_t* end,
+                           std::span<const std::uint8_t> pattern) {
 #if defined(__GLIBC__)
     const void* hit = ::memmem(begin, static_cast<size_t>(end - begin), pattern.data(), pattern.size());
     return hit ? static_cast<const std::uint8_t*>(hit) : end;
@@ -19,8 +20,9 @@ const std::uint8_t* search(const std::uint8_t* begin, const std::uint8_t* end, s
 
 } // namespace
 
-std::optional<std::size_t> FindFirst(std::span<const std::uint8_t> image, std::span<const std::uint8_t> pattern,
-                                     const Pump& pump, const ScanClock& clock) {
+std::optional<std::size_t> FindFirst(std::span<const std::uint8_t> image,
+                                     std::span<const std::uint8_t> pattern, const Pump& pump,
+                                     const ScanClock& clock) {
     if (pattern.empty() || image.size() < pattern.size())
         return std::nullopt;
     auto lastPump = clock();

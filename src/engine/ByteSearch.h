@@ -16,8 +16,9 @@ inline constexpr std::chrono::milliseconds PumpInterval{16};
 
 // The lowest offset at which `pattern` occurs in `image`, searched with a fast byte search in
 // chunks; `pump` runs whenever PumpInterval has passed since it last ran, never per byte.
-std::optional<std::size_t> FindFirst(std::span<const std::uint8_t> image, std::span<const std::uint8_t> pattern,
-                                     const Pump& pump, const ScanClock& clock = std::chrono::steady_clock::now);
+std::optional<std::size_t> FindFirst(std::span<const std::uint8_t> image,
+                                     std::span<const std::uint8_t> pattern, const Pump& pump,
+                                     const ScanClock& clock = std::chrono::steady_clock::now);
 
 // Whether bytes 0 to `lastIndex` of the two buffers are all equal.
 bool MatchBytes(const std::uint8_t* pattern, std::size_t lastIndex, const std::uint8_t* window);

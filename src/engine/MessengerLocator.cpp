@@ -4,8 +4,8 @@
 #include <limits>
 
 std::string ReadMessengerVersion(platform::Platform& system) {
-    const auto key =
-        system.openRegistryKey(platform::RegistryRoot::LocalMachine, "SOFTWARE\\yahoo\\pager", platform::RegistryAccess::Read);
+    const auto key = system.openRegistryKey(platform::RegistryRoot::LocalMachine, "SOFTWARE\\yahoo\\pager",
+                                            platform::RegistryAccess::Read);
     if (!key)
         return std::string(NoMessengerVersion);
     std::string version = key->readString("ProductVersion");
@@ -43,4 +43,6 @@ std::int32_t MainAdvertOffset(std::string_view version) {
     return 0;
 }
 
-bool IsMessengerRunning(platform::Platform& system) { return system.isMessengerRunning(); }
+bool IsMessengerRunning(platform::Platform& system) {
+    return system.isMessengerRunning();
+}

@@ -25,7 +25,8 @@ bool isOn(platform::Platform& system, Setting setting) {
 
 // Off by deleting the value, on by writing 1 and reading it back.
 bool toggle(platform::Platform& system, Setting setting, bool remove) {
-    const auto key = system.openRegistryKey(RegistryRoot::CurrentUser, setting.key, RegistryAccess::ReadWrite);
+    const auto key =
+        system.openRegistryKey(RegistryRoot::CurrentUser, setting.key, RegistryAccess::ReadWrite);
     if (!key)
         return false;
     if (remove)
@@ -36,22 +37,33 @@ bool toggle(platform::Platform& system, Setting setting, bool remove) {
 
 } // namespace
 
-bool TPellum::CheckMulti() { return isOn(m_system, kMultipleInstances); }
-bool TPellum::YahooMulti(bool Remove) { return toggle(m_system, kMultipleInstances, Remove); }
-bool TPellum::CheckAuto() { return isOn(m_system, kLaunchOnStartup); }
-bool TPellum::CheckSmiley() { return isOn(m_system, kSmileySearch); }
-bool TPellum::SmileySearch(bool Remove) { return toggle(m_system, kSmileySearch, Remove); }
+bool TPellum::CheckMulti() {
+    return isOn(m_system, kMultipleInstances);
+}
+bool TPellum::YahooMulti(bool Remove) {
+    return toggle(m_system, kMultipleInstances, Remove);
+}
+bool TPellum::CheckAuto() {
+    return isOn(m_system, kLaunchOnStartup);
+}
+bool TPellum::CheckSmiley() {
+    return isOn(m_system, kSmileySearch);
+}
+bool TPellum::SmileySearch(bool Remove) {
+    return toggle(m_system, kSmileySearch, Remove);
+}
 
 bool TPellum::AutoStart() {
     int switchedOff = 0;
-    if (const auto pager =
-            m_system.openRegistryKey(RegistryRoot::CurrentUser, kLaunchOnStartup.key, RegistryAccess::ReadWrite)) {
+    if (const auto pager = m_system.openRegistryKey(RegistryRoot::CurrentUser, kLaunchOnStartup.key,
+                                                    RegistryAccess::ReadWrite)) {
         if (pager->valueExists(kLaunchOnStartup.value)) {
             pager->writeInteger(kLaunchOnStartup.value, 0);
             ++switchedOff;
         }
     }
-    if (const auto run = m_system.openRegistryKey(RegistryRoot::CurrentUser, kRunKey, RegistryAccess::ReadWrite)) {
+    if (const auto run =
+            m_system.openRegistryKey(RegistryRoot::CurrentUser, kRunKey, RegistryAccess::ReadWrite)) {
         for (std::string_view value : kRunValues) {
             if (run->valueExists(value)) {
                 run->deleteValue(value); // an attempt counts whether or not it succeeds

@@ -24,7 +24,8 @@ std::vector<std::uint8_t> blankPage(std::size_t window) {
 }
 
 Patch camPatch(PatchId id, std::string_view name, std::string_view query) {
-    return {id, name, Utf16Bytes("http://" + std::string(AdvertHost) + "/client_ad.php?p=" + std::string(query)),
+    return {id, name,
+            Utf16Bytes("http://" + std::string(AdvertHost) + "/client_ad.php?p=" + std::string(query)),
             blankPage(102)};
 }
 
@@ -57,4 +58,6 @@ const std::array<Patch, 8>& Patches() {
     return patches;
 }
 
-const Patch& PatchFor(PatchId id) { return Patches()[static_cast<std::size_t>(id)]; }
+const Patch& PatchFor(PatchId id) {
+    return Patches()[static_cast<std::size_t>(id)];
+}

@@ -6,7 +6,9 @@
 
 TPellum::TPellum(platform::Platform& system) : m_system(system) {}
 
-std::string TPellum::ExecutablePath() const { return YahooMessengerPath + "\\YahooMessenger.exe"; }
+std::string TPellum::ExecutablePath() const {
+    return YahooMessengerPath + "\\YahooMessenger.exe";
+}
 
 void TPellum::LoadYahooMessenger() {
     try {
@@ -71,15 +73,32 @@ bool TPellum::applyPatch(PatchId id) {
     const auto offset = FindFirst(m_exeImage, patch.pattern, m_pump);
     if (!offset)
         return false;
-    std::copy(patch.replacement.begin(), patch.replacement.end(), m_exeImage.begin() + static_cast<long>(*offset));
+    std::copy(patch.replacement.begin(), patch.replacement.end(),
+              m_exeImage.begin() + static_cast<long>(*offset));
     return true;
 }
 
-bool TPellum::ChangeBanner() { return applyPatch(PatchId::ChangeBanner); }
-bool TPellum::ChatAdvert() { return applyPatch(PatchId::ChatAdvert); }
-bool TPellum::RegCam() { return applyPatch(PatchId::RegCam); }
-bool TPellum::MedCam() { return applyPatch(PatchId::MedCam); }
-bool TPellum::BigCam() { return applyPatch(PatchId::BigCam); }
-bool TPellum::UpCam() { return applyPatch(PatchId::UpCam); }
-bool TPellum::VidAd() { return applyPatch(PatchId::VidAd); }
-bool TPellum::Urls() { return applyPatch(PatchId::Urls); }
+bool TPellum::ChangeBanner() {
+    return applyPatch(PatchId::ChangeBanner);
+}
+bool TPellum::ChatAdvert() {
+    return applyPatch(PatchId::ChatAdvert);
+}
+bool TPellum::RegCam() {
+    return applyPatch(PatchId::RegCam);
+}
+bool TPellum::MedCam() {
+    return applyPatch(PatchId::MedCam);
+}
+bool TPellum::BigCam() {
+    return applyPatch(PatchId::BigCam);
+}
+bool TPellum::UpCam() {
+    return applyPatch(PatchId::UpCam);
+}
+bool TPellum::VidAd() {
+    return applyPatch(PatchId::VidAd);
+}
+bool TPellum::Urls() {
+    return applyPatch(PatchId::Urls);
+}

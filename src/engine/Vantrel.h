@@ -35,7 +35,8 @@ public:
     // EngineError "Unable to load Yahoo Messenger data." when the file cannot be read.
     void LoadYahooMessenger();
     void Clear();
-    // False when nothing is loaded or the executable cannot be opened for writing (held by a running program).
+    // False when nothing is loaded or the executable cannot be opened for writing (held by a running
+    // program).
     bool SaveYahooMessenger();
     // False when nothing is loaded; otherwise whether a file exists at `path` after writing the image there.
     bool CreateBackup(std::string_view path);

@@ -44,7 +44,8 @@ std::string utf16ToUtf8(std::u16string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t cp = text[i];
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] < 0xE000) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         }
@@ -76,7 +77,8 @@ char16_t foldCase(char16_t c) {
     if (c >= 0x400 && c <= 0x40F)
         return static_cast<char16_t>(c + 80);
     if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) {
-        // Latin Extended-A pairs upper/lower as even/odd, shifted by one between 0x139 and 0x148 and after 0x178.
+        // Latin Extended-A pairs upper/lower as even/odd, shifted by one between 0x139 and 0x148 and after
+        // 0x178.
         const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
         if (oddUpper ? (c % 2 == 1) : (c % 2 == 0))
             return static_cast<char16_t>(c + 1);
@@ -101,6 +103,8 @@ std::string foldCase(std::string_view utf8) {
     return utf16ToUtf8(wide);
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) { return foldCase(a) == foldCase(b); }
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return foldCase(a) == foldCase(b);
+}
 
 } // namespace platform

@@ -7,7 +7,9 @@
 
 namespace {
 
-std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 struct FindCase {
     const char* name;
@@ -16,7 +18,9 @@ struct FindCase {
     std::size_t patternSize;
     std::optional<std::size_t> expected;
 };
-void PrintTo(const FindCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FindCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FindFirstTest : public testing::TestWithParam<FindCase> {};
 
@@ -34,8 +38,7 @@ TEST_P(FindFirstTest, FindsTheLowestOccurrence) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindFirstTest,
     testing::Values(FindCase{"TwoOccurrences", 4096, {3000, 1001}, 100, 1001},
-                    FindCase{"OddOffset", 4096, {17}, 8, 17},
-                    FindCase{"ImageIsThePattern", 102, {0}, 102, 0},
+                    FindCase{"OddOffset", 4096, {17}, 8, 17}, FindCase{"ImageIsThePattern", 102, {0}, 102, 0},
                     FindCase{"ImageOneShorterThanWindow", 101, {}, 102, std::nullopt},
                     FindCase{"AcrossAChunkBoundary", 1024 * 1024, {256 * 1024 - 50}, 102, 256 * 1024 - 50},
                     FindCase{"AtTheVeryEnd", 1024 * 1024, {1024 * 1024 - 102}, 102, 1024 * 1024 - 102},
@@ -52,7 +55,8 @@ TEST(FindFirstTest, PumpsOnATimeBudgetNotPerByte) {
     };
     int pumps = 0;
     const std::vector<std::uint8_t> image(64 * 1024 * 1024, 0);
-    EXPECT_FALSE(FindFirst(image, bytes("urls"), [&] { ++pumps; }, clock));
+    EXPECT_FALSE(FindFirst(
+        image, bytes("urls"), [&] { ++pumps; }, clock));
 
     // 256 chunks of 256 KiB, one reading each plus one per pump: a pump every 16 ms of (fake) work.
     EXPECT_EQ(readings, 1 + 256 + pumps);

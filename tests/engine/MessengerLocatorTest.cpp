@@ -12,7 +12,9 @@ struct MajorCase {
     const char* version;
     int major;
 };
-void PrintTo(const MajorCase& c, std::ostream* out) { *out << c.version; }
+void PrintTo(const MajorCase& c, std::ostream* out) {
+    *out << c.version;
+}
 
 class MajorVersionTest : public testing::TestWithParam<MajorCase> {};
 
@@ -23,9 +25,9 @@ TEST_P(MajorVersionTest, TakesTheLowEightBitsOfTheFirstField) {
 INSTANTIATE_TEST_SUITE_P(Versions, MajorVersionTest,
                          testing::Values(MajorCase{"11.0.0.1751", 11}, MajorCase{"10.0.0.1270 ", 10},
                                          MajorCase{"9.0.0.2162", 9}, MajorCase{"0.0.0.0", 0},
-                                         MajorCase{"11", 0}, MajorCase{"256.0.0.1", 0}, MajorCase{"300.1", 44},
-                                         MajorCase{" \t10.0.0.1270", 10}, MajorCase{"10 .0", 10},
-                                         MajorCase{"11.0.0.2014", 11}));
+                                         MajorCase{"11", 0}, MajorCase{"256.0.0.1", 0},
+                                         MajorCase{"300.1", 44}, MajorCase{" \t10.0.0.1270", 10},
+                                         MajorCase{"10 .0", 10}, MajorCase{"11.0.0.2014", 11}));
 
 TEST(MajorVersionTest, AFirstFieldThatIsNotANumberIsAnErrorNamingIt) {
     for (const char* version : {"abc.1", ".5", "1x.0", "99999999999.0"}) {
@@ -41,9 +43,16 @@ TEST(MajorVersionTest, AFirstFieldThatIsNotANumberIsAnErrorNamingIt) {
 
 TEST(MainAdvertOffsetTest, MatchesWholeVersionsOnly) {
     const std::pair<const char*, std::int32_t> cases[] = {
-        {"11.0.0.1751", 0x12A37C}, {"10.0.0.1270", 494190}, {"9.0.0.2136", 229665}, {"9.0.0.2133", 229665},
-        {"9.0.0.2162", 227342},    {"10.0.0.1270 ", 0},     {"10.0.0.1270.1", 0},   {"11.0.0.2014", 0},
-        {"0.0.0.0", 0},            {"", 0},
+        {"11.0.0.1751", 0x12A37C},
+        {"10.0.0.1270", 494190},
+        {"9.0.0.2136", 229665},
+        {"9.0.0.2133", 229665},
+        {"9.0.0.2162", 227342},
+        {"10.0.0.1270 ", 0},
+        {"10.0.0.1270.1", 0},
+        {"11.0.0.2014", 0},
+        {"0.0.0.0", 0},
+        {"", 0},
     };
     for (const auto& [version, offset] : cases)
         EXPECT_EQ(MainAdvertOffset(version), offset) << version;
@@ -63,7 +72,9 @@ struct VersionCase {
     standin::Options options;
     std::string expected;
 };
-void PrintTo(const VersionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const VersionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ReadMessengerVersionTest : public testing::TestWithParam<VersionCase> {};
 

@@ -17,14 +17,16 @@ constexpr const char* kRun = "Software\\Microsoft\\Windows\\CurrentVersion\\Run"
 
 // The value as the messenger would find it: absent, or its number.
 std::optional<std::int32_t> valueOf(standin::Installation& messenger, const char* key, const char* name) {
-    const auto open = messenger.system().openRegistryKey(RegistryRoot::CurrentUser, key, RegistryAccess::Read);
+    const auto open =
+        messenger.system().openRegistryKey(RegistryRoot::CurrentUser, key, RegistryAccess::Read);
     if (!open || !open->valueExists(name))
         return std::nullopt;
     return open->readInteger(name);
 }
 
 bool keyExists(standin::Installation& messenger, const char* key) {
-    return messenger.system().openRegistryKey(RegistryRoot::CurrentUser, key, RegistryAccess::Read) != nullptr;
+    return messenger.system().openRegistryKey(RegistryRoot::CurrentUser, key, RegistryAccess::Read) !=
+           nullptr;
 }
 
 TEST(MessengerSettingsTest, PluralAtZeroIsOffAndSwitchingItOnWritesOne) {
@@ -93,7 +95,9 @@ struct AutoStartCase {
     bool runMessenger;
     bool result;
 };
-void PrintTo(const AutoStartCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AutoStartCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AutoStartTest : public testing::TestWithParam<AutoStartCase> {};
 
@@ -111,7 +115,8 @@ TEST_P(AutoStartTest, SwitchesOffEveryTraceAndNeedsTwo) {
 
     EXPECT_EQ(engine.AutoStart(), c.result);
     EXPECT_EQ(valueOf(messenger, kPager, "Launch on Startup"), c.launch ? std::optional(0) : std::nullopt);
-    const auto run = messenger.system().openRegistryKey(RegistryRoot::CurrentUser, kRun, RegistryAccess::Read);
+    const auto run =
+        messenger.system().openRegistryKey(RegistryRoot::CurrentUser, kRun, RegistryAccess::Read);
     ASSERT_TRUE(run);
     EXPECT_FALSE(run->valueExists("Yahoo! Pager"));
     EXPECT_FALSE(run->valueExists("Messenger (Yahoo!)"));

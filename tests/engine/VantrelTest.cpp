@@ -1,8 +1,8 @@
 #include "engine/Vantrel.h"
 
-#include "engine/MessengerLocator.h"
 #include "HeldFile.h"
 #include "StandIn.h"
+#include "engine/MessengerLocator.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 std::int64_t placed(const standin::Options& options, PatchId id) {
     for (const auto& advert : options.adverts)
         if (advert.patch == id)
-            return advert.offset < 0 ? static_cast<std::int64_t>(options.exeSize) + advert.offset : advert.offset;
+            return advert.offset < 0 ? static_cast<std::int64_t>(options.exeSize) + advert.offset
+                                     : advert.offset;
     return -1;
 }
 
@@ -56,10 +57,14 @@ TEST_F(VantrelTest, EveryPatchReplacesItsAddressOnceAtTheLowestOffset) {
     m_engine->LoadYahooMessenger();
     const auto before = m_engine->ExeImage();
     const std::pair<PatchId, bool (TPellum::*)()> operations[] = {
-        {PatchId::ChangeBanner, &TPellum::ChangeBanner}, {PatchId::ChatAdvert, &TPellum::ChatAdvert},
-        {PatchId::RegCam, &TPellum::RegCam},             {PatchId::MedCam, &TPellum::MedCam},
-        {PatchId::BigCam, &TPellum::BigCam},             {PatchId::UpCam, &TPellum::UpCam},
-        {PatchId::VidAd, &TPellum::VidAd},               {PatchId::Urls, &TPellum::Urls},
+        {PatchId::ChangeBanner, &TPellum::ChangeBanner},
+        {PatchId::ChatAdvert, &TPellum::ChatAdvert},
+        {PatchId::RegCam, &TPellum::RegCam},
+        {PatchId::MedCam, &TPellum::MedCam},
+        {PatchId::BigCam, &TPellum::BigCam},
+        {PatchId::UpCam, &TPellum::UpCam},
+        {PatchId::VidAd, &TPellum::VidAd},
+        {PatchId::Urls, &TPellum::Urls},
     };
     std::vector<std::uint8_t> expected = before;
     for (const auto& [id, operation] : operations) {
@@ -135,7 +140,9 @@ struct MainAdvertCase {
     std::uint8_t before;
     std::uint8_t after;
 };
-void PrintTo(const MainAdvertCase& c, std::ostream* out) { *out << c.version; }
+void PrintTo(const MainAdvertCase& c, std::ostream* out) {
+    *out << c.version;
+}
 
 class MainAdvertTest : public VantrelTest, public testing::WithParamInterface<MainAdvertCase> {};
 
@@ -178,7 +185,8 @@ TEST_F(VantrelTest, SaveWritesTheImageWholeAndLeavesNoTemporaryFiles) {
     EXPECT_TRUE(m_engine->SaveYahooMessenger());
     EXPECT_EQ(onDisk(), m_engine->ExeImage());
     int entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(system().nativePath(m_engine->YahooMessengerPath)))
+    for ([[maybe_unused]] const auto& entry :
+         fs::directory_iterator(system().nativePath(m_engine->YahooMessengerPath)))
         ++entries;
     EXPECT_EQ(entries, 2) << "the executable and the skins folder";
 }

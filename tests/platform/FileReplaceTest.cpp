@@ -16,7 +16,9 @@ using platform::wine::replaceFile;
 using winetest::errorOf;
 using winetest::readText;
 
-std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 class FileReplaceTest : public testing::Test {
 protected:

@@ -33,7 +33,10 @@ public:
             ::_exit(127);
         }
         // Wait until the exec shows in /proc.
-        for (int i = 0; i < 500 && winetest::readText("/proc/" + std::to_string(m_pid) + "/cmdline").rfind(argv0, 0) != 0; ++i)
+        for (int i = 0;
+             i < 500 &&
+             winetest::readText("/proc/" + std::to_string(m_pid) + "/cmdline").rfind(argv0, 0) != 0;
+             ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ~FakeProcess() {
@@ -43,7 +46,10 @@ public:
     // Dies without being reaped.
     void becomeZombie() {
         ::kill(m_pid, SIGKILL);
-        for (int i = 0; i < 500 && winetest::readText("/proc/" + std::to_string(m_pid) + "/stat").find(") Z") == std::string::npos; ++i)
+        for (int i = 0;
+             i < 500 &&
+             winetest::readText("/proc/" + std::to_string(m_pid) + "/stat").find(") Z") == std::string::npos;
+             ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
@@ -61,8 +67,9 @@ protected:
 };
 
 TEST_F(ProcessesTest, RecognisesTheMessengerHoweverWineNamesIt) {
-    for (const char* name : {"C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe", "src/YahooMessenger.exe",
-                             "c:\\program files\\yahoo!\\messenger\\YAHOOMESSENGER.EXE", "YahooMessenger.exe"}) {
+    for (const char* name :
+         {"C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe", "src/YahooMessenger.exe",
+          "c:\\program files\\yahoo!\\messenger\\YAHOOMESSENGER.EXE", "YahooMessenger.exe"}) {
         EXPECT_FALSE(messengerRunningIn(prefix()));
         FakeProcess messenger(name, {winePrefix()});
         EXPECT_TRUE(messengerRunningIn(prefix())) << name;
@@ -76,7 +83,8 @@ TEST_F(ProcessesTest, IgnoresOtherProgramsPrefixesAndTheDead) {
     }
     {
         fs::create_directories(m_scratch.path() / "elsewhere");
-        FakeProcess elsewhere("YahooMessenger.exe", {"WINEPREFIX=" + (m_scratch.path() / "elsewhere").string()});
+        FakeProcess elsewhere("YahooMessenger.exe",
+                              {"WINEPREFIX=" + (m_scratch.path() / "elsewhere").string()});
         EXPECT_FALSE(messengerRunningIn(prefix()));
     }
     FakeProcess zombie("YahooMessenger.exe", {winePrefix()});

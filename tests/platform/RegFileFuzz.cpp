@@ -24,8 +24,9 @@ const std::vector<std::string> kSeeds = {
     "\"S\"=str(2):\"a\\x00e9F\\0017\"\r\n\"M\"=str(7):\"one\\0two\\0\"\r\n\"H\"=hex(4):01,00,00,00\r\n"
     "[k\\\\br\\[A\\]CK \"Q\" CAF\\xc9] 2\r\n\"s\"=dword:zz\r\n\"T\"=hex(1):\r\n"};
 
-const std::vector<std::string> kFragments = {"[", "]", "\\", "\"", "=", "\n", "\r\n", "\\\n  ", "hex:", "hex(",
-                                              "str(", "dword:", "@", "#arch=", "\\x", "\\0", ",", "):", "\xC3", "\0"};
+const std::vector<std::string> kFragments = {
+    "[",    "]",      "\\", "\"",     "=",   "\n",  "\r\n", "\\\n  ", "hex:", "hex(",
+    "str(", "dword:", "@",  "#arch=", "\\x", "\\0", ",",    "):",     "\xC3", "\0"};
 
 std::string mutate(std::string text, std::mt19937& random) {
     const int edits = 1 + static_cast<int>(random() % 8);

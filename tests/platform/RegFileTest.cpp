@@ -10,7 +10,8 @@ using platform::wine::RegArch;
 using platform::wine::RegData;
 using platform::wine::RegFile;
 
-const std::string kHeader = "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n";
+const std::string kHeader =
+    "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n";
 
 std::optional<RegData> lookUp(const RegFile& file, std::string_view key, std::string_view value) {
     const auto* k = file.findKey(key);
@@ -26,11 +27,13 @@ struct ReadCase {
     const char* key;
     const char* value;
     std::uint32_t type;
-    std::string text;       // for strings
-    std::uint32_t dword;    // for DWORDs
+    std::string text;                // for strings
+    std::uint32_t dword;             // for DWORDs
     std::vector<std::uint8_t> bytes; // for binary data, when given
 };
-void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RegFileReadTest : public testing::TestWithParam<ReadCase> {};
 
@@ -53,35 +56,94 @@ TEST_P(RegFileReadTest, DecodesWhatWineWrites) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, RegFileReadTest,
     testing::Values(
-        ReadCase{"PlainString", "\n[Software\\\\yahoo\\\\pager] 1\n\"ProductVersion\"=\"10.0.0.1270\"\n",
-                 "SOFTWARE\\yahoo\\pager", "productversion", 1, "10.0.0.1270", 0, {}},
+        ReadCase{"PlainString",
+                 "\n[Software\\\\yahoo\\\\pager] 1\n\"ProductVersion\"=\"10.0.0.1270\"\n",
+                 "SOFTWARE\\yahoo\\pager",
+                 "productversion",
+                 1,
+                 "10.0.0.1270",
+                 0,
+                 {}},
         ReadCase{"SectionsDifferingInCaseMerge",
                  "\n[Software\\\\yahoo\\\\pager] 1\n\"Timing\"=\"first\"\n\"Other\"=\"x\"\n"
                  "\n[SOFTWARE\\\\YAHOO\\\\PAGER] 2\n\"timing\"=\"second\"\n",
-                 "software\\Yahoo\\Pager", "TIMING", 1, "second", 0, {}},
+                 "software\\Yahoo\\Pager",
+                 "TIMING",
+                 1,
+                 "second",
+                 0,
+                 {}},
         ReadCase{"UpperCaseDword", "\n[K] 1\n\"D\"=dword:DEADBEEF\n", "k", "d", 4, "", 0xDEADBEEF, {}},
         ReadCase{"BadDwordDigitsReadAsZero", "\n[K] 1\n\"D\"=dword:zz\n", "k", "d", 4, "", 0, {}},
-        ReadCase{"ContinuedHex", "\n[K] 1\n\"Bin\"=hex:01,02,\\\n  03,04\n\"After\"=\"x\"\n", "k", "bin", 3, "", 0,
+        ReadCase{"ContinuedHex",
+                 "\n[K] 1\n\"Bin\"=hex:01,02,\\\n  03,04\n\"After\"=\"x\"\n",
+                 "k",
+                 "bin",
+                 3,
+                 "",
+                 0,
                  {1, 2, 3, 4}},
         ReadCase{"DwordAsHex", "\n[K] 1\n\"D\"=hex(4):01,00,\\\n  00,80\n", "k", "d", 4, "", 0x80000001, {}},
-        ReadCase{"HexEscapeThenHexDigit", "\n[K] 1\n\"S\"=\"e\\x00e9F\"\n", "k", "s", 1, "e\xC3\xA9" "F", 0, {}},
-        ReadCase{"OctalEscapeThenDigit", "\n[K] 1\n\"S\"=\"one\\0017\"\n", "k", "s", 1, "one\x01" "7", 0, {}},
-        ReadCase{"NamedEscapes", "\n[K] 1\n\"S\"=\"a\\tb\\nc\\\\d\\\"e\"\n", "k", "s", 1, "a\tb\nc\\d\"e", 0, {}},
-        ReadCase{"ExpandString", "\n[K] 1\n\"E\"=str(2):\"%ProgramFiles%\\\\Yahoo!\"\n", "k", "e", 2,
-                 "%ProgramFiles%\\Yahoo!", 0, {}},
+        ReadCase{"HexEscapeThenHexDigit",
+                 "\n[K] 1\n\"S\"=\"e\\x00e9F\"\n",
+                 "k",
+                 "s",
+                 1,
+                 "e\xC3\xA9"
+                 "F",
+                 0,
+                 {}},
+        ReadCase{"OctalEscapeThenDigit",
+                 "\n[K] 1\n\"S\"=\"one\\0017\"\n",
+                 "k",
+                 "s",
+                 1,
+                 "one\x01"
+                 "7",
+                 0,
+                 {}},
+        ReadCase{
+            "NamedEscapes", "\n[K] 1\n\"S\"=\"a\\tb\\nc\\\\d\\\"e\"\n", "k", "s", 1, "a\tb\nc\\d\"e", 0, {}},
+        ReadCase{"ExpandString",
+                 "\n[K] 1\n\"E\"=str(2):\"%ProgramFiles%\\\\Yahoo!\"\n",
+                 "k",
+                 "e",
+                 2,
+                 "%ProgramFiles%\\Yahoo!",
+                 0,
+                 {}},
         ReadCase{"EmptyStringAsHex", "\n[K] 1\n\"S\"=hex(1):\n", "k", "s", 1, "", 0, {}},
         ReadCase{"MalformedIsEmptyNone", "\n[K] 1\n\"Bad\"=what\n", "k", "bad", 0, "", 0, {}},
         ReadCase{"DefaultValue", "\n[K] 1\n@=\"default\"\n", "k", "", 1, "default", 0, {}},
-        ReadCase{"EscapedKeyPath", "\n[Software\\\\WregTest\\\\Br\\[a\\]ck \"q\" caf\\xe9] 1\n\"V\"=\"x\"\n",
-                 "software\\wregtest\\br[a]ck \"q\" CAF\xC3\x89", "v", 1, "x", 0, {}},
-        ReadCase{"RawUtf8", "\n[K] 1\n\"Caf\xC3\xA9\"=\"\xE4\xB8\xAD\"\n", "k", "CAF\xC3\x89", 1, "\xE4\xB8\xAD", 0, {}},
-        ReadCase{"MetaLines", "\n[K] 1\n#time=1dd8cf16d42adae\n#class=\"MyClass\"\n\"V\"=\"x\"\n", "k", "v", 1, "x",
-                 0, {}}),
+        ReadCase{"EscapedKeyPath",
+                 "\n[Software\\\\WregTest\\\\Br\\[a\\]ck \"q\" caf\\xe9] 1\n\"V\"=\"x\"\n",
+                 "software\\wregtest\\br[a]ck \"q\" CAF\xC3\x89",
+                 "v",
+                 1,
+                 "x",
+                 0,
+                 {}},
+        ReadCase{"RawUtf8",
+                 "\n[K] 1\n\"Caf\xC3\xA9\"=\"\xE4\xB8\xAD\"\n",
+                 "k",
+                 "CAF\xC3\x89",
+                 1,
+                 "\xE4\xB8\xAD",
+                 0,
+                 {}},
+        ReadCase{"MetaLines",
+                 "\n[K] 1\n#time=1dd8cf16d42adae\n#class=\"MyClass\"\n\"V\"=\"x\"\n",
+                 "k",
+                 "v",
+                 1,
+                 "x",
+                 0,
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegFileTest, CrLfFilesReadTheSame) {
-    const RegFile file = RegFile::parse(
-        "WINE REGISTRY Version 2\r\n\r\n#arch=win32\r\n\r\n[K] 1\r\n\"D\"=dword:00000002\r\n\"Bin\"=hex:01,\\\r\n  02\r\n");
+    const RegFile file = RegFile::parse("WINE REGISTRY Version 2\r\n\r\n#arch=win32\r\n\r\n[K] "
+                                        "1\r\n\"D\"=dword:00000002\r\n\"Bin\"=hex:01,\\\r\n  02\r\n");
     ASSERT_TRUE(file.valid());
     EXPECT_EQ(file.arch(), RegArch::Win32);
     EXPECT_EQ(lookUp(file, "k", "d")->dword, 2u);
@@ -90,9 +152,9 @@ TEST(RegFileTest, CrLfFilesReadTheSame) {
 
 TEST(RegFileTest, FilesWineWouldNotLoadHoldNoKeys) {
     const std::string body = "\n[K] 1\n\"V\"=\"x\"\n";
-    for (const std::string& text : {"WINE REGISTRY Version 1\n" + body, "" + body,
-                                    "WINE REGISTRY Version 2\n#arch=arm64\n" + body,
-                                    "WINE REGISTRY Version 2\n" + body + "#arch=win32\n"}) {
+    for (const std::string& text :
+         {"WINE REGISTRY Version 1\n" + body, "" + body, "WINE REGISTRY Version 2\n#arch=arm64\n" + body,
+          "WINE REGISTRY Version 2\n" + body + "#arch=win32\n"}) {
         const RegFile file = RegFile::parse(text);
         EXPECT_FALSE(file.valid()) << text;
         EXPECT_EQ(file.findKey("k"), nullptr);
@@ -113,7 +175,9 @@ struct EditCase {
     const char* value;
     std::string after;
 };
-void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EditCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RegFileEditTest : public testing::TestWithParam<EditCase> {};
 
@@ -121,7 +185,8 @@ TEST_P(RegFileEditTest, ChangesOnlyTheValueConcerned) {
     const EditCase& c = GetParam();
     const RegFile file = RegFile::parse(c.before);
     ASSERT_TRUE(file.valid());
-    const std::string edited = c.dword ? file.withDword(c.key, c.value, *c.dword) : file.withoutValue(c.key, c.value);
+    const std::string edited =
+        c.dword ? file.withDword(c.key, c.value, *c.dword) : file.withoutValue(c.key, c.value);
     EXPECT_EQ(edited, c.after);
     // What we wrote reads back.
     const auto data = lookUp(RegFile::parse(edited), c.key, c.value);
@@ -158,28 +223,34 @@ INSTANTIATE_TEST_SUITE_P(
                  kHeader + "\n[K] 1\n\"V\"=dword:00000002\n"},
         EditCase{"CrLfKept", "WINE REGISTRY Version 2\r\n\r\n[K] 1\r\n\"A\"=dword:00000001\r\n", 3u, "k", "B",
                  "WINE REGISTRY Version 2\r\n\r\n[K] 1\r\n\"A\"=dword:00000001\r\n\"B\"=dword:00000003\r\n"},
-        EditCase{"OverwriteAContinuedHexValue", kHeader + "\n[K] 1\n\"D\"=hex(4):01,\\\n  00,00,00\n\"E\"=\"x\"\n",
-                 7u, "k", "d", kHeader + "\n[K] 1\n\"D\"=dword:00000007\n\"E\"=\"x\"\n"},
+        EditCase{"OverwriteAContinuedHexValue",
+                 kHeader + "\n[K] 1\n\"D\"=hex(4):01,\\\n  00,00,00\n\"E\"=\"x\"\n", 7u, "k", "d",
+                 kHeader + "\n[K] 1\n\"D\"=dword:00000007\n\"E\"=\"x\"\n"},
         EditCase{"OverwriteTheDefinitionThatHolds",
                  kHeader + "\n[K] 1\n\"T\"=dword:00000001\n\n[k] 2\n\"t\"=dword:00000002\n", 9u, "K", "T",
                  kHeader + "\n[K] 1\n\"T\"=dword:00000001\n\n[k] 2\n\"t\"=dword:00000009\n"},
         EditCase{"RemoveOne", kPager, std::nullopt, "software\\yahoo\\pager", "launch on startup",
                  replaced(kPager, "\"Launch on Startup\"=dword:00000001\n", "")},
         EditCase{"RemoveEveryMergedDefinition",
-                 kHeader + "\n[K] 1\n\"T\"=\"a\"\n\"U\"=\"u\"\n\n[k] 2\n\"t\"=hex:01,\\\n  02\n", std::nullopt, "K",
-                 "T", kHeader + "\n[K] 1\n\"U\"=\"u\"\n\n[k] 2\n"},
+                 kHeader + "\n[K] 1\n\"T\"=\"a\"\n\"U\"=\"u\"\n\n[k] 2\n\"t\"=hex:01,\\\n  02\n",
+                 std::nullopt, "K", "T", kHeader + "\n[K] 1\n\"U\"=\"u\"\n\n[k] 2\n"},
         EditCase{"RemoveTheLastLineWithoutNewline", kHeader + "\n[K] 1\n\"T\"=\"a\"", std::nullopt, "K", "T",
                  kHeader + "\n[K] 1\n"},
-        EditCase{"RemoveFromCrLf", "WINE REGISTRY Version 2\r\n\r\n[K] 1\r\n\"A\"=dword:00000001\r\n\"B\"=\"b\"\r\n",
+        EditCase{"RemoveFromCrLf",
+                 "WINE REGISTRY Version 2\r\n\r\n[K] 1\r\n\"A\"=dword:00000001\r\n\"B\"=\"b\"\r\n",
                  std::nullopt, "k", "a", "WINE REGISTRY Version 2\r\n\r\n[K] 1\r\n\"B\"=\"b\"\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegFileTest, EscapingRoundTripsAndMatchesWine) {
     EXPECT_EQ(platform::wine::escapeRegString("Esc \"name\" \\ caf\xC3\xA9 [x]=y"),
               "Esc \\\"name\\\" \\\\ caf\\x00e9 [x]=y");
-    EXPECT_EQ(platform::wine::escapeRegString("tab\tnl\ncr\r bell\a one\x01" "7 one\x01z del\x7f"),
+    EXPECT_EQ(platform::wine::escapeRegString("tab\tnl\ncr\r bell\a one\x01"
+                                              "7 one\x01z del\x7f"),
               "tab\\tnl\\ncr\\r bell\\a one\\0017 one\\1z del\x7f");
-    for (const std::string text : {"plain", "C:\\Program Files\\Yahoo!", "\xE4\xB8\xAD\xC3\xA9\x01" "9\"", ""}) {
+    for (const std::string text : {"plain", "C:\\Program Files\\Yahoo!",
+                                   "\xE4\xB8\xAD\xC3\xA9\x01"
+                                   "9\"",
+                                   ""}) {
         const std::string escaped = platform::wine::escapeRegString(text);
         const auto back = platform::wine::unescapeRegString(escaped + "\"", 0, '"');
         ASSERT_TRUE(back) << escaped;

@@ -39,7 +39,8 @@ protected:
         ::setenv("WINEDEBUG", "-all", 1);
         ::setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
         run("wineboot -i && wineserver -w");
-        run("wine reg add 'HKLM\\Software\\yahoo\\pager' /v ProductVersion /t REG_SZ /d 10.0.0.1270 /reg:32 /f"
+        run("wine reg add 'HKLM\\Software\\yahoo\\pager' /v ProductVersion /t REG_SZ /d 10.0.0.1270 /reg:32 "
+            "/f"
             " && wine reg add 'HKCU\\Software\\yahoo\\pager\\Test' /v Plural /t REG_DWORD /d 0 /f"
             " && wine reg add 'HKCU\\Software\\yahoo\\pager' /v SmileySearch /t REG_DWORD /d 1 /f"
             " && wineserver -w");
@@ -58,7 +59,8 @@ protected:
 winetest::ScratchFolder* WineInteropTest::s_scratch = nullptr;
 
 TEST_F(WineInteropTest, WeReadWhatWineWrote) {
-    EXPECT_EQ(ReadMessengerVersion(m_system), "10.0.0.1270") << "HKLM through the 32-bit view of a win64 prefix";
+    EXPECT_EQ(ReadMessengerVersion(m_system), "10.0.0.1270")
+        << "HKLM through the 32-bit view of a win64 prefix";
     TPellum engine(m_system);
     EXPECT_TRUE(engine.CheckSmiley());
     EXPECT_FALSE(engine.CheckMulti());
@@ -76,8 +78,9 @@ TEST_F(WineInteropTest, WineReadsWhatWeWrote) {
               std::string::npos);
     EXPECT_NE(run("wine reg query 'HKLM\\Software\\yahoo\\pager' /v InteropCheck /reg:32").find("0x1234"),
               std::string::npos);
-    EXPECT_NE(run("wine reg query 'HKLM\\Software\\yahoo\\pager' /v ProductVersion /reg:32").find("10.0.0.1270"),
-              std::string::npos)
+    EXPECT_NE(
+        run("wine reg query 'HKLM\\Software\\yahoo\\pager' /v ProductVersion /reg:32").find("10.0.0.1270"),
+        std::string::npos)
         << "the rest of the file is as Wine left it";
 }
 
@@ -89,8 +92,9 @@ TEST_F(WineInteropTest, ARunningWineserverKeepsUsFromWriting) {
     run("wineserver -k && wineserver -w");
     EXPECT_FALSE(platform::wine::wineServerRunning(prefix()));
     EXPECT_TRUE(engine.SmileySearch(true));
-    EXPECT_NE(run("wine reg query 'HKCU\\Software\\yahoo\\pager' /v SmileySearch || true").find("nable to find"),
-              std::string::npos);
+    EXPECT_NE(
+        run("wine reg query 'HKCU\\Software\\yahoo\\pager' /v SmileySearch || true").find("nable to find"),
+        std::string::npos);
 }
 
 } // namespace

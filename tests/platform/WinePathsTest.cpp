@@ -30,7 +30,8 @@ TEST_F(WinePathsTest, DrivePathsGoThroughDosdevices) {
 }
 
 TEST_F(WinePathsTest, ComponentsMatchWithoutCaseWhenTheExactNameIsAbsent) {
-    const fs::path exe = prefix() / "dosdevices" / "c:" / "Program Files" / "Yahoo!" / "Messenger" / "YahooMessenger.exe";
+    const fs::path exe =
+        prefix() / "dosdevices" / "c:" / "Program Files" / "Yahoo!" / "Messenger" / "YahooMessenger.exe";
     for (const char* spelling : {"C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe",
                                  "c:\\PROGRAM FILES\\yahoo!\\messenger\\yahoomessenger.EXE",
                                  "C:/Program Files/Yahoo!/Messenger/YahooMessenger.exe",

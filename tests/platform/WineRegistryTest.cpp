@@ -48,7 +48,8 @@ TEST_F(WineRegistryTest, LocalMachineIsSeenThroughTheThirtyTwoBitView) {
     }
     // No fallback to the 64-bit view in a 64-bit prefix.
     writeText(prefix() / "system.reg",
-              "WINE REGISTRY Version 2\n\n#arch=win64\n\n[Software\\\\yahoo\\\\pager] 1\n\"ProductVersion\"=\"9\"\n");
+              "WINE REGISTRY Version 2\n\n#arch=win64\n\n[Software\\\\yahoo\\\\pager] "
+              "1\n\"ProductVersion\"=\"9\"\n");
     EXPECT_FALSE(open(RegistryRoot::LocalMachine, "SOFTWARE\\yahoo\\pager", RegistryAccess::Read));
     EXPECT_TRUE(open(RegistryRoot::LocalMachine, "Software\\Wow6432Node", RegistryAccess::Read) == nullptr);
 }
@@ -85,12 +86,14 @@ TEST_F(WineRegistryTest, AChangeOnDiskIsSeenAtTheNextRead) {
     const auto key = open(RegistryRoot::CurrentUser, "Software\\yahoo\\pager\\Test");
     EXPECT_FALSE(key->valueExists("Plural"));
     const auto first = platform::wine::loadRegistryFile(prefix() / "user.reg");
-    EXPECT_EQ(platform::wine::loadRegistryFile(prefix() / "user.reg"), first) << "parsed once while unchanged";
+    EXPECT_EQ(platform::wine::loadRegistryFile(prefix() / "user.reg"), first)
+        << "parsed once while unchanged";
 
     std::string text = readText(prefix() / "user.reg");
     text += "\n[Software\\\\yahoo\\\\pager\\\\Test] 2\n\"Plural\"=dword:00000003\n";
     writeText(prefix() / "user.reg", text);
-    EXPECT_EQ(key->readInteger("Plural"), 3);
+    EXPECT_FALSE(key->valueExists("Plural")) << "an open key keeps the state it was opened in";
+    EXPECT_EQ(open(RegistryRoot::CurrentUser, "Software\\yahoo\\pager\\Test")->readInteger("Plural"), 3);
 }
 
 TEST_F(WineRegistryTest, ReadsNameTheValueAndTheTypeTheyFailOn) {
@@ -110,7 +113,8 @@ TEST_F(WineRegistryTest, AKeyOpenedForReadingRefusesWrites) {
 }
 
 TEST_F(WineRegistryTest, AFileThatCannotBeParsedReadsAsAbsentKeys) {
-    for (const std::string text : {"", "garbage", "WINE REGISTRY Version 2\n#arch=sparc\n[Software\\\\yahoo\\\\pager]\n"}) {
+    for (const std::string text :
+         {"", "garbage", "WINE REGISTRY Version 2\n#arch=sparc\n[Software\\\\yahoo\\\\pager]\n"}) {
         writeText(prefix() / "user.reg", text);
         EXPECT_FALSE(open(RegistryRoot::CurrentUser, "Software\\yahoo\\pager")) << text;
     }

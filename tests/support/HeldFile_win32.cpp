@@ -7,13 +7,15 @@ namespace standin {
 
 HeldFile::HeldFile(const std::filesystem::path& file) {
     // Readers are welcome, writers are not: the sharing a running program's image gets.
-    const HANDLE handle = CreateFileW(file.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(file.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot hold the file");
     m_holder = reinterpret_cast<long long>(handle);
 }
 
-HeldFile::~HeldFile() { CloseHandle(reinterpret_cast<HANDLE>(m_holder)); }
+HeldFile::~HeldFile() {
+    CloseHandle(reinterpret_cast<HANDLE>(m_holder));
+}
 
 } // namespace standin

@@ -70,7 +70,8 @@ Installation::Installation(const Options& options) {
 
     if (options.version || options.productVersion) {
         HKEY pager = createKey(HKEY_LOCAL_MACHINE, kPagerKey, KEY_WOW64_32KEY);
-        setValue(pager, L"ProductVersion", options.productVersion.value_or(text(options.version.value_or(""))));
+        setValue(pager, L"ProductVersion",
+                 options.productVersion.value_or(text(options.version.value_or(""))));
         RegCloseKey(pager);
     }
     if (options.runKey) {
@@ -99,10 +100,14 @@ Installation::~Installation() {
     fs::remove_all(m_state->root, error);
 }
 
-platform::Platform& Installation::system() { return m_state->system; }
+platform::Platform& Installation::system() {
+    return m_state->system;
+}
 std::string Installation::messengerFolder() const {
     return platform::win32::narrow((m_state->root / "Messenger").wstring());
 }
-fs::path Installation::root() const { return m_state->root; }
+fs::path Installation::root() const {
+    return m_state->root;
+}
 
 } // namespace standin

@@ -28,8 +28,14 @@ Installation::~Installation() {
     fs::remove_all(m_state->root, error);
 }
 
-platform::Platform& Installation::system() { return m_state->system; }
-std::string Installation::messengerFolder() const { return std::string(DefaultFolder); }
-fs::path Installation::root() const { return m_state->root; }
+platform::Platform& Installation::system() {
+    return m_state->system;
+}
+std::string Installation::messengerFolder() const {
+    return std::string(DefaultFolder);
+}
+fs::path Installation::root() const {
+    return m_state->root;
+}
 
 } // namespace standin

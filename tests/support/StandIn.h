@@ -19,8 +19,12 @@ struct RegValue {
     std::uint32_t number = 0;
     std::string text;
 };
-inline RegValue dword(std::uint32_t number) { return {RegValue::Kind::Dword, number, {}}; }
-inline RegValue text(std::string text) { return {RegValue::Kind::String, 0, std::move(text)}; }
+inline RegValue dword(std::uint32_t number) {
+    return {RegValue::Kind::Dword, number, {}};
+}
+inline RegValue text(std::string text) {
+    return {RegValue::Kind::String, 0, std::move(text)};
+}
 
 inline constexpr std::size_t MiB = 1024 * 1024;
 inline constexpr std::string_view DefaultFolder = "C:\\Program Files\\Yahoo!\\Messenger";

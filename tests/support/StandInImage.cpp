@@ -40,13 +40,14 @@ std::vector<std::uint8_t> executableImage(const Options& options) {
     if (offset > 0 && static_cast<std::size_t>(offset) < image.size()) {
         const std::uint8_t major = MajorVersion(version);
         const bool newRelease = major == 10 || major == 11;
-        image[static_cast<std::size_t>(offset)] =
-            newRelease ? (options.mainAdvertPatched ? 0x56 : 0x57) : (options.mainAdvertPatched ? 0x83 : 0x84);
+        image[static_cast<std::size_t>(offset)] = newRelease ? (options.mainAdvertPatched ? 0x56 : 0x57)
+                                                             : (options.mainAdvertPatched ? 0x83 : 0x84);
     }
 
     for (const AdvertPlacement& advert : options.adverts) {
         const auto& pattern = PatchFor(advert.patch).pattern;
-        const std::int64_t at = advert.offset < 0 ? static_cast<std::int64_t>(image.size()) + advert.offset : advert.offset;
+        const std::int64_t at =
+            advert.offset < 0 ? static_cast<std::int64_t>(image.size()) + advert.offset : advert.offset;
         if (at < 0 || static_cast<std::size_t>(at) + pattern.size() > image.size())
             throw std::invalid_argument("advert placed outside the stand-in executable");
         std::copy(pattern.begin(), pattern.end(), image.begin() + at);
@@ -65,8 +66,8 @@ void writeBytes(const std::filesystem::path& file, std::string_view bytes) {
 }
 
 std::string placeholderSkin(std::string_view root) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<" + std::string(root) + ">\r\n</" + std::string(root) +
-           ">\r\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<" + std::string(root) + ">\r\n</" +
+           std::string(root) + ">\r\n";
 }
 
 } // namespace

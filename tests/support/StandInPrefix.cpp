@@ -41,8 +41,8 @@ std::string valueLine(const std::string& name, const RegValue& value) {
 using Values = std::vector<std::pair<std::string, RegValue>>;
 
 // Keys written in the given order, which callers keep sorted as Wine does.
-std::string registryFile(std::string_view root, bool win64, const std::vector<std::pair<std::string, Values>>& keys,
-                         std::size_t fillerBytes) {
+std::string registryFile(std::string_view root, bool win64,
+                         const std::vector<std::pair<std::string, Values>>& keys, std::size_t fillerBytes) {
     std::string text = "WINE REGISTRY Version 2\n;; All keys relative to " + std::string(root) + "\n\n#arch=";
     text += win64 ? "win64\n" : "win32\n";
     // Unrelated keys first ("Software\\Filler" sorts before the messenger's), as a lived-in prefix has them.
@@ -78,8 +78,10 @@ void layOutPrefix(const fs::path& prefix, const Options& options) {
     std::vector<std::pair<std::string, Values>> machine;
     if (options.version || options.productVersion) {
         Values values;
-        values.emplace_back("ProductVersion", options.productVersion.value_or(text(options.version.value_or(""))));
-        machine.emplace_back(options.win64 ? "Software\\Wow6432Node\\yahoo\\pager" : "Software\\yahoo\\pager", values);
+        values.emplace_back("ProductVersion",
+                            options.productVersion.value_or(text(options.version.value_or(""))));
+        machine.emplace_back(options.win64 ? "Software\\Wow6432Node\\yahoo\\pager" : "Software\\yahoo\\pager",
+                             values);
     }
     writeText(prefix / "system.reg", registryFile("REGISTRY\\\\Machine", options.win64, machine, 0));
 
@@ -101,8 +103,8 @@ void layOutPrefix(const fs::path& prefix, const Options& options) {
             user.emplace_back("Software\\yahoo\\pager\\Test", test);
         }
     }
-    writeText(prefix / "user.reg",
-              registryFile("REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000", options.win64, user, options.userRegFiller));
+    writeText(prefix / "user.reg", registryFile("REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000", options.win64,
+                                                user, options.userRegFiller));
 
     writeMessengerFolder(prefix / "drive_c" / "Program Files" / "Yahoo!" / "Messenger", options);
 }

@@ -1,5 +1,5 @@
-#include "engine/MessengerLocator.h"
 #include "platform/win32/Win32Platform.h"
+#include "engine/MessengerLocator.h"
 
 #include "HeldFile.h"
 #include "StandIn.h"
@@ -80,7 +80,8 @@ TEST(Win32PlatformTest, OpeningAKeyNeverCreatesIt) {
     EXPECT_FALSE(system.openRegistryKey(RegistryRoot::CurrentUser, "Software\\QuellixNeverCreated",
                                         RegistryAccess::ReadWrite));
     HKEY key = nullptr;
-    EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\QuellixNeverCreated", 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\QuellixNeverCreated", 0, KEY_READ, &key),
+              ERROR_SUCCESS);
 }
 
 std::string contents(const fs::path& file) {
@@ -106,7 +107,8 @@ TEST(Win32PlatformTest, FilesAreReplacedWholeOrNotAtAll) {
                  platform::FileCreateError);
 
     int entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(system.nativePath(messenger.messengerFolder())))
+    for ([[maybe_unused]] const auto& entry :
+         fs::directory_iterator(system.nativePath(messenger.messengerFolder())))
         ++entries;
     EXPECT_EQ(entries, 2) << "the executable and the skins; no temporary files";
 }

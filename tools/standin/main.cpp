@@ -20,11 +20,12 @@
 namespace {
 
 [[noreturn]] void usage(const std::string& problem) {
-    std::cerr << "quellix-standin: " << problem << "\n"
-              << "usage: quellix-standin --prefix DIR [--version V|none] [--arch win32|win64] [--exe-size BYTES]\n"
-                 "         [--launch-on-startup N|absent] [--smiley-search N|absent] [--plural N|absent|nokey]\n"
-                 "         [--run-values on|off] [--advert NAME@OFFSET]... [--main-advert-patched]\n"
-                 "         [--user-reg-size BYTES] [--describe-only]\n";
+    std::cerr
+        << "quellix-standin: " << problem << "\n"
+        << "usage: quellix-standin --prefix DIR [--version V|none] [--arch win32|win64] [--exe-size BYTES]\n"
+           "         [--launch-on-startup N|absent] [--smiley-search N|absent] [--plural N|absent|nokey]\n"
+           "         [--run-values on|off] [--advert NAME@OFFSET]... [--main-advert-patched]\n"
+           "         [--user-reg-size BYTES] [--describe-only]\n";
     std::exit(2);
 }
 
@@ -41,7 +42,9 @@ std::optional<PatchId> patchNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string onOff(bool on) { return on ? "on" : "off"; }
+std::string onOff(bool on) {
+    return on ? "on" : "off";
+}
 
 void describe(const std::filesystem::path& prefix) {
     platform::wine::WinePlatform system(prefix);
@@ -76,7 +79,8 @@ void describe(const std::filesystem::path& prefix) {
         else
             std::printf("Advert %-14s not present\n", (std::string(patch.name) + ":").c_str());
     }
-    for (const char* skin : {"IMWindow\\IMWindow.xml", "FriendList\\FriendList.xml", "ContactCard\\ContactCard.xml"}) {
+    for (const char* skin :
+         {"IMWindow\\IMWindow.xml", "FriendList\\FriendList.xml", "ContactCard\\ContactCard.xml"}) {
         const std::string path = engine.YahooMessengerPath + "\\skins\\Default\\" + skin;
         std::printf("Skin %-28s %s\n", skin, system.fileExists(path) ? "present" : "absent");
     }

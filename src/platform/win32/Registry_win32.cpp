@@ -17,19 +17,21 @@ public:
     Win32RegistryKey& operator=(const Win32RegistryKey&) = delete;
 
     bool valueExists(std::string_view name) override {
-        return RegQueryValueExW(m_key, widen(name).c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+        return RegQueryValueExW(m_key, widen(name).c_str(), nullptr, nullptr, nullptr, nullptr) ==
+               ERROR_SUCCESS;
     }
 
     std::string readString(std::string_view name) override {
         const std::wstring wideName = widen(name);
         DWORD type = 0, size = 0;
-        if (RegQueryValueExW(m_key, wideName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS || size == 0)
+        if (RegQueryValueExW(m_key, wideName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+            size == 0)
             return {};
         if (type != REG_SZ && type != REG_EXPAND_SZ)
             throw RegistryError(message("Invalid data type for", name));
         std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
-        if (RegQueryValueExW(m_key, wideName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size) !=
-            ERROR_SUCCESS)
+        if (RegQueryValueExW(m_key, wideName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
+                             &size) != ERROR_SUCCESS)
             throw RegistryError(message("Failed to get data for", name));
         text.resize(wcsnlen(text.c_str(), size / sizeof(wchar_t)));
         return narrow(text);
@@ -37,8 +39,8 @@ public:
 
     std::int32_t readInteger(std::string_view name) override {
         DWORD type = 0, value = 0, size = sizeof value;
-        const LSTATUS status =
-            RegQueryValueExW(m_key, widen(name).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+        const LSTATUS status = RegQueryValueExW(m_key, widen(name).c_str(), nullptr, &type,
+                                                reinterpret_cast<BYTE*>(&value), &size);
         if (status != ERROR_SUCCESS && status != ERROR_MORE_DATA)
             throw RegistryError(message("Failed to get data for", name));
         if (type != REG_DWORD || size != sizeof value)
@@ -63,7 +65,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<RegistryKey> openWin32RegistryKey(RegistryRoot root, std::string_view path, RegistryAccess access) {
+std::unique_ptr<RegistryKey> openWin32RegistryKey(RegistryRoot root, std::string_view path,
+                                                  RegistryAccess access) {
     REGSAM rights = access == RegistryAccess::ReadWrite ? KEY_READ | KEY_SET_VALUE : KEY_READ;
     HKEY parent = HKEY_CURRENT_USER;
     if (root == RegistryRoot::LocalMachine) {

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Platform.h"
 
 #include <windows.h>
+
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -12,7 +13,8 @@ namespace platform::win32 {
 std::wstring widen(std::string_view utf8) {
     if (utf8.empty())
         return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring wide(static_cast<size_t>(length), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
     return wide;
@@ -21,8 +23,8 @@ std::wstring widen(std::string_view utf8) {
 std::string narrow(std::wstring_view wide) {
     if (wide.empty())
         return {};
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                           nullptr, nullptr);
     std::string utf8(static_cast<size_t>(length), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length, nullptr,
                         nullptr);
@@ -79,7 +81,9 @@ std::wstring fileNameOf(const std::wstring& path) {
 
 } // namespace
 
-std::filesystem::path Win32Platform::nativePath(std::string_view path) { return std::filesystem::path(widen(path)); }
+std::filesystem::path Win32Platform::nativePath(std::string_view path) {
+    return std::filesystem::path(widen(path));
+}
 
 bool Win32Platform::fileExists(std::string_view path) {
     const DWORD attributes = GetFileAttributesW(widen(path).c_str());
@@ -98,7 +102,8 @@ std::vector<std::uint8_t> Win32Platform::readFile(std::string_view path) {
         DWORD got = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
         if (!ReadFile(file.get(), bytes.data() + done, chunk, &got, nullptr))
-            throw FileError("Cannot read file \"" + std::string(path) + "\". " + lastErrorText(GetLastError()));
+            throw FileError("Cannot read file \"" + std::string(path) + "\". " +
+                            lastErrorText(GetLastError()));
         if (got == 0)
             break;
         done += got;
@@ -114,7 +119,8 @@ void Win32Platform::writeFile(std::string_view path, std::span<const std::uint8_
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
             cannotCreate(path, ERROR_ACCESS_DENIED);
         // A running program's image cannot be opened for writing; learn that before touching anything.
-        Handle probe(CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+        Handle probe(
+            CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
         if (!probe.valid())
             cannotCreate(path, GetLastError());
     }
@@ -122,7 +128,8 @@ void Win32Platform::writeFile(std::string_view path, std::span<const std::uint8_
     static std::atomic<unsigned> counter{0};
     const std::wstring temporary = folderOf(target) + L"\\." + fileNameOf(target) + L".quellix-" +
                                    std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
-    Handle out(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle out(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                           nullptr));
     if (!out.valid())
         cannotCreate(path, GetLastError());
     bool written = true;
@@ -147,9 +154,13 @@ void Win32Platform::writeFile(std::string_view path, std::span<const std::uint8_
     }
 }
 
-bool Win32Platform::deleteFile(std::string_view path) { return DeleteFileW(widen(path).c_str()); }
+bool Win32Platform::deleteFile(std::string_view path) {
+    return DeleteFileW(widen(path).c_str());
+}
 
-bool Win32Platform::isMessengerRunning() { return FindWindowW(L"YahooBuddyMain", nullptr) != nullptr; }
+bool Win32Platform::isMessengerRunning() {
+    return FindWindowW(L"YahooBuddyMain", nullptr) != nullptr;
+}
 
 bool Win32Platform::openProgram(std::string_view path, bool hidden) {
     const auto result = ShellExecuteW(nullptr, L"Open", widen(path).c_str(), nullptr, nullptr,

@@ -10,7 +10,8 @@ std::wstring widen(std::string_view utf8);
 std::string narrow(std::wstring_view wide);
 std::string lastErrorText(unsigned long error);
 
-std::unique_ptr<RegistryKey> openWin32RegistryKey(RegistryRoot root, std::string_view path, RegistryAccess access);
+std::unique_ptr<RegistryKey> openWin32RegistryKey(RegistryRoot root, std::string_view path,
+                                                  RegistryAccess access);
 
 class Win32Platform final : public Platform {
 public:

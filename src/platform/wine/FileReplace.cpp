@@ -7,16 +7,18 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform::wine {
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string reason(int error) { return std::strerror(error); }
+std::string reason(int error) {
+    return std::strerror(error);
+}
 
 [[noreturn]] void cannotCreate(const std::string& shownName, const std::string& why) {
     throw FileCreateError("Cannot create file \"" + shownName + "\". " + why);
@@ -52,7 +54,8 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-void replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes, const std::string& shownName) {
+void replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes,
+                 const std::string& shownName) {
     std::error_code error;
     fs::path target = requested;
     if (fs::is_symlink(target, error)) {
@@ -79,9 +82,10 @@ void replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes,
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = folder / ("." + target.filename().string() + ".quellix-" + std::to_string(::getpid()) + "-" +
-                              std::to_string(counter++));
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? existing.st_mode & 07777 : 0666);
+        temporary = folder / ("." + target.filename().string() + ".quellix-" + std::to_string(::getpid()) +
+                              "-" + std::to_string(counter++));
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    exists ? existing.st_mode & 07777 : 0666);
         if (fd < 0 && errno != EEXIST)
             cannotCreate(shownName, reason(errno));
     }

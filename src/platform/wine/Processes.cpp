@@ -134,8 +134,10 @@ bool fileHeldByAnotherProcess(const fs::path& file) {
             if (inode != static_cast<unsigned long long>(wanted.inode))
                 continue;
             const size_t colon = device.find(':');
-            const unsigned major = static_cast<unsigned>(std::strtoul(device.substr(0, colon).c_str(), nullptr, 16));
-            const unsigned minor = static_cast<unsigned>(std::strtoul(device.substr(colon + 1).c_str(), nullptr, 16));
+            const unsigned major =
+                static_cast<unsigned>(std::strtoul(device.substr(0, colon).c_str(), nullptr, 16));
+            const unsigned minor =
+                static_cast<unsigned>(std::strtoul(device.substr(colon + 1).c_str(), nullptr, 16));
             if (makedev(major, minor) == wanted.device)
                 return true;
         }

@@ -21,7 +21,9 @@ int hexDigit(char c) {
     return -1;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 std::string foldUnits(std::u16string units) {
     for (char16_t& c : units)
@@ -29,12 +31,45 @@ std::string foldUnits(std::u16string units) {
     return utf16ToUtf8(units);
 }
 
-std::string foldPath(std::string_view path) {
+std::string_view trimSeparators(std::string_view path) {
     while (!path.empty() && path.front() == '\\')
         path.remove_prefix(1);
     while (!path.empty() && path.back() == '\\')
         path.remove_suffix(1);
-    return foldCase(path);
+    return path;
+}
+
+// The folded form of an escaped name up to its terminator, for the common case of plain ASCII where
+// the only escape is "\\". Nothing when the text needs the full unescaping.
+std::optional<std::pair<std::string, size_t>> foldPlainName(std::string_view text, size_t pos,
+                                                            char terminator) {
+    std::string folded;
+    for (; pos < text.size(); ++pos) {
+        char c = text[pos];
+        if (c == terminator)
+            return std::make_pair(std::move(folded), pos + 1);
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+        if (c == '\\') {
+            if (pos + 1 >= text.size() || text[pos + 1] != '\\')
+                return std::nullopt;
+            ++pos;
+        } else if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + 32);
+        }
+        folded.push_back(c);
+    }
+    return std::nullopt;
+}
+
+// Folded name and the position after its terminator; nothing when the terminator is missing.
+std::optional<std::pair<std::string, size_t>> foldName(std::string_view text, size_t pos, char terminator) {
+    if (auto plain = foldPlainName(text, pos, terminator))
+        return plain;
+    auto units = unescapeRegString(text, pos, terminator);
+    if (!units)
+        return std::nullopt;
+    return std::make_pair(foldUnits(std::move(units->first)), units->second);
 }
 
 std::vector<std::uint8_t> parseHexBytes(std::string_view text) {
@@ -111,14 +146,30 @@ std::optional<std::pair<std::u16string, size_t>> unescapeRegString(std::string_v
             return std::nullopt;
         const char e = text[pos++];
         switch (e) {
-        case 'a': out.push_back(u'\a'); break;
-        case 'b': out.push_back(u'\b'); break;
-        case 'e': out.push_back(u'\x1b'); break;
-        case 'f': out.push_back(u'\f'); break;
-        case 'n': out.push_back(u'\n'); break;
-        case 'r': out.push_back(u'\r'); break;
-        case 't': out.push_back(u'\t'); break;
-        case 'v': out.push_back(u'\v'); break;
+        case 'a':
+            out.push_back(u'\a');
+            break;
+        case 'b':
+            out.push_back(u'\b');
+            break;
+        case 'e':
+            out.push_back(u'\x1b');
+            break;
+        case 'f':
+            out.push_back(u'\f');
+            break;
+        case 'n':
+            out.push_back(u'\n');
+            break;
+        case 'r':
+            out.push_back(u'\r');
+            break;
+        case 't':
+            out.push_back(u'\t');
+            break;
+        case 'v':
+            out.push_back(u'\v');
+            break;
         case 'x': {
             unsigned value = 0;
             int digits = 0;
@@ -160,8 +211,10 @@ std::string escapeRegString(std::string_view utf8) {
                 out.push_back('\\');
                 out.push_back(kLetters[named]);
             } else {
-                const bool digitFollows = i + 1 < units.size() && units[i + 1] >= u'0' && units[i + 1] <= u'9';
-                std::snprintf(buffer, sizeof buffer, digitFollows ? "\\%03o" : "\\%o", static_cast<unsigned>(c));
+                const bool digitFollows =
+                    i + 1 < units.size() && units[i + 1] >= u'0' && units[i + 1] <= u'9';
+                std::snprintf(buffer, sizeof buffer, digitFollows ? "\\%03o" : "\\%o",
+                              static_cast<unsigned>(c));
                 out += buffer;
             }
         } else if (c > 0x7F) {
@@ -209,11 +262,10 @@ RegFile RegFile::parse(std::string content) {
         case '[': {
             key = nullptr;
             seenKey = true;
-            auto path = unescapeRegString(line, 1, ']');
+            const auto path = foldName(line, 1, ']');
             if (!path)
                 break; // Wine skips a section whose name it cannot read
-            std::string folded = foldUnits(std::move(path->first));
-            key = &file.m_keys[foldPath(folded)];
+            key = &file.m_keys[std::string(trimSeparators(path->first))];
             key->insertAt = static_cast<std::uint32_t>(next);
             break;
         }
@@ -243,10 +295,10 @@ RegFile RegFile::parse(std::string content) {
             std::string foldedName;
             size_t afterName = 1;
             if (definition.front() == '"') {
-                auto name = unescapeRegString(definition, 1, '"');
+                auto name = foldName(definition, 1, '"');
                 if (!name)
                     break;
-                foldedName = foldUnits(std::move(name->first));
+                foldedName = std::move(name->first);
                 afterName = name->second;
             }
             if (afterName >= definition.size() || definition[afterName] != '=')
@@ -280,7 +332,7 @@ RegFile RegFile::parse(std::string content) {
 const RegKey* RegFile::findKey(std::string_view path) const {
     if (!m_valid)
         return nullptr;
-    const auto it = m_keys.find(foldPath(path));
+    const auto it = m_keys.find(foldCase(trimSeparators(path)));
     return it == m_keys.end() ? nullptr : &it->second;
 }
 
@@ -303,12 +355,14 @@ RegData RegFile::decode(const RegValue& value) const {
         const size_t close = text.find("):\"");
         if (close == std::string_view::npos)
             return data;
-        data.type = static_cast<std::uint32_t>(std::strtoul(std::string(text.substr(4, close - 4)).c_str(), nullptr, 16));
+        data.type = static_cast<std::uint32_t>(
+            std::strtoul(std::string(text.substr(4, close - 4)).c_str(), nullptr, 16));
         quote = close + 2;
     } else if (startsWith(text, "dword:")) {
         std::uint64_t number = 0;
         for (size_t i = 6; i < text.size() && hexDigit(text[i]) >= 0; ++i)
-            number = std::min<std::uint64_t>(number * 16 + static_cast<unsigned>(hexDigit(text[i])), UINT32_MAX);
+            number =
+                std::min<std::uint64_t>(number * 16 + static_cast<unsigned>(hexDigit(text[i])), UINT32_MAX);
         data.type = RegDword;
         data.dword = static_cast<std::uint32_t>(number);
         for (int i = 0; i < 4; ++i)
@@ -321,14 +375,16 @@ RegData RegFile::decode(const RegValue& value) const {
             const size_t close = text.find("):");
             if (close == std::string_view::npos)
                 return data = {};
-            data.type = static_cast<std::uint32_t>(std::strtoul(std::string(text.substr(4, close - 4)).c_str(), nullptr, 16));
+            data.type = static_cast<std::uint32_t>(
+                std::strtoul(std::string(text.substr(4, close - 4)).c_str(), nullptr, 16));
             colon = close + 1;
         }
         data.bytes = parseHexBytes(text.substr(colon + 1));
         if (data.type == RegSz || data.type == RegExpandSz || data.type == RegMultiSz)
             data.text = utf16ToUtf8(unitsFromBytes(data.bytes));
         if (data.type == RegDword && data.bytes.size() == 4)
-            data.dword = data.bytes[0] | data.bytes[1] << 8 | data.bytes[2] << 16 | std::uint32_t(data.bytes[3]) << 24;
+            data.dword =
+                data.bytes[0] | data.bytes[1] << 8 | data.bytes[2] << 16 | std::uint32_t(data.bytes[3]) << 24;
         return data;
     } else {
         return data; // malformed: an empty REG_NONE, as Wine loads it
@@ -341,7 +397,9 @@ RegData RegFile::decode(const RegValue& value) const {
     return data;
 }
 
-std::string RegFile::lineEnding() const { return m_crlf ? "\r\n" : "\n"; }
+std::string RegFile::lineEnding() const {
+    return m_crlf ? "\r\n" : "\n";
+}
 
 std::string RegFile::withDword(std::string_view keyPath, std::string_view name, std::uint32_t number) const {
     const RegKey* key = findKey(keyPath);
@@ -372,7 +430,8 @@ std::string RegFile::withoutValue(std::string_view keyPath, std::string_view nam
         return m_content;
     std::vector<TextSpan> lines = value->overridden;
     lines.push_back(value->definition);
-    std::sort(lines.begin(), lines.end(), [](const TextSpan& a, const TextSpan& b) { return a.begin > b.begin; });
+    std::sort(lines.begin(), lines.end(),
+              [](const TextSpan& a, const TextSpan& b) { return a.begin > b.begin; });
     std::string out = m_content;
     for (TextSpan line : lines) {
         size_t end = line.end;

@@ -28,9 +28,9 @@ struct TextSpan {
 };
 
 struct RegValue {
-    std::string foldedName;  // "" for the default value "@"
-    TextSpan definition;     // the line(s) of the definition that holds, the last one in the file
-    TextSpan data;           // after "=", continuation lines included
+    std::string foldedName;           // "" for the default value "@"
+    TextSpan definition;              // the line(s) of the definition that holds, the last one in the file
+    TextSpan data;                    // after "=", continuation lines included
     std::vector<TextSpan> overridden; // earlier definitions of the same name, merged away
 };
 

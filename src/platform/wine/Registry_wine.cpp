@@ -19,8 +19,8 @@ struct FileStamp {
     off_t size = 0;
     timespec modified{};
     bool operator==(const FileStamp& o) const {
-        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec;
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
     }
 };
 
@@ -30,7 +30,7 @@ struct CachedFile {
 };
 
 std::mutex g_cacheMutex;
-std::map<fs::path, CachedFile> g_cache;
+std::map<std::string, CachedFile, std::less<>> g_cache;
 
 std::string message(std::string_view what, std::string_view name) {
     return std::string(what) + " '" + std::string(name) + "'";
@@ -38,8 +38,10 @@ std::string message(std::string_view what, std::string_view name) {
 
 class WineRegistryKey final : public RegistryKey {
 public:
-    WineRegistryKey(fs::path prefix, fs::path file, std::string keyPath, RegistryAccess access)
-        : m_prefix(std::move(prefix)), m_file(std::move(file)), m_keyPath(std::move(keyPath)), m_access(access) {}
+    WineRegistryKey(fs::path prefix, fs::path file, std::shared_ptr<const RegFile> snapshot,
+                    const RegKey* key, std::string keyPath, RegistryAccess access)
+        : m_prefix(std::move(prefix)), m_file(std::move(file)), m_snapshot(std::move(snapshot)), m_key(key),
+          m_keyPath(std::move(keyPath)), m_access(access) {}
 
     bool valueExists(std::string_view name) override { return find(name).second != nullptr; }
 
@@ -78,37 +80,42 @@ public:
     }
 
 private:
-    std::pair<std::shared_ptr<const RegFile>, const RegValue*> find(std::string_view name) const {
-        auto file = loadRegistryFile(m_file);
-        const RegKey* key = file ? file->findKey(m_keyPath) : nullptr;
-        const RegValue* value = key ? RegFile::findValue(*key, name) : nullptr;
-        return {std::move(file), value};
+    // Reads see the file as it was when the key was opened, or as this key last wrote it.
+    std::pair<const RegFile*, const RegValue*> find(std::string_view name) const {
+        return {m_snapshot.get(), m_key ? RegFile::findValue(*m_key, name) : nullptr};
     }
 
     std::shared_ptr<const RegFile> writableFile(std::string_view name) const {
         if (m_access != RegistryAccess::ReadWrite)
-            throw RegistryError(message("Failed to set data for", name) + ": the key is open for reading only");
+            throw RegistryError(message("Failed to set data for", name) +
+                                ": the key is open for reading only");
         // A running wineserver owns the registry and would overwrite our edit at its next save.
         if (wineServerRunning(m_prefix))
             throw RegistryError(message("Failed to set data for", name) + ": Wine is running in " +
-                                m_prefix.string() + "; close its programs or run \"wineserver -k\", then try again");
+                                m_prefix.string() +
+                                "; close its programs or run \"wineserver -k\", then try again");
         auto file = loadRegistryFile(m_file);
         if (!file || !file->findKey(m_keyPath))
             throw RegistryError(message("Failed to set data for", name) + ": the key no longer exists");
         return file;
     }
 
-    void store(std::string_view name, const std::string& content) const {
+    void store(std::string_view name, const std::string& content) {
         try {
-            replaceFile(m_file, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()),
+            replaceFile(m_file,
+                        std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()),
                         m_file.string());
         } catch (const std::exception& error) {
             throw RegistryError(message("Failed to set data for", name) + ": " + error.what());
         }
+        m_snapshot = loadRegistryFile(m_file);
+        m_key = m_snapshot ? m_snapshot->findKey(m_keyPath) : nullptr;
     }
 
     fs::path m_prefix;
     fs::path m_file;
+    std::shared_ptr<const RegFile> m_snapshot;
+    const RegKey* m_key; // inside m_snapshot
     std::string m_keyPath;
     RegistryAccess m_access;
 };
@@ -122,7 +129,7 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
     const FileStamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
     {
         std::lock_guard lock(g_cacheMutex);
-        const auto it = g_cache.find(path);
+        const auto it = g_cache.find(path.native());
         if (it != g_cache.end() && it->second.stamp == stamp)
             return it->second.file;
     }
@@ -137,12 +144,12 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
         return nullptr;
     auto file = std::make_shared<const RegFile>(RegFile::parse(std::string(bytes.begin(), bytes.end())));
     std::lock_guard lock(g_cacheMutex);
-    g_cache[path] = {FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim}, file};
+    g_cache[path.native()] = {FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim}, file};
     return file;
 }
 
-std::unique_ptr<RegistryKey> openWineRegistryKey(const fs::path& prefix, RegistryRoot root, std::string_view path,
-                                                 RegistryAccess access) {
+std::unique_ptr<RegistryKey> openWineRegistryKey(const fs::path& prefix, RegistryRoot root,
+                                                 std::string_view path, RegistryAccess access) {
     const fs::path file = prefix / (root == RegistryRoot::LocalMachine ? "system.reg" : "user.reg");
     const auto registry = loadRegistryFile(file);
     if (!registry)
@@ -152,11 +159,13 @@ std::unique_ptr<RegistryKey> openWineRegistryKey(const fs::path& prefix, Registr
         keyPath.erase(0, 1);
     // A 32-bit program's HKLM\Software is Software\Wow6432Node in a 64-bit prefix.
     if (root == RegistryRoot::LocalMachine && registry->arch() == RegArch::Win64 &&
-        (keyPath == "software" || keyPath.starts_with("software\\")) && !keyPath.starts_with("software\\wow6432node"))
+        (keyPath == "software" || keyPath.starts_with("software\\")) &&
+        !keyPath.starts_with("software\\wow6432node"))
         keyPath.insert(8, "\\wow6432node");
-    if (!registry->findKey(keyPath))
+    const RegKey* key = registry->findKey(keyPath);
+    if (!key)
         return nullptr;
-    return std::make_unique<WineRegistryKey>(prefix, file, std::move(keyPath), access);
+    return std::make_unique<WineRegistryKey>(prefix, file, registry, key, std::move(keyPath), access);
 }
 
 } // namespace platform::wine

@@ -12,14 +12,18 @@
 namespace platform::wine {
 namespace fs = std::filesystem;
 
-fs::path WinePlatform::prefix() const { return m_prefix ? *m_prefix : defaultPrefix(); }
+fs::path WinePlatform::prefix() const {
+    return m_prefix ? *m_prefix : defaultPrefix();
+}
 
 std::unique_ptr<RegistryKey> WinePlatform::openRegistryKey(RegistryRoot root, std::string_view path,
                                                            RegistryAccess access) {
     return openWineRegistryKey(prefix(), root, path, access);
 }
 
-fs::path WinePlatform::nativePath(std::string_view path) { return mapWindowsPath(prefix(), path); }
+fs::path WinePlatform::nativePath(std::string_view path) {
+    return mapWindowsPath(prefix(), path);
+}
 
 bool WinePlatform::fileExists(std::string_view path) {
     std::error_code error;
@@ -34,15 +38,21 @@ void WinePlatform::writeFile(std::string_view path, std::span<const std::uint8_t
     replaceFile(nativePath(path), bytes, std::string(path));
 }
 
-bool WinePlatform::deleteFile(std::string_view path) { return ::unlink(nativePath(path).c_str()) == 0; }
+bool WinePlatform::deleteFile(std::string_view path) {
+    return ::unlink(nativePath(path).c_str()) == 0;
+}
 
-bool WinePlatform::isMessengerRunning() { return messengerRunningIn(prefix()); }
+bool WinePlatform::isMessengerRunning() {
+    return messengerRunningIn(prefix());
+}
 
 bool WinePlatform::openProgram(std::string_view path, bool /*hidden: Wine shows what the program shows*/) {
     return spawnDetached({"wine", std::string(path)}, {{"WINEPREFIX", prefix().string()}});
 }
 
-bool WinePlatform::openUrl(std::string_view url) { return spawnDetached({"xdg-open", std::string(url)}, {}); }
+bool WinePlatform::openUrl(std::string_view url) {
+    return spawnDetached({"xdg-open", std::string(url)}, {});
+}
 
 fs::path WinePlatform::localAppDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
@@ -51,7 +61,9 @@ fs::path WinePlatform::localAppDataFolder() {
     return fs::path(home ? home : "") / ".local" / "share";
 }
 
-fs::path WinePlatform::windowsFolder() { return prefix() / "drive_c" / "windows"; }
+fs::path WinePlatform::windowsFolder() {
+    return prefix() / "drive_c" / "windows";
+}
 
 fs::path WinePlatform::tempFolder() {
     const char* tmp = std::getenv("TMPDIR");
