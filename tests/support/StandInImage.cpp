@@ -79,7 +79,12 @@ void writeMessengerFolder(const std::filesystem::path& folder, const Options& op
         writeBytes(folder / "YahooMessenger.exe",
                    std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
     }
-    const std::uint8_t major = options.version ? MajorVersion(*options.version) : 0;
+    std::uint8_t major = 0;
+    try {
+        major = options.version ? MajorVersion(*options.version) : 0;
+    } catch (const ConversionError&) {
+        // a version that is not a number has no skins by default
+    }
     if (options.skins.value_or(major == 10 || major == 11)) {
         const auto skins = folder / "skins" / "Default";
         writeBytes(skins / "IMWindow" / "IMWindow.xml", placeholderSkin("IMWindow"));

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Vantrel.h"
+#include "platform/Platform.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What decides whether an option of the advert or clean list may be ticked. Each input is read from
+// the registry or the file system the first time a rule asks for it, and only once per evaluation.
+class RuleInputs {
+public:
+    RuleInputs(TPellum& engine, platform::Platform& system) : m_engine(engine), m_system(system) {}
+
+    const std::string& V();          // installed version, "0.0.0.0" when none is registered
+    std::optional<std::uint8_t> M(); // its major number; nothing when that is not a number
+    bool Listed();                   // a supported version
+    bool AutoOn();
+    bool MultiOn();
+    bool SmileyOn();
+    bool BackupThere(); // "YahooMessenger.bak" in the working folder
+    bool HtmlThere();   // the HTML replacement file
+
+private:
+    TPellum& m_engine;
+    platform::Platform& m_system;
+    std::optional<std::string> m_version;
+    std::optional<bool> m_autoOn, m_multiOn, m_smileyOn;
+};
+
+// True when the option is unavailable.
+using Rule = bool (*)(RuleInputs&);
+
+struct OptionRule {
+    Rule paintedGrey;
+    Rule checkRefused;
+};
+
+extern const std::array<OptionRule, 9> AdvertOptionRules;
+extern const std::array<Rule, 3> CleanOptionRules;
+
+// A messenger release this program offers version-bound options for: a number from `low` to `high`.
+bool MajorWithin(RuleInputs& in, int low, int high);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+class QLineEdit;
+class QToolButton;
+
+// A folder box: the folder as text, which the user may type or choose with a browse button.
+class FolderEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit FolderEdit(QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+    void setDialogTitle(const QString& title) { m_dialogTitle = title; }
+    QLineEdit* lineEdit() const { return m_edit; }
+
+    // Tests: the next browse returns this folder (nothing: cancelled) without showing the dialog.
+    static void setNextChoice(std::optional<QString> folder);
+
+private:
+    void browse();
+
+    QLineEdit* m_edit;
+    QToolButton* m_browse;
+    QString m_dialogTitle;
+};

@@ -1,0 +1,46 @@
+#include "shell/MessageBox.h"
+
+#include <QApplication>
+
+namespace MessageBox {
+namespace {
+
+std::optional<QMessageBox::StandardButton> g_nextAnswer;
+QString g_lastText;
+
+QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                 QMessageBox::StandardButtons buttons) {
+    g_lastText = text;
+    if (g_nextAnswer)
+        return std::exchange(g_nextAnswer, std::nullopt).value();
+    QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText); // texts may come from outside
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+void plain(QWidget* parent, const QString& text) {
+    show(parent, QMessageBox::NoIcon, text, QMessageBox::Ok);
+}
+
+void error(QWidget* parent, const QString& text) {
+    show(parent, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                QMessageBox::StandardButtons buttons) {
+    return show(parent, icon, text, buttons);
+}
+
+void setNextAnswer(QMessageBox::StandardButton answer) {
+    g_nextAnswer = answer;
+}
+QString lastText() {
+    return g_lastText;
+}
+void clearLastText() {
+    g_lastText.clear();
+}
+
+} // namespace MessageBox

@@ -1,0 +1,79 @@
+#include "shell/OptionLists.h"
+
+#include "engine/PatchTable.h"
+#include "engine/Vantrel.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+int ItemCount(const QTreeWidget* list) {
+    int count = 0;
+    for (int group = 0; group < list->topLevelItemCount(); ++group)
+        count += list->topLevelItem(group)->childCount();
+    return count;
+}
+
+QTreeWidgetItem* ListItem(const QTreeWidget* list, int index) {
+    for (int group = 0; group < list->topLevelItemCount() && index >= 0; ++group) {
+        QTreeWidgetItem* heading = list->topLevelItem(group);
+        if (index < heading->childCount())
+            return heading->child(index);
+        index -= heading->childCount();
+    }
+    return nullptr;
+}
+
+int ItemIndex(const QTreeWidget* list, const QTreeWidgetItem* item) {
+    const QTreeWidgetItem* heading = item ? item->parent() : nullptr;
+    if (!heading)
+        return -1;
+    int index = heading->indexOfChild(const_cast<QTreeWidgetItem*>(item));
+    for (int group = 0; group < list->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(heading)); ++group)
+        index += list->topLevelItem(group)->childCount();
+    return index;
+}
+
+bool AnyChecked(const QTreeWidget* list) {
+    for (int i = 0; i < ItemCount(list); ++i)
+        if (ListItem(list, i)->checkState(0) == Qt::Checked)
+            return true;
+    return false;
+}
+
+void CheckAll(QTreeWidget* list) {
+    for (int i = 0; i < ItemCount(list); ++i)
+        ListItem(list, i)->setCheckState(0, Qt::Checked);
+}
+
+void UncheckAll(QTreeWidget* list) {
+    for (int i = 0; i < ItemCount(list); ++i)
+        ListItem(list, i)->setCheckState(0, Qt::Unchecked);
+}
+
+namespace {
+bool checked(const QTreeWidget* list, int index) {
+    return ListItem(list, index)->checkState(0) == Qt::Checked;
+}
+} // namespace
+
+bool AnyAdvertChecked(const QTreeWidget* list) {
+    for (int i = 0; i <= 4; ++i)
+        if (checked(list, i))
+            return true;
+    return false;
+}
+
+bool ReplacementNeeded(const QTreeWidget* list) {
+    return checked(list, 1) || checked(list, 3);
+}
+
+void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, TPellum& engine,
+                           platform::Platform& system) {
+    editButton->setVisible(system.fileExists(HtmlReplacementPath));
+    ListItem(list, 6)->setText(
+        0, engine.CheckMulti()
+               ? QStringLiteral("Disable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8")
+               : QStringLiteral("Enable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8"));
+    ListItem(list, 8)->setText(0, engine.CheckSmiley() ? QStringLiteral("Disable Smiley Search")
+                                                       : QStringLiteral("Enable Smiley Search"));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TPellum;
+namespace platform {
+class Platform;
+}
+
+// The option lists hold their items in groups; these address them by their fixed index across groups.
+int ItemCount(const QTreeWidget* list);
+QTreeWidgetItem* ListItem(const QTreeWidget* list, int index);
+// -1 for a group heading.
+int ItemIndex(const QTreeWidget* list, const QTreeWidgetItem* item);
+
+bool AnyChecked(const QTreeWidget* list);
+void CheckAll(QTreeWidget* list);
+void UncheckAll(QTreeWidget* list);
+// Items 0 to 4: the options that patch the executable.
+bool AnyAdvertChecked(const QTreeWidget* list);
+// Items 1 and 3: the options that need the HTML replacement file.
+bool ReplacementNeeded(const QTreeWidget* list);
+
+// The edit button shows while the HTML replacement file exists; items 6 and 8 name what applying does.
+void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, TPellum& engine,
+                           platform::Platform& system);

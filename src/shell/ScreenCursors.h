@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QCursor>
+
+// Cursors the program registers under a number, as the dropper's cursor 250.
+namespace ScreenCursors {
+
+inline constexpr int Dropper = 250;
+
+void registerCursor(int number, const QCursor& cursor);
+QCursor cursor(int number);
+
+} // namespace ScreenCursors

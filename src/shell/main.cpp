@@ -1,0 +1,64 @@
+// Quellix: removes the adverts of Yahoo Messenger 9, 10 and 11.
+#include "adverts/uEdit.h"
+#include "adverts/uStatus.h"
+#include "help/uHelp.h"
+#include "shell/SingleInstance.h"
+#include "shell/Windows.h"
+#include "shell/uQLXP.h"
+#include "shell/uUpdate.h"
+
+#include "ui_uQLXP.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// For the demo and the start-up benchmark: QUELLIX_EXIT_AFTER_SHOW ends the program once the main
+// window has been shown, saving a picture of it when the variable names a file.
+void exitAfterShowWhenAsked(QWidget* window) {
+    if (!qEnvironmentVariableIsSet("QUELLIX_EXIT_AFTER_SHOW"))
+        return;
+    const QString picture = qEnvironmentVariable("QUELLIX_EXIT_AFTER_SHOW");
+    QTimer::singleShot(picture.isEmpty() ? 0 : 500, window, [window, picture] {
+        if (!picture.isEmpty())
+            window->grab().save(picture);
+        QApplication::quit();
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quellix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quellix"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.4.8"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quellix.png")));
+
+    TfrmUpdate splash;
+    frmUpdate = &splash;
+    splash.showNow();
+
+    SingleInstance instance(QStringLiteral("Quellix"));
+    if (!instance.claim())
+        return 0; // the running copy comes forward instead
+
+    TfrmQLXP mainWindow;
+    frmQLXP = &mainWindow;
+    QObject::connect(&instance, &SingleInstance::anotherCopyStarted, &mainWindow, [&mainWindow] {
+        qInfo("Quellix: another copy was started; coming forward");
+        mainWindow.bringForward();
+    });
+
+    TfrmStatus status([&mainWindow] { return mainWindow.form()->dePath->text(); }, platform::current());
+    frmStatus = &status;
+    TfrmHelp help;
+    frmHelp = &help;
+    TfrmEdit edit;
+    frmEdit = &edit;
+
+    mainWindow.show();
+    exitAfterShowWhenAsked(&mainWindow);
+    return app.exec();
+}

@@ -1,0 +1,184 @@
+#include "shell/uQLXP.h"
+
+#include "engine/MessengerLocator.h"
+#include "engine/OptionRules.h"
+#include "shell/AvailabilityDelegate.h"
+#include "shell/Handlers.h"
+#include "shell/OptionLists.h"
+#include "shell/ScreenCursors.h"
+#include "shell/Windows.h"
+#include "shell/uUpdate.h"
+
+#include "ui_uQLXP.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace {
+
+constexpr const char* kDefaultFolder = "C:\\Program Files\\Yahoo!\\Messenger";
+
+bool unavailable(TPellum& engine, platform::Platform& system, Rule rule) {
+    RuleInputs inputs(engine, system);
+    try {
+        return rule(inputs);
+    } catch (const std::exception&) {
+        return true; // an unreadable registry value makes nothing available
+    }
+}
+
+} // namespace
+
+TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TfrmQLXP>()), m_system(system), tmrDrop(new QTimer(this)) {
+    ui->setupUi(this);
+    QFont font;
+    // Where there is no Tahoma, a narrow face keeps the captions within their places.
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setPixelSize(12);
+    setFont(font);
+    setFixedSize(521, 481);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    tmrDrop->setInterval(300);
+    setUpLists();
+    connectHandlers();
+    runHandler(this, [this] { FormCreate(); });
+}
+
+// FormDestroy: the engine and its image go with the window.
+TfrmQLXP::~TfrmQLXP() = default;
+
+void TfrmQLXP::FormCreate() {
+    ui->dePath->setText(QString::fromLatin1(kDefaultFolder));
+    ui->deUpath->setText(QString::fromLatin1(kDefaultFolder));
+
+    // The dropper's cursor: its tip, the hot spot, is at column 0, row 15.
+    ScreenCursors::registerCursor(ScreenCursors::Dropper,
+                                  QCursor(QPixmap(QStringLiteral(":/cursors/dropper.png")), 0, 15));
+
+    // The swatch paints itself whole (white until a colour is chosen), so the tab is not painted beneath it.
+    ui->shColor->setBrushColor(Qt::white);
+
+    // The first advert's description; its preview picture comes with the stored pictures.
+    ui->lbDisc->setText(ListItem(ui->lvAboutAds, 0)->text(1));
+
+    Engine = std::make_unique<TPellum>(m_system);
+    Engine->YahooMessengerPath = ui->dePath->text().toStdString();
+    Engine->setPump([] { QCoreApplication::processEvents(); });
+
+    RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);
+
+    // The quiet update check runs here, while the splash is still up.
+
+    if (frmUpdate)
+        frmUpdate->hide();
+}
+
+void TfrmQLXP::setUpLists() {
+    for (QTreeWidget* list : {ui->lvOptions, ui->lvUI, ui->lvClean, ui->lvVersions, ui->lvAboutAds}) {
+        list->expandAll();
+        list->setColumnWidth(0, 420);
+    }
+    ui->lvAboutAds->setColumnWidth(0, 180);
+    ui->lvVersions->setColumnHidden(1, true); // "Version Numbers" and "Offsets" are never filled
+    ui->lvVersions->setColumnHidden(2, true);
+    ui->lvAboutAds->setColumnHidden(1, true); // the descriptions, shown in lbDisc
+    for (QLabel* label : {ui->lbVersion, ui->lbUIVer, ui->lbDisc})
+        label->setTextFormat(Qt::PlainText); // the registered version comes from outside
+
+    ui->lvOptions->setItemDelegate(new AvailabilityDelegate(
+        ui->lvOptions, [this](int index) { return advertOptionPaintedGrey(index); }));
+    ui->lvClean->setItemDelegate(
+        new AvailabilityDelegate(ui->lvClean, [this](int index) { return cleanOptionUnavailable(index); }));
+}
+
+void TfrmQLXP::connectHandlers() {
+    connectHandler(ui->pcMain, &QTabWidget::currentChanged, this, [this](int index) { tabShown(index); });
+    connectHandler(ui->lvOptions, &QTreeWidget::itemChanged, this,
+                   [this](QTreeWidgetItem* item, int) { lvOptionsItemChecked(item); });
+    connectHandler(ui->lvClean, &QTreeWidget::itemChanged, this,
+                   [this](QTreeWidgetItem* item, int) { lvCleanItemChecked(item); });
+    connectHandler(ui->btnCallm, &QPushButton::clicked, this, [this] { btnCallmClick(); });
+    connectHandler(ui->btnCallu, &QPushButton::clicked, this, [this] { btnCalluClick(); });
+}
+
+bool TfrmQLXP::advertOptionPaintedGrey(int index) {
+    return index >= 0 && index < int(AdvertOptionRules.size()) &&
+           unavailable(*Engine, m_system, AdvertOptionRules[index].paintedGrey);
+}
+
+bool TfrmQLXP::advertOptionRefused(int index) {
+    return index >= 0 && index < int(AdvertOptionRules.size()) &&
+           unavailable(*Engine, m_system, AdvertOptionRules[index].checkRefused);
+}
+
+bool TfrmQLXP::cleanOptionUnavailable(int index) {
+    return index >= 0 && index < int(CleanOptionRules.size()) &&
+           unavailable(*Engine, m_system, CleanOptionRules[index]);
+}
+
+void TfrmQLXP::bringForward() {
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmQLXP::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        runHandler(this, [this] { tabShown(ui->pcMain->currentIndex()); });
+}
+
+void TfrmQLXP::tabShown(int index) {
+    if (index == ui->pcMain->indexOf(ui->tbAdverts))
+        tbAdvertsShow();
+    else if (index == ui->pcMain->indexOf(ui->tbUI))
+        tbUIShow();
+}
+
+void TfrmQLXP::tbAdvertsShow() {
+    const std::string version = ReadMessengerVersion(m_system);
+    ui->lbVersion->setText(QString::fromStdString(version));
+    std::optional<std::uint8_t> major;
+    try {
+        major = MajorVersion(version);
+    } catch (const ConversionError&) {
+        // A version we cannot read is one we know nothing about: no version-bound option applies.
+    }
+    Engine->YahooMajor = major.value_or(0);
+    RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);
+    ui->tbAdverts->setEnabled(version != NoMessengerVersion && major.has_value());
+}
+
+void TfrmQLXP::tbUIShow() {
+    RuleInputs inputs(*Engine, m_system);
+    ui->lbUIVer->setText(QString::fromStdString(inputs.V()));
+    ui->tbUI->setEnabled(MajorWithin(inputs, 10, 11));
+}
+
+void TfrmQLXP::lvOptionsItemChecked(QTreeWidgetItem* item) {
+    if (item->checkState(0) != Qt::Unchecked && advertOptionRefused(ItemIndex(ui->lvOptions, item)))
+        item->setCheckState(0, Qt::Unchecked);
+}
+
+void TfrmQLXP::lvCleanItemChecked(QTreeWidgetItem* item) {
+    if (item->checkState(0) != Qt::Unchecked && cleanOptionUnavailable(ItemIndex(ui->lvClean, item)))
+        item->setCheckState(0, Qt::Unchecked);
+}
+
+void TfrmQLXP::btnCallmClick() {
+    CheckAll(ui->lvOptions);
+}
+
+void TfrmQLXP::btnCalluClick() {
+    CheckAll(ui->lvUI);
+}
