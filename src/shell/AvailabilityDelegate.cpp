@@ -17,3 +17,10 @@ void AvailabilityDelegate::initStyleOption(QStyleOptionViewItem* option, const Q
     if (m_paintedGrey(position))
         option->palette.setColor(QPalette::Text, greyText());
 }
+
+QColor AvailabilityDelegate::textColor(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    option.palette = m_list->palette();
+    initStyleOption(&option, index);
+    return option.palette.color(QPalette::Text);
+}

@@ -12,6 +12,8 @@ public:
     AvailabilityDelegate(QTreeWidget* list, std::function<bool(int index)> paintedGrey);
 
     static QColor greyText() { return QColor(128, 128, 128); }
+    // The colour an item's text is painted in now.
+    QColor textColor(const QModelIndex& index) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

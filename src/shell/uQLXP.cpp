@@ -87,6 +87,9 @@ void TfrmQLXP::setUpLists() {
         list->setColumnWidth(0, 420);
     }
     ui->lvAboutAds->setColumnWidth(0, 180);
+    for (QTreeWidget* list : {ui->lvVersions, ui->lvAboutAds})
+        for (int i = 0; i < ItemCount(list); ++i)
+            ListItem(list, i)->setFlags(ListItem(list, i)->flags() & ~Qt::ItemIsUserCheckable);
     ui->lvVersions->setColumnHidden(1, true); // "Version Numbers" and "Offsets" are never filled
     ui->lvVersions->setColumnHidden(2, true);
     ui->lvAboutAds->setColumnHidden(1, true); // the descriptions, shown in lbDisc

@@ -1,0 +1,247 @@
+#include "shell/AvailabilityDelegate.h"
+#include "shell/MessageBox.h"
+#include "shell/OptionLists.h"
+#include "shell/uQLXP.h"
+
+#include "GuiTestSupport.h"
+#include "ui_uQLXP.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Machine {
+    std::optional<std::string> version;
+    bool autoOn = false;
+    bool backup = false;
+    bool html = false;
+};
+
+standin::Options optionsFor(const Machine& machine) {
+    standin::Options options;
+    options.version = machine.version;
+    if (machine.autoOn)
+        options.launchOnStartup = standin::dword(1);
+    return options;
+}
+
+// '1' for each item of the list the predicate holds for.
+template <typename Predicate> QString mask(QTreeWidget* list, Predicate holds) {
+    QString result;
+    for (int i = 0; i < ItemCount(list); ++i)
+        result += holds(ListItem(list, i)) ? QLatin1Char('1') : QLatin1Char('0');
+    return result;
+}
+
+QString greyMask(QTreeWidget* list) {
+    auto* delegate = static_cast<AvailabilityDelegate*>(list->itemDelegate());
+    return mask(list, [&](QTreeWidgetItem* item) {
+        return delegate->textColor(list->indexFromItem(item)) == AvailabilityDelegate::greyText();
+    });
+}
+
+// Ticks every item one by one and reports which ticks did not stay.
+QString refusedMask(QTreeWidget* list) {
+    return mask(list, [](QTreeWidgetItem* item) {
+        item->setCheckState(0, Qt::Checked);
+        const bool refused = item->checkState(0) != Qt::Checked;
+        item->setCheckState(0, Qt::Unchecked);
+        return refused;
+    });
+}
+
+QString checkedMask(QTreeWidget* list) {
+    return mask(list, [](QTreeWidgetItem* item) { return item->checkState(0) == Qt::Checked; });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Machine)
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { MessageBox::clearLastText(); }
+
+    void availabilityFollowsTheInstalledMessenger_data() {
+        QTest::addColumn<Machine>("machine");
+        QTest::addColumn<QString>("advertGrey");
+        QTest::addColumn<QString>("advertRefused");
+        QTest::addColumn<QString>("clean");
+        QTest::addColumn<bool>("advertPage");
+        QTest::addColumn<bool>("uiPage");
+        QTest::addColumn<int>("major");
+
+        QTest::newRow("no messenger") << Machine{std::nullopt, true} << "111111111"
+                                      << "111111111"
+                                      << "111" << false << false << 0;
+        QTest::newRow("9.0.0.2162, starts with Windows, backup and file")
+            << Machine{"9.0.0.2162", true, true, true} << "000001001"
+            << "000001101"
+            << "001" << true << false << 9;
+        QTest::newRow("10.0.0.1270, not starting with Windows")
+            << Machine{"10.0.0.1270", false} << "000000010"
+            << "000000010"
+            << "110" << true << true << 10;
+        QTest::newRow("an unlisted 10") << Machine{"10.0.0.999", true} << "111110000"
+                                        << "111110000"
+                                        << "110" << true << true << 10;
+        QTest::newRow("12") << Machine{"12.0.0.100", true} << "111111101"
+                            << "111111101"
+                            << "111" << true << false << 12;
+        QTest::newRow("a version that is not a number")
+            << Machine{"abc.1", true} << "111111111"
+            << "111111111"
+            << "111" << false << false << 0;
+    }
+
+    void availabilityFollowsTheInstalledMessenger() {
+        QFETCH(Machine, machine);
+        QFETCH(QString, advertGrey);
+        QFETCH(QString, advertRefused);
+        QFETCH(QString, clean);
+        QFETCH(bool, advertPage);
+        QFETCH(bool, uiPage);
+        QFETCH(int, major);
+        GuiFixture fixture(optionsFor(machine));
+        if (machine.backup)
+            fixture.createFile(fixture.root() / "YahooMessenger.bak");
+        if (machine.html)
+            fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
+        TfrmQLXP window(fixture.system());
+        window.show();
+        auto* ui = window.form();
+
+        QCOMPARE(greyMask(ui->lvOptions), advertGrey);
+        QCOMPARE(refusedMask(ui->lvOptions), advertRefused);
+        QCOMPARE(greyMask(ui->lvClean), clean);
+        QCOMPARE(refusedMask(ui->lvClean), clean);
+        QCOMPARE(ui->tbAdverts->isEnabled(), advertPage);
+        QCOMPARE(int(window.engine().YahooMajor), major);
+        QCOMPARE(ui->lbVersion->text(), QString::fromStdString(machine.version.value_or("0.0.0.0")));
+
+        ui->pcMain->setCurrentWidget(ui->tbUI);
+        QCOMPARE(ui->tbUI->isEnabled(), uiPage);
+        QCOMPARE(ui->lbUIVer->text(), ui->lbVersion->text());
+        QVERIFY2(MessageBox::lastText().isEmpty(), qPrintable(MessageBox::lastText()));
+    }
+
+    void availabilityIsWorkedOutAgainAtEveryPaint() {
+        GuiFixture fixture(optionsFor({"10.0.0.1270", true}));
+        TfrmQLXP window(fixture.system());
+        window.show();
+        auto* ui = window.form();
+        QCOMPARE(greyMask(ui->lvClean), QString("110"));
+        fixture.createFile(fixture.root() / "YahooMessenger.bak");
+        fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
+        QCOMPARE(greyMask(ui->lvClean), QString("000"));
+        TPellum(fixture.system()).AutoStart();
+        QCOMPARE(greyMask(ui->lvOptions), QString("000000010"));
+    }
+
+    void checkAllKeepsOnlyAvailableItems() {
+        GuiFixture fixture(optionsFor({"9.0.0.2162", true}));
+        TfrmQLXP window(fixture.system());
+        window.show();
+        QTest::mouseClick(window.form()->btnCallm, Qt::LeftButton);
+        QCOMPARE(checkedMask(window.form()->lvOptions), QString("111110010"));
+        QVERIFY(AnyAdvertChecked(window.form()->lvOptions));
+        QVERIFY(ReplacementNeeded(window.form()->lvOptions));
+        UncheckAll(window.form()->lvOptions);
+        QVERIFY(!AnyChecked(window.form()->lvOptions));
+
+        GuiFixture ten(optionsFor({"10.0.0.1270", true}));
+        TfrmQLXP tenWindow(ten.system());
+        tenWindow.show();
+        tenWindow.form()->pcMain->setCurrentWidget(tenWindow.form()->tbUI);
+        QTest::mouseClick(tenWindow.form()->btnCallu, Qt::LeftButton);
+        QCOMPARE(checkedMask(tenWindow.form()->lvUI), QString("111111111"));
+    }
+
+    void listOperationsLookAtTheirItems() {
+        GuiFixture fixture(optionsFor({"10.0.0.1270", true}));
+        TfrmQLXP window(fixture.system());
+        window.show();
+        QTreeWidget* list = window.form()->lvOptions;
+        const std::pair<int, std::pair<bool, bool>> cases[] = {
+            {0, {true, false}}, {1, {true, true}}, {3, {true, true}}, {4, {true, false}}, {5, {false, false}},
+            {8, {false, false}}};
+        for (const auto& [index, expected] : cases) {
+            UncheckAll(list);
+            ListItem(list, index)->setCheckState(0, Qt::Checked);
+            QVERIFY(AnyChecked(list));
+            QCOMPARE(AnyAdvertChecked(list), expected.first);
+            QCOMPARE(ReplacementNeeded(list), expected.second);
+        }
+    }
+
+    void togglesAreCaptionedByWhatApplyingDoes_data() {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("settings on, file there") << true;
+        QTest::newRow("settings off, no file") << false;
+    }
+
+    void togglesAreCaptionedByWhatApplyingDoes() {
+        QFETCH(bool, on);
+        standin::Options options;
+        options.plural = standin::dword(on ? 1 : 0);
+        if (on)
+            options.smileySearch = standin::dword(1);
+        GuiFixture fixture(options);
+        if (on)
+            fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
+        TfrmQLXP window(fixture.system());
+        window.show();
+        auto* ui = window.form();
+        QCOMPARE(ListItem(ui->lvOptions, 6)->text(0),
+                 QString(on ? "Disable" : "Enable") + " Multiple Instances of Yahoo Messenger 11, 10, 9, or 8");
+        QCOMPARE(ListItem(ui->lvOptions, 8)->text(0), QString(on ? "Disable" : "Enable") + " Smiley Search");
+        QCOMPARE(ui->btnReplace->isVisible(), on);
+    }
+
+    void startsWithoutAMessenger() {
+        standin::Options options;
+        options.version = std::nullopt;
+        options.pagerKey = false;
+        options.runKey = false;
+        options.executable = false;
+        GuiFixture fixture(options);
+        TfrmQLXP window(fixture.system());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* ui = window.form();
+        QCOMPARE(ui->lbVersion->text(), QString("0.0.0.0"));
+        QCOMPARE(ui->dePath->text(), QString("C:\\Program Files\\Yahoo!\\Messenger"));
+        QCOMPARE(ui->deUpath->text(), QString("C:\\Program Files\\Yahoo!\\Messenger"));
+        QCOMPARE(window.engine().YahooMessengerPath, std::string("C:\\Program Files\\Yahoo!\\Messenger"));
+        QCOMPARE(ui->lbDisc->text(), ListItem(ui->lvAboutAds, 0)->text(1));
+        QCOMPARE(ItemCount(ui->lvVersions), 21);
+        QVERIFY(!(ListItem(ui->lvVersions, 0)->flags() & Qt::ItemIsUserCheckable));
+        QCOMPARE(ListItem(ui->lvVersions, 20)->text(0), QString("Yahoo Messenger 9.0.0.2018"));
+        QVERIFY(MessageBox::lastText().isEmpty());
+    }
+
+    void anUnreadableVersionEndsTheHandlerWithAnErrorBox() {
+        standin::Options options;
+        options.productVersion = standin::dword(10);
+        GuiFixture fixture(options);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        TfrmQLXP window(fixture.system());
+        window.show();
+        QCOMPARE(MessageBox::lastText(), QString("Invalid data type for 'ProductVersion'"));
+        // Painting carries on, with nothing available.
+        QCOMPARE(greyMask(window.form()->lvOptions), QString("111111111"));
+    }
+
+    void theVersionIsShownAsPlainText() {
+        GuiFixture fixture(optionsFor({"<b>10</b>.0", true}));
+        TfrmQLXP window(fixture.system());
+        window.show();
+        QCOMPARE(window.form()->lbVersion->textFormat(), Qt::PlainText);
+        QCOMPARE(window.form()->lbVersion->text(), QString("<b>10</b>.0"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

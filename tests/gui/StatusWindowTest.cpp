@@ -1,0 +1,90 @@
+#include "adverts/uStatus.h"
+#include "platform/wine/WinePlatform.h"
+
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+// The status window drives the real Wine back end; a stand-in "wine" on PATH records what it is asked to start.
+class StatusWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_scratch;
+    QByteArray m_oldPath;
+    QString m_folder = QStringLiteral("C:\\Program Files\\Yahoo!\\Messenger");
+
+    QString started() {
+        QFile record(m_scratch.filePath("started"));
+        for (int i = 0; i < 200 && !record.exists(); ++i)
+            QTest::qWait(10);
+        QTest::qWait(20);
+        record.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(record.readAll());
+    }
+
+private slots:
+    void initTestCase() {
+        QDir(m_scratch.path()).mkdir("bin");
+        QFile wine(m_scratch.filePath("bin/wine"));
+        wine.open(QIODevice::WriteOnly);
+        wine.write("#!/bin/sh\nprintf '%s|' \"$@\" \"$WINEPREFIX\" > \"" + m_scratch.filePath("started").toUtf8() + "\"\n");
+        wine.close();
+        wine.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_oldPath = qgetenv("PATH");
+        qputenv("PATH", m_scratch.filePath("bin").toUtf8() + ":" + m_oldPath);
+    }
+    void cleanupTestCase() { qputenv("PATH", m_oldPath); }
+    void init() { QFile::remove(m_scratch.filePath("started")); }
+
+    void runsThroughItsStatesAndForgetsLinesOnClose() {
+        platform::wine::WinePlatform system(m_scratch.filePath("prefix").toStdString());
+        TfrmStatus status([this] { return m_folder; }, system);
+        status.setCloseEnabled(false);
+        status.showStatus();
+        QCOMPARE(status.heading(), QString("Applying selected Options ..."));
+        QVERIFY(status.barRunning());
+        status.addLine("Urls: Successfully Patched");
+        status.finish();
+        QCOMPARE(status.heading(), QString("Applying Options Complete"));
+        QVERIFY(!status.barRunning());
+
+        // A second action while the window is still up keeps the heading and appends.
+        status.showStatus();
+        status.addLine("Contact Card: Removed");
+        QCOMPARE(status.heading(), QString("Applying Options Complete"));
+        QVERIFY(!status.barRunning());
+        QCOMPARE(status.lines(), QStringList({"Urls: Successfully Patched", "Contact Card: Removed"}));
+
+        // The title-bar close works while "Close" is disabled; lines go, the state is fresh next time.
+        QVERIFY(!status.closeEnabled());
+        status.close();
+        QVERIFY(!status.isVisible());
+        QVERIFY(status.lines().isEmpty());
+        status.addLine("landed while hidden");
+        status.setCloseEnabled(true);
+        status.showStatus();
+        QCOMPARE(status.heading(), QString("Applying selected Options ..."));
+        QVERIFY(status.barRunning());
+        QCOMPARE(status.lines(), QStringList({"landed while hidden"}));
+        QVERIFY2(!QFile::exists(m_scratch.filePath("started")), "nothing is started without the tick");
+    }
+
+    void startsTheMessengerFromTheAdvertFolderWhenTicked() {
+        platform::wine::WinePlatform system(m_scratch.filePath("prefix").toStdString());
+        TfrmStatus status([this] { return m_folder; }, system);
+        status.showStatus();
+        status.setOpenMessengerTicked(true);
+        status.closeWindow();
+        QCOMPARE(started(), "C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe|" + m_scratch.filePath("prefix") + "|");
+
+        // The tick stays for the next showing; a missing program is silent.
+        qputenv("PATH", "/nonexistent");
+        status.showStatus();
+        status.closeWindow();
+        qputenv("PATH", m_scratch.filePath("bin").toUtf8() + ":" + m_oldPath);
+        QVERIFY(!status.isVisible());
+    }
+};
+
+QTEST_MAIN(StatusWindowTest)
+#include "StatusWindowTest.moc"
