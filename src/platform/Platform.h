@@ -50,6 +50,17 @@ public:
     virtual bool deleteValue(std::string_view name) = 0;
 };
 
+// This copy is the only one running for the user while this lives.
+class InstanceClaim {
+public:
+    virtual ~InstanceClaim() = default;
+    // A handle that becomes readable when a later copy asks this one to come forward; -1 when later
+    // copies bring this one forward themselves.
+    virtual int notificationHandle() const = 0;
+    // True when a later copy has asked since the last call.
+    virtual bool takeNotification() = 0;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -70,6 +81,10 @@ public:
     virtual bool deleteFile(std::string_view path) = 0;
 
     virtual bool isMessengerRunning() = 0;
+
+    // Claims the single running copy named `name`. nullptr when another copy already runs: that copy
+    // has then been asked to come forward (restored when minimised).
+    virtual std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) = 0;
 
     // Starts a Windows program; silent about failures, which only the result reports.
     virtual bool openProgram(std::string_view path, bool hidden) = 0;

@@ -1,28 +1,28 @@
 #pragma once
 
-#include <QLockFile>
+#include "platform/Platform.h"
+
 #include <QObject>
-#include <QString>
 
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // One copy of the program per user: a later copy asks the running one to come forward and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    explicit SingleInstance(const QString& name, QObject* parent = nullptr);
+    explicit SingleInstance(platform::Platform& system, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // True when this is the only copy; otherwise the running copy has been asked to come forward.
-    bool claim();
+    bool claim(const QString& name);
 
 signals:
     void anotherCopyStarted();
 
 private:
-    QString m_name;
-    std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    platform::Platform& m_system;
+    std::unique_ptr<platform::InstanceClaim> m_claim;
+    QSocketNotifier* m_notifier = nullptr;
 };

@@ -30,6 +30,7 @@ void exitAfterShowWhenAsked(QWidget* window) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Q_INIT_RESOURCE(quellix); // the splash needs its picture before anything else
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellix"));
@@ -40,8 +41,8 @@ int main(int argc, char** argv) {
     frmUpdate = &splash;
     splash.showNow();
 
-    SingleInstance instance(QStringLiteral("Quellix"));
-    if (!instance.claim())
+    SingleInstance instance(platform::current());
+    if (!instance.claim(QApplication::applicationDisplayName()))
         return 0; // the running copy comes forward instead
 
     TfrmQLXP mainWindow;

@@ -13,13 +13,25 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTimer>
 
 namespace {
 
 constexpr const char* kDefaultFolder = "C:\\Program Files\\Yahoo!\\Messenger";
+
+// Tabs as narrow as Windows draws them, so all eight fit the page control's width side by side.
+class NarrowTabsStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace)
+            return 12;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 bool unavailable(TPellum& engine, platform::Platform& system, Rule rule) {
     RuleInputs inputs(engine, system);
@@ -32,11 +44,17 @@ bool unavailable(TPellum& engine, platform::Platform& system, Rule rule) {
 
 } // namespace
 
+// The pictures live in a static library, whose resources register only when asked to.
+static void loadPictures() {
+    Q_INIT_RESOURCE(quellix);
+}
+
 TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TfrmQLXP>()), m_system(system), tmrDrop(new QTimer(this)) {
+    loadPictures();
     ui->setupUi(this);
     QFont font;
     // Where there is no Tahoma, a narrow face keeps the captions within their places.
@@ -46,6 +64,9 @@ TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
     setFixedSize(521, 481);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    auto* tabStyle = new NarrowTabsStyle;
+    tabStyle->setParent(ui->pcMain);
+    ui->pcMain->tabBar()->setStyle(tabStyle);
     tmrDrop->setInterval(300);
     setUpLists();
     connectHandlers();

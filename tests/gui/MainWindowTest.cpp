@@ -90,10 +90,9 @@ private slots:
         QTest::newRow("12") << Machine{"12.0.0.100", true} << "111111101"
                             << "111111101"
                             << "111" << true << false << 12;
-        QTest::newRow("a version that is not a number")
-            << Machine{"abc.1", true} << "111111111"
-            << "111111111"
-            << "111" << false << false << 0;
+        QTest::newRow("a version that is not a number") << Machine{"abc.1", true} << "111111111"
+                                                        << "111111111"
+                                                        << "111" << false << false << 0;
     }
 
     void availabilityFollowsTheInstalledMessenger() {
@@ -164,9 +163,9 @@ private slots:
         TfrmQLXP window(fixture.system());
         window.show();
         QTreeWidget* list = window.form()->lvOptions;
-        const std::pair<int, std::pair<bool, bool>> cases[] = {
-            {0, {true, false}}, {1, {true, true}}, {3, {true, true}}, {4, {true, false}}, {5, {false, false}},
-            {8, {false, false}}};
+        const std::pair<int, std::pair<bool, bool>> cases[] = {{0, {true, false}},  {1, {true, true}},
+                                                               {3, {true, true}},   {4, {true, false}},
+                                                               {5, {false, false}}, {8, {false, false}}};
         for (const auto& [index, expected] : cases) {
             UncheckAll(list);
             ListItem(list, index)->setCheckState(0, Qt::Checked);
@@ -195,7 +194,8 @@ private slots:
         window.show();
         auto* ui = window.form();
         QCOMPARE(ListItem(ui->lvOptions, 6)->text(0),
-                 QString(on ? "Disable" : "Enable") + " Multiple Instances of Yahoo Messenger 11, 10, 9, or 8");
+                 QString(on ? "Disable" : "Enable") +
+                     " Multiple Instances of Yahoo Messenger 11, 10, 9, or 8");
         QCOMPARE(ListItem(ui->lvOptions, 8)->text(0), QString(on ? "Disable" : "Enable") + " Smiley Search");
         QCOMPARE(ui->btnReplace->isVisible(), on);
     }

@@ -13,16 +13,16 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("WINEPREFIX", scratch.filePath("prefix"));
-        environment.insert("TMPDIR", scratch.path()); // a lock of this test's own
-        environment.insert("USER", "quellix-single-instance-test");
+        environment.insert("TMPDIR", scratch.path()); // a lock and socket of this test's own
+        environment.remove("XDG_RUNTIME_DIR");
 
         QProcess first;
         first.setProcessEnvironment(environment);
         first.setProcessChannelMode(QProcess::MergedChannels);
         first.start(QUELLIX_BINARY);
         QVERIFY(first.waitForStarted());
-        // Ready once its lock exists.
-        for (int i = 0; i < 500 && QDir(scratch.path()).entryList({"*.lock"}, QDir::Files).isEmpty(); ++i)
+        // Ready once it listens.
+        for (int i = 0; i < 500 && QDir(scratch.path()).entryList({"*.socket"}, QDir::System).isEmpty(); ++i)
             QTest::qWait(10);
         QTest::qWait(200);
 
@@ -33,8 +33,8 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
 
         QByteArray output;
-        QTRY_VERIFY2_WITH_TIMEOUT((output += first.readAll()).contains("another copy was started"), output.constData(),
-                                  5000);
+        QTRY_VERIFY2_WITH_TIMEOUT((output += first.readAll()).contains("another copy was started"),
+                                  output.constData(), 5000);
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
         first.waitForFinished();

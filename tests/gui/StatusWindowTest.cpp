@@ -5,7 +5,8 @@
 
 #include <QTemporaryDir>
 
-// The status window drives the real Wine back end; a stand-in "wine" on PATH records what it is asked to start.
+// The status window drives the real Wine back end; a stand-in "wine" on PATH records what it is asked to
+// start.
 class StatusWindowTest : public QObject {
     Q_OBJECT
 
@@ -27,7 +28,8 @@ private slots:
         QDir(m_scratch.path()).mkdir("bin");
         QFile wine(m_scratch.filePath("bin/wine"));
         wine.open(QIODevice::WriteOnly);
-        wine.write("#!/bin/sh\nprintf '%s|' \"$@\" \"$WINEPREFIX\" > \"" + m_scratch.filePath("started").toUtf8() + "\"\n");
+        wine.write("#!/bin/sh\nprintf '%s|' \"$@\" \"$WINEPREFIX\" > \"" +
+                   m_scratch.filePath("started").toUtf8() + "\"\n");
         wine.close();
         wine.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_oldPath = qgetenv("PATH");
@@ -75,7 +77,8 @@ private slots:
         status.showStatus();
         status.setOpenMessengerTicked(true);
         status.closeWindow();
-        QCOMPARE(started(), "C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe|" + m_scratch.filePath("prefix") + "|");
+        QCOMPARE(started(), "C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe|" +
+                                m_scratch.filePath("prefix") + "|");
 
         // The tick stays for the next showing; a missing program is silent.
         qputenv("PATH", "/nonexistent");

@@ -18,7 +18,7 @@ protected:
     }
     fs::path prefix() const { return m_scratch.path(); }
     fs::path drive() const { return prefix() / "drive_c"; }
-    fs::path map(std::string_view path) const { return platform::wine::mapWindowsPath(prefix(), path); }
+    fs::path map(std::string_view path) const { return platform::wine::mapWindowsPath(prefix(), path).path; }
 
     winetest::ScratchFolder m_scratch;
 };

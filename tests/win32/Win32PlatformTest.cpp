@@ -114,3 +114,17 @@ TEST(Win32PlatformTest, FilesAreReplacedWholeOrNotAtAll) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Win32PlatformTest, OnlyOneCopyHoldsTheNamedMutex) {
+    platform::win32::Win32Platform system;
+    auto first = system.claimSingleInstance("QuellixSingleInstanceTest");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->notificationHandle(), -1) << "a later copy brings this one forward itself";
+    EXPECT_FALSE(system.claimSingleInstance("QuellixSingleInstanceTest"));
+    first.reset();
+    EXPECT_TRUE(system.claimSingleInstance("QuellixSingleInstanceTest"));
+}
+
+} // namespace

@@ -102,18 +102,6 @@ std::u16string unitsFromBytes(const std::vector<std::uint8_t>& bytes) {
     return units;
 }
 
-std::vector<std::uint8_t> bytesFromUnits(const std::u16string& units) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(units.size() * 2 + 2);
-    for (char16_t unit : units) {
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
-    bytes.push_back(0);
-    bytes.push_back(0);
-    return bytes;
-}
-
 } // namespace
 
 // A file Wine would refuse to load: no keys at all, not just the ones read so far.
@@ -330,9 +318,13 @@ RegFile RegFile::parse(std::string content) {
 }
 
 const RegKey* RegFile::findKey(std::string_view path) const {
+    return findFoldedKey(foldCase(trimSeparators(path)));
+}
+
+const RegKey* RegFile::findFoldedKey(const std::string& foldedPath) const {
     if (!m_valid)
         return nullptr;
-    const auto it = m_keys.find(foldCase(trimSeparators(path)));
+    const auto it = m_keys.find(foldedPath);
     return it == m_keys.end() ? nullptr : &it->second;
 }
 
@@ -389,10 +381,19 @@ RegData RegFile::decode(const RegValue& value) const {
     } else {
         return data; // malformed: an empty REG_NONE, as Wine loads it
     }
+    // Most strings are plain ASCII without escapes: take them as they stand.
+    const size_t end = text.find_first_of("\\\"", quote + 1);
+    if (end != std::string_view::npos && text[end] == '"') {
+        const std::string_view plain = text.substr(quote + 1, end - quote - 1);
+        if (std::all_of(plain.begin(), plain.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            data.text = std::string(plain);
+            return data;
+        }
+    }
     auto units = unescapeRegString(text, quote + 1, '"');
     if (!units)
         return RegData{};
-    data.bytes = bytesFromUnits(units->first);
     data.text = utf16ToUtf8(units->first);
     return data;
 }

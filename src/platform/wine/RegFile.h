@@ -41,7 +41,7 @@ struct RegKey {
 
 struct RegData {
     std::uint32_t type = RegNone;
-    std::vector<std::uint8_t> bytes; // strings as UTF-16LE with their terminating zero
+    std::vector<std::uint8_t> bytes; // binary, hex-written and DWORD data
     std::string text;                // strings in UTF-8
     std::uint32_t dword = 0;
 };
@@ -58,6 +58,8 @@ public:
 
     // Path components separated by "\", matched without regard to case.
     const RegKey* findKey(std::string_view path) const;
+    // The same for a path already folded and without leading or trailing separators.
+    const RegKey* findFoldedKey(const std::string& foldedPath) const;
     static const RegValue* findValue(const RegKey& key, std::string_view name);
     RegData decode(const RegValue& value) const;
 

@@ -38,10 +38,10 @@ std::string message(std::string_view what, std::string_view name) {
 
 class WineRegistryKey final : public RegistryKey {
 public:
-    WineRegistryKey(fs::path prefix, fs::path file, std::shared_ptr<const RegFile> snapshot,
-                    const RegKey* key, std::string keyPath, RegistryAccess access)
-        : m_prefix(std::move(prefix)), m_file(std::move(file)), m_snapshot(std::move(snapshot)), m_key(key),
-          m_keyPath(std::move(keyPath)), m_access(access) {}
+    WineRegistryKey(fs::path file, std::shared_ptr<const RegFile> snapshot, const RegKey* key,
+                    std::string keyPath, RegistryAccess access)
+        : m_file(std::move(file)), m_snapshot(std::move(snapshot)), m_key(key), m_keyPath(std::move(keyPath)),
+          m_access(access) {}
 
     bool valueExists(std::string_view name) override { return find(name).second != nullptr; }
 
@@ -90,9 +90,10 @@ private:
             throw RegistryError(message("Failed to set data for", name) +
                                 ": the key is open for reading only");
         // A running wineserver owns the registry and would overwrite our edit at its next save.
-        if (wineServerRunning(m_prefix))
+        const fs::path prefix = m_file.parent_path();
+        if (wineServerRunning(prefix))
             throw RegistryError(message("Failed to set data for", name) + ": Wine is running in " +
-                                m_prefix.string() +
+                                prefix.string() +
                                 "; close its programs or run \"wineserver -k\", then try again");
         auto file = loadRegistryFile(m_file);
         if (!file || !file->findKey(m_keyPath))
@@ -112,8 +113,7 @@ private:
         m_key = m_snapshot ? m_snapshot->findKey(m_keyPath) : nullptr;
     }
 
-    fs::path m_prefix;
-    fs::path m_file;
+    fs::path m_file; // in the prefix's folder
     std::shared_ptr<const RegFile> m_snapshot;
     const RegKey* m_key; // inside m_snapshot
     std::string m_keyPath;
@@ -162,10 +162,12 @@ std::unique_ptr<RegistryKey> openWineRegistryKey(const fs::path& prefix, Registr
         (keyPath == "software" || keyPath.starts_with("software\\")) &&
         !keyPath.starts_with("software\\wow6432node"))
         keyPath.insert(8, "\\wow6432node");
-    const RegKey* key = registry->findKey(keyPath);
+    while (!keyPath.empty() && keyPath.back() == '\\')
+        keyPath.pop_back();
+    const RegKey* key = registry->findFoldedKey(keyPath);
     if (!key)
         return nullptr;
-    return std::make_unique<WineRegistryKey>(prefix, file, registry, key, std::move(keyPath), access);
+    return std::make_unique<WineRegistryKey>(file, registry, key, std::move(keyPath), access);
 }
 
 } // namespace platform::wine

@@ -22,12 +22,11 @@ std::unique_ptr<RegistryKey> WinePlatform::openRegistryKey(RegistryRoot root, st
 }
 
 fs::path WinePlatform::nativePath(std::string_view path) {
-    return mapWindowsPath(prefix(), path);
+    return mapWindowsPath(prefix(), path).path;
 }
 
 bool WinePlatform::fileExists(std::string_view path) {
-    std::error_code error;
-    return fs::is_regular_file(nativePath(path), error);
+    return mapWindowsPath(prefix(), path).regularFile;
 }
 
 std::vector<std::uint8_t> WinePlatform::readFile(std::string_view path) {

@@ -8,8 +8,14 @@ namespace platform::wine {
 // $WINEPREFIX, else ~/.wine.
 std::filesystem::path defaultPrefix();
 
+struct MappedPath {
+    std::filesystem::path path;
+    bool exists = false;
+    bool regularFile = false;
+};
+
 // "X:\a\b" is <prefix>/dosdevices/x:/a/b, each component matched without case when the exact name
 // is absent, as Wine does; a native absolute path stays as it is; anything else is relative.
-std::filesystem::path mapWindowsPath(const std::filesystem::path& prefix, std::string_view path);
+MappedPath mapWindowsPath(const std::filesystem::path& prefix, std::string_view path);
 
 } // namespace platform::wine
