@@ -2,6 +2,7 @@
 #include "adverts/uEdit.h"
 #include "adverts/uStatus.h"
 #include "help/uHelp.h"
+#include "shell/Pictures.h"
 #include "shell/SingleInstance.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
@@ -30,12 +31,11 @@ void exitAfterShowWhenAsked(QWidget* window) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Q_INIT_RESOURCE(quellix); // the splash needs its picture before anything else
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellix"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.4.8"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quellix.png")));
+    QApplication::setWindowIcon(QIcon(Picture(QStringLiteral("splash"))));
 
     TfrmUpdate splash;
     frmUpdate = &splash;

@@ -5,6 +5,7 @@
 #include "shell/AvailabilityDelegate.h"
 #include "shell/Handlers.h"
 #include "shell/OptionLists.h"
+#include "shell/Pictures.h"
 #include "shell/ScreenCursors.h"
 #include "shell/Windows.h"
 #include "shell/uUpdate.h"
@@ -44,18 +45,17 @@ bool unavailable(TPellum& engine, platform::Platform& system, Rule rule) {
 
 } // namespace
 
-// The pictures live in a static library, whose resources register only when asked to.
-static void loadPictures() {
-    Q_INIT_RESOURCE(quellix);
-}
-
 TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TfrmQLXP>()), m_system(system), tmrDrop(new QTimer(this)) {
-    loadPictures();
     ui->setupUi(this);
+    const QPixmap dropper = Picture(QStringLiteral("dropper"));
+    ui->imgDrop->setPixmap(dropper);
+    ui->imgCDrop->setPixmap(dropper);
+    ui->imgDonate->setPixmap(Picture(QStringLiteral("donate")));
+    ui->Image1->setPixmap(Picture(QStringLiteral("logo")));
     QFont font;
     // Where there is no Tahoma, a narrow face keeps the captions within their places.
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
@@ -82,7 +82,7 @@ void TfrmQLXP::FormCreate() {
 
     // The dropper's cursor: its tip, the hot spot, is at column 0, row 15.
     ScreenCursors::registerCursor(ScreenCursors::Dropper,
-                                  QCursor(QPixmap(QStringLiteral(":/cursors/dropper.png")), 0, 15));
+                                  QCursor(Picture(QStringLiteral("dropper-cursor")), 0, 15));
 
     // The swatch paints itself whole (white until a colour is chosen), so the tab is not painted beneath it.
     ui->shColor->setBrushColor(Qt::white);

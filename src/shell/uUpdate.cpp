@@ -1,5 +1,7 @@
 #include "shell/uUpdate.h"
 
+#include "shell/Pictures.h"
+
 #include "ui_uUpdate.h"
 
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 TfrmUpdate::TfrmUpdate(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmUpdate>()) {
     ui->setupUi(this);
+    ui->Image1->setPixmap(Picture(QStringLiteral("splash")));
     QFont title(QStringLiteral("Tahoma"));
     title.setPixelSize(19);
     ui->Label1->setFont(title);

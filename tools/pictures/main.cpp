@@ -1,5 +1,6 @@
 // Draws the program's own pictures (icon, splash, dropper and its cursor, donate button, logo) into
 // assets/. Run by hand when a picture changes: quellix-pictures <assets folder>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -113,6 +114,27 @@ bool save(const QImage& image, const QString& file, const char* format = "png") 
     return writer.write(image);
 }
 
+// The program's own picture format: width and height as 16-bit little-endian numbers, then the pixels
+// as premultiplied 32-bit ARGB in little-endian order. Shown without any decoding or image plug-in.
+bool saveRaw(const QImage& picture, const QString& file) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes;
+    for (int value : {image.width(), image.height()}) {
+        bytes.append(char(value & 0xFF));
+        bytes.append(char(value >> 8));
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            for (int shift : {0, 8, 16, 24})
+                bytes.append(char((line[x] >> shift) & 0xFF));
+    }
+    return out.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -120,10 +142,12 @@ int main(int argc, char** argv) {
     if (argc != 2)
         return 2;
     const QString assets = QString::fromLocal8Bit(argv[1]);
-    bool ok = save(icon(48), assets + "/pictures/splash.png") && save(icon(256), assets + "/quellix.png") &&
-              save(cursor(), assets + "/pictures/dropper-cursor.png") &&
-              save(dropperPicture(), assets + "/pictures/dropper.png") &&
-              save(donate(), assets + "/pictures/donate.png") && save(logo(), assets + "/pictures/logo.png");
+    bool ok = save(icon(256), assets + "/quellix.png") &&
+              saveRaw(icon(48), assets + "/pictures/splash.rgba") &&
+              saveRaw(cursor(), assets + "/pictures/dropper-cursor.rgba") &&
+              saveRaw(dropperPicture(), assets + "/pictures/dropper.rgba") &&
+              saveRaw(donate(), assets + "/pictures/donate.rgba") &&
+              saveRaw(logo(), assets + "/pictures/logo.rgba");
     // The Windows icon: several sizes in one file.
     QImageWriter ico(assets + "/quellix.ico", "ico");
     for (int size : {48, 32, 16})

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// The program's own pictures, stored as raw pixels so showing them needs no decoding (and loads no
+// image plug-in at start-up): "splash", "dropper", "dropper-cursor", "donate", "logo".
+QPixmap Picture(const QString& name);
