@@ -1,5 +1,6 @@
 #include "adverts/ColorSwatch.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent) {}
@@ -21,4 +22,14 @@ void ColorSwatch::paintEvent(QPaintEvent*) {
     painter.setPen(m_pen);
     painter.setBrush(m_brush.isValid() ? QBrush(m_brush) : Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ColorSwatch::enterEvent(QEnterEvent*) {
+    emit mouseEntered();
+}
+void ColorSwatch::leaveEvent(QEvent*) {
+    emit mouseLeft();
+}
+void ColorSwatch::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event->button());
 }

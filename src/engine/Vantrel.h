@@ -16,6 +16,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A Windows colour reference: red in bits 0 to 7, green 8 to 15, blue 16 to 23.
+using TColor = std::uint32_t;
+
+// "#RRGGBB" in upper case; bits 24 to 31 are ignored.
+std::string ColorToHtml(TColor color);
+// The HTML replacement file's one line for a colour, without its line break.
+std::string AdvertPage(TColor color);
+
 // The patch engine: holds the messenger's executable in memory, patches it there and moves it
 // between memory and disk. Also switches the messenger's own settings in the registry.
 class TPellum {
@@ -54,6 +62,9 @@ public:
     bool UpCam();
     bool VidAd();
     bool Urls();
+
+    // Writes the HTML replacement file for the colour (created or truncated); FileCreateError when it cannot.
+    void CreateAdvertHTML(TColor Color);
 
     // The messenger's settings under HKEY_CURRENT_USER; keys are never created.
     bool CheckMulti();

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     frmStatus = &status;
     TfrmHelp help;
     frmHelp = &help;
-    TfrmEdit edit;
+    TfrmEdit edit(mainWindow.engine());
     frmEdit = &edit;
 
     mainWindow.show();

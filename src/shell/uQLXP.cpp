@@ -1,5 +1,8 @@
 #include "shell/uQLXP.h"
 
+#include "adverts/ColorDialog.h"
+#include "adverts/Dropper.h"
+#include "adverts/uEdit.h"
 #include "engine/MessengerLocator.h"
 #include "engine/OptionRules.h"
 #include "shell/AvailabilityDelegate.h"
@@ -14,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShowEvent>
@@ -49,7 +53,7 @@ TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TfrmQLXP>()), m_system(system), tmrDrop(new QTimer(this)) {
+      ui(std::make_unique<Ui::TfrmQLXP>()), m_system(system), mxStorage(system), tmrDrop(new QTimer(this)) {
     ui->setupUi(this);
     const QPixmap dropper = Picture(QStringLiteral("dropper"));
     ui->imgDrop->setPixmap(dropper);
@@ -67,7 +71,12 @@ TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
     auto* tabStyle = new NarrowTabsStyle;
     tabStyle->setParent(ui->pcMain);
     ui->pcMain->tabBar()->setStyle(tabStyle);
-    tmrDrop->setInterval(300);
+    ui->imgBlank->setPixmap(QPixmap());
+    m_dropper = new Dropper(
+        ui->imgDrop, tmrDrop, ui->imgBlank->pixmap(),
+        [this](TColor color) { ui->shColor->setBrushColor(fromColorRef(color)); }, this);
+    for (QWidget* watched : {static_cast<QWidget*>(ui->imgDrop), static_cast<QWidget*>(ui->shDrop)})
+        watched->installEventFilter(this);
     setUpLists();
     connectHandlers();
     runHandler(this, [this] { FormCreate(); });
@@ -131,6 +140,43 @@ void TfrmQLXP::connectHandlers() {
                    [this](QTreeWidgetItem* item, int) { lvCleanItemChecked(item); });
     connectHandler(ui->btnCallm, &QPushButton::clicked, this, [this] { btnCallmClick(); });
     connectHandler(ui->btnCallu, &QPushButton::clicked, this, [this] { btnCalluClick(); });
+    connectHandler(ui->btnApply, &QPushButton::clicked, this, [this] { btnApplyClick(); });
+    connectHandler(ui->btnReplace, &QPushButton::clicked, this, [this] { btnReplaceClick(); });
+    connectHandler(ui->shColor, &ColorSwatch::mouseReleased, this, [this] { shColorMouseUp(); });
+    connect(ui->shColor, &ColorSwatch::mouseEntered, this,
+            [this] { ui->shColor->setPenColor(QColor(255, 0, 0)); });
+    connect(ui->shColor, &ColorSwatch::mouseLeft, this,
+            [this] { ui->shColor->setPenColor(ColorSwatch::framePen()); });
+}
+
+bool TfrmQLXP::eventFilter(QObject* watched, QEvent* event) {
+    const bool dropper = watched == ui->imgDrop;
+    if (dropper && event->type() == QEvent::MouseButtonPress) {
+        m_dropper->press(static_cast<QMouseEvent*>(event)->button());
+        return true;
+    }
+    if (dropper && event->type() == QEvent::MouseButtonRelease) {
+        m_dropper->release(static_cast<QMouseEvent*>(event)->button());
+        return true;
+    }
+    // The dropper's frame shows the hover mark for the frame and the picture inside it alike.
+    if ((dropper || watched == ui->shDrop) &&
+        (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+        ui->shDrop->setPenColor(event->type() == QEvent::Enter ? QColor(255, 0, 0) : ColorSwatch::framePen());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmQLXP::shColorMouseUp() {
+    if (const auto color = ColorDialog::choose(this))
+        ui->shColor->setBrushColor(*color);
+}
+
+void TfrmQLXP::btnReplaceClick() {
+    if (!frmEdit)
+        return;
+    frmEdit->show();
+    frmEdit->raise();
+    frmEdit->activateWindow();
 }
 
 bool TfrmQLXP::advertOptionPaintedGrey(int index) {

@@ -2,6 +2,7 @@
 
 #include "engine/Vantrel.h"
 #include "platform/Platform.h"
+#include "skins/Storage.h"
 
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 namespace Ui {
 class TfrmQLXP;
 }
+class Dropper;
 class QTimer;
 class QTreeWidgetItem;
 
@@ -37,18 +39,30 @@ public:
     void lvCleanItemChecked(QTreeWidgetItem* item);
     void btnCallmClick();
     void btnCalluClick();
+    void btnApplyClick();
+    void btnReplaceClick();
+    void shColorMouseUp();
+
+    // True while an "Apply Options" runs; nothing else that uses the image or the status window may start.
+    bool busy() const { return m_busy; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
     void setUpLists();
     void connectHandlers();
     void tabShown(int index);
+    bool ticked(int index) const;
+    void runAdvertOptions();
 
     std::unique_ptr<Ui::TfrmQLXP> ui;
     platform::Platform& m_system;
     std::unique_ptr<TPellum> Engine;
+    TmxStorage mxStorage;
     QTimer* tmrDrop;
+    Dropper* m_dropper = nullptr;
+    bool m_busy = false;
 };

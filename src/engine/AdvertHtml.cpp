@@ -1,0 +1,31 @@
+// The HTML replacement file: an empty page in the background colour the user chose.
+#include "engine/PatchTable.h"
+#include "engine/Vantrel.h"
+
+#include <cstdio>
+
+namespace {
+constexpr std::string_view kTemplate =
+    "<html><body bgcolor=\"%bg%\" style=\"overflow: hidden;\"></body></html>";
+constexpr std::string_view kPlaceholder = "%bg%";
+} // namespace
+
+std::string ColorToHtml(TColor color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF,
+                  (color >> 16) & 0xFF);
+    return text;
+}
+
+std::string AdvertPage(TColor color) {
+    std::string page(kTemplate);
+    for (size_t at = page.find(kPlaceholder); at != std::string::npos; at = page.find(kPlaceholder, at))
+        page.replace(at, kPlaceholder.size(), ColorToHtml(color));
+    return page;
+}
+
+void TPellum::CreateAdvertHTML(TColor Color) {
+    const std::string page = AdvertPage(Color) + "\r\n"; // ASCII, so the same in every ANSI code page
+    m_system.writeFile(HtmlReplacementPath,
+                       std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+
+// The stored files as the packer leaves them: zlib-compressed, in their fixed order.
+struct StoredItem {
+    const char* name;
+    const char* fileName;
+    std::size_t size;
+    const unsigned char* packed;
+    std::size_t packedSize;
+};
+
+extern const StoredItem StoredItems[];
+extern const int StoredItemCount;

@@ -1,0 +1,31 @@
+#include "engine/PatchTable.h"
+#include "engine/Vantrel.h"
+
+#include "StandIn.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AdvertHtmlTest, ColoursAreWrittenRedGreenBlueInUpperCase) {
+    const std::pair<TColor, const char*> cases[] = {
+        {0x0000FF, "#FF0000"},   {0xFF8000, "#0080FF"},   {0xC0B00A, "#0AB0C0"},
+        {0xFFFFFFFF, "#FFFFFF"}, {0x12FFFFFF, "#FFFFFF"}, {0, "#000000"},
+    };
+    for (const auto& [color, html] : cases)
+        EXPECT_EQ(ColorToHtml(color), html) << std::hex << color;
+}
+
+TEST(AdvertHtmlTest, TheFileIsTheOneLinePageAndALineBreak) {
+    standin::Installation messenger;
+    TPellum engine(messenger.system());
+    engine.CreateAdvertHTML(0x0000FF);
+    const auto bytes = messenger.system().readFile(HtmlReplacementPath);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "<html><body bgcolor=\"#FF0000\" style=\"overflow: hidden;\"></body></html>\r\n");
+    engine.CreateAdvertHTML(0xC0B00A); // truncated, not appended
+    const auto again = messenger.system().readFile(HtmlReplacementPath);
+    EXPECT_EQ(std::string(again.begin(), again.end()), AdvertPage(0xC0B00A) + "\r\n");
+}
+
+} // namespace

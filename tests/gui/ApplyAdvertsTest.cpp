@@ -1,0 +1,333 @@
+#include "adverts/uStatus.h"
+#include "engine/MessengerLocator.h"
+#include "shell/MessageBox.h"
+#include "shell/OptionLists.h"
+#include "shell/Windows.h"
+#include "shell/uQLXP.h"
+
+#include "GuiTestSupport.h"
+#include "HeldFile.h"
+#include "ui_uQLXP.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+const std::string kFolder = "C:\\Program Files\\Yahoo!\\Messenger";
+const std::string kExe = kFolder + "\\YahooMessenger.exe";
+const std::string kImSkin = kFolder + "\\skins\\Default\\IMWindow\\IMWindow.xml";
+
+QByteArray bytes(const std::vector<std::uint8_t>& data) {
+    return QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
+}
+
+// The executable as the given patches leave it.
+std::vector<std::uint8_t> patchedImage(const standin::Options& options,
+                                       std::initializer_list<PatchId> patches, bool mainAdvert) {
+    auto image = standin::executableImage(options);
+    for (PatchId id : patches)
+        for (const auto& advert : options.adverts)
+            if (advert.patch == id) {
+                const auto& replacement = PatchFor(id).replacement;
+                std::copy(replacement.begin(), replacement.end(),
+                          image.begin() + (advert.offset < 0 ? std::int64_t(image.size()) + advert.offset
+                                                             : advert.offset));
+            }
+    if (mainAdvert)
+        image[MainAdvertOffset(*options.version)] -= 1;
+    return image;
+}
+
+// A main window and status window on a stand-in installation, with the advert tab shown.
+class Run {
+public:
+    explicit Run(const standin::Options& options)
+        : fixture(options), window(fixture.system()),
+          status([this] { return window.form()->dePath->text(); }, fixture.system()) {
+        frmStatus = &status;
+        window.show();
+    }
+    ~Run() { frmStatus = nullptr; }
+
+    void tick(std::initializer_list<int> items) {
+        for (int item : items)
+            ListItem(window.form()->lvOptions, item)->setCheckState(0, Qt::Checked);
+    }
+    void apply() { QTest::mouseClick(window.form()->btnApply, Qt::LeftButton); }
+    QStringList ticked() {
+        QStringList result;
+        for (int i = 0; i < 9; ++i)
+            if (ListItem(window.form()->lvOptions, i)->checkState(0) == Qt::Checked)
+                result << QString::number(i);
+        return result;
+    }
+    QByteArray file(const std::string& path) { return bytes(fixture.system().readFile(path)); }
+    bool exists(const std::string& path) { return fixture.system().fileExists(path); }
+    std::optional<std::int32_t> setting(const char* key, const char* value) {
+        const auto open = fixture.system().openRegistryKey(platform::RegistryRoot::CurrentUser, key,
+                                                           platform::RegistryAccess::Read);
+        if (!open || !open->valueExists(value))
+            return std::nullopt;
+        return open->readInteger(value);
+    }
+
+    GuiFixture fixture;
+    TfrmQLXP window;
+    TfrmStatus status;
+};
+
+QStringList webcamLines(const char* outcome) {
+    QStringList lines;
+    for (const char* ad :
+         {"Webcam Viewer Ad", "Webcam Viewer Ad Medium", "Webcam Viewer Ad Big", "Webcam Upload Ad"})
+        lines << QString(ad) + ": " + outcome;
+    return lines;
+}
+
+} // namespace
+
+class ApplyAdvertsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { MessageBox::clearLastText(); }
+
+    void everyOptionOnMessengerTen() {
+        const standin::Options options = standin::startsWithWindows();
+        Run run(options);
+        const auto original = run.file(kExe);
+        run.window.form()->shColor->setBrushColor(QColor(0x0A, 0xB0, 0xC0));
+        QTest::mouseClick(run.window.form()->btnCallm, Qt::LeftButton);
+        QCOMPARE(run.ticked().size(), 9);
+        run.apply();
+
+        QCOMPARE(
+            run.status.lines(),
+            QStringList({"Yahoo Messenger Backup: Successfully Created",
+                         "Main Messenger Advert: Successfully Patched",
+                         "Change Room Banner: Successfully Patched",
+                         "Chat Room Advert: Successfully Patched"}) +
+                webcamLines("Successfully Patched") +
+                QStringList({"Video Call Advert: Successfully Patched",
+                             "IM Statusbar Advert: Successfully Removed", "Urls: Successfully Patched",
+                             "HTML Replacement File: Successfully Saved",
+                             "Save: Successfully saved changes to Yahoo Messenger",
+                             "Multiple Instances: Successfully Enabled", "Auto Start: Successfully Disabled",
+                             "Smiley Search: Successfully Disabled"}));
+        QCOMPARE(run.status.heading(), QString("Applying Options Complete"));
+        QVERIFY(run.status.closeEnabled());
+        QVERIFY(!run.status.barRunning());
+
+        const auto all = {PatchId::ChangeBanner, PatchId::ChatAdvert, PatchId::RegCam, PatchId::MedCam,
+                          PatchId::BigCam,       PatchId::UpCam,      PatchId::VidAd,  PatchId::Urls};
+        QCOMPARE(run.file(kExe), bytes(patchedImage(options, all, true)));
+        QCOMPARE(run.file((run.fixture.root() / "YahooMessenger.bak").string()), original);
+        QCOMPARE(
+            run.file("C:\\BlankQLXP.html"),
+            QByteArray("<html><body bgcolor=\"#0AB0C0\" style=\"overflow: hidden;\"></body></html>\r\n"));
+        QCOMPARE(run.file(kImSkin), bytes(TmxStorage(run.fixture.system()).content(TmxStorage::IMAdvert)));
+        QCOMPARE(run.setting("Software\\yahoo\\pager\\Test", "Plural"), std::optional(1));
+        QCOMPARE(run.setting("Software\\yahoo\\pager", "Launch on Startup"), std::optional(0));
+        QCOMPARE(run.setting("Software\\yahoo\\pager", "SmileySearch"), std::nullopt);
+        QCOMPARE(run.setting("Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Yahoo! Pager"),
+                 std::nullopt);
+
+        QVERIFY(run.ticked().isEmpty());
+        QCOMPARE(ListItem(run.window.form()->lvOptions, 6)->text(0),
+                 QString("Disable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8"));
+        QCOMPARE(ListItem(run.window.form()->lvOptions, 8)->text(0), QString("Enable Smiley Search"));
+        QVERIFY(run.window.form()->btnReplace->isVisible());
+        QVERIFY(run.window.engine().ExeImage().empty());
+    }
+
+    void someOptions_data() {
+        QTest::addColumn<QList<int>>("items");
+        QTest::addColumn<bool>("htmlThere");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("htmlAfter");
+
+        QTest::newRow("only the IM status bar")
+            << QList<int>{5} << false << QStringList{"IM Statusbar Advert: Successfully Removed"} << false
+            << false;
+        QTest::newRow("only the video call, no HTML file")
+            << QList<int>{4} << false
+            << QStringList{"Yahoo Messenger Backup: Successfully Created",
+                           "Video Call Advert: Successfully Patched", "Urls: Successfully Patched",
+                           "Save: Successfully saved changes to Yahoo Messenger"}
+            << true << false;
+        QTest::newRow("banner and webcams with the HTML file there")
+            << QList<int>{1, 3} << true
+            << (QStringList{"Yahoo Messenger Backup: Successfully Created",
+                            "Change Room Banner: Successfully Patched"} +
+                webcamLines("Successfully Patched") +
+                QStringList{"Urls: Successfully Patched", "HTML Replacement File: Already Exists",
+                            "Save: Successfully saved changes to Yahoo Messenger"})
+            << true << true;
+    }
+
+    void someOptions() {
+        QFETCH(QList<int>, items);
+        QFETCH(bool, htmlThere);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, saved);
+        QFETCH(bool, htmlAfter);
+        Run run(standin::startsWithWindows());
+        if (htmlThere)
+            run.fixture.createFile(run.fixture.native("C:\\BlankQLXP.html"), "the user's own page");
+        const auto original = run.file(kExe);
+        for (int item : items)
+            run.tick({item});
+        run.apply();
+        QCOMPARE(run.status.lines(), lines);
+        QCOMPARE(run.file(kExe) != original, saved);
+        QCOMPARE(run.exists("C:\\BlankQLXP.html"), htmlAfter);
+        if (htmlThere)
+            QCOMPARE(run.file("C:\\BlankQLXP.html"), QByteArray("the user's own page"));
+        QCOMPARE(std::filesystem::exists(run.fixture.root() / "YahooMessenger.bak"), saved);
+    }
+
+    void onlySettingsTouchOnlyTheRegistry() {
+        standin::Options options = standin::startsWithWindows();
+        options.testKey = false; // the multiple-instances switch fails and says nothing
+        Run run(options);
+        const auto original = run.file(kExe);
+        run.tick({6, 7, 8});
+        run.apply();
+        QCOMPARE(run.status.lines(),
+                 QStringList({"Auto Start: Successfully Disabled", "Smiley Search: Successfully Disabled"}));
+        QCOMPARE(run.file(kExe), original);
+        QVERIFY(!std::filesystem::exists(run.fixture.root() / "YahooMessenger.bak"));
+    }
+
+    void anAlreadyPatchedExecutableIsNotSavedButBackedUp() {
+        standin::Options options = standin::startsWithWindows();
+        options.mainAdvertPatched = true;
+        options.adverts = {};
+        Run run(options);
+        const auto original = run.file(kExe);
+        run.fixture.createFile(run.fixture.root() / "YahooMessenger.bak", "an older backup");
+        run.tick({0, 1, 2, 3, 4});
+        run.apply();
+        QCOMPARE(run.status.lines(), QStringList({"Yahoo Messenger Backup: Successfully Created",
+                                                  "Main Messenger Advert: Already Patched",
+                                                  "Change Room Banner: Not Found or Already Patched",
+                                                  "Chat Room Advert: Not Found or Already Patched"}) +
+                                         webcamLines("Not Found or Already Patched") +
+                                         QStringList({"Video Call Advert: Not Found or Already Patched",
+                                                      "Urls: Not Found or Already Patched",
+                                                      "HTML Replacement File: Successfully Saved"}));
+        QCOMPARE(run.file(kExe), original);
+        QCOMPARE(run.file((run.fixture.root() / "YahooMessenger.bak").string()), original);
+    }
+
+    void preconditionsAreTestedInOrder() {
+        Run run(standin::startsWithWindows());
+        QProcess messenger;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("WINEPREFIX", QString::fromStdString((run.fixture.root() / "prefix").string()));
+        messenger.setProcessEnvironment(environment);
+        messenger.start("bash", {"-c", "exec -a YahooMessenger.exe sleep 30"});
+        QVERIFY(messenger.waitForStarted());
+        QTRY_VERIFY(IsMessengerRunning(run.fixture.system()));
+
+        const std::pair<QString, QString> cases[] = {
+            {"C:\\Nowhere",
+             "Yahoo Messenger is not located at the path specified. Enter the correct path to Yahoo "
+             "Messenger and try again."},
+            {QString::fromStdString(kFolder),
+             "Yahoo Messenger is running. Close Yahoo Messenger and try again."}};
+        for (const auto& [folder, message] : cases) {
+            run.window.form()->dePath->setText(folder);
+            MessageBox::setNextAnswer(QMessageBox::Ok);
+            run.apply();
+            QCOMPARE(MessageBox::lastText(), message);
+        }
+        messenger.kill();
+        messenger.waitForFinished();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        run.apply();
+        QCOMPARE(MessageBox::lastText(), QString("You must select at least one option first."));
+        QVERIFY(!run.status.isVisible());
+    }
+
+    void aLoadErrorEndsTheRunBeforeTheStatusWindow() {
+        Run run(standin::startsWithWindows());
+        // A file that claims to be there but cannot be read.
+        const auto exe = run.fixture.native(kExe);
+        std::filesystem::remove(exe);
+        std::filesystem::create_symlink("/proc/self/mem", exe);
+        run.tick({0, 5});
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        run.apply();
+        QCOMPARE(MessageBox::lastText(), QString("Unable to load Yahoo Messenger data."));
+        QVERIFY(!run.status.isVisible());
+        QCOMPARE(run.ticked(), QStringList({"0", "5"}));
+        QVERIFY(run.window.form()->btnApply->isEnabled());
+    }
+
+    void aMissingSkinFolderEndsTheRunWhereItStands() {
+        standin::Options options = standin::startsWithWindows();
+        options.skins = false;
+        Run run(options);
+        const auto original = run.file(kExe);
+        run.tick({0, 5});
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        run.apply();
+        QVERIFY(MessageBox::lastText().startsWith("Cannot create file \"" + QString::fromStdString(kImSkin) +
+                                                  "\""));
+        QCOMPARE(run.status.lines(), QStringList({"Yahoo Messenger Backup: Successfully Created",
+                                                  "Main Messenger Advert: Successfully Patched"}));
+        QCOMPARE(run.status.heading(), QString("Applying selected Options ..."));
+        QVERIFY(run.status.barRunning());
+        QVERIFY(!run.status.closeEnabled());
+        QCOMPARE(run.ticked(), QStringList({"0", "5"}));
+        QCOMPARE(run.file(kExe), original);
+        QVERIFY2(run.window.form()->btnApply->isEnabled(), "a later run may start");
+    }
+
+    void aHeldExecutableIsReportedNotSaved() {
+        Run run(standin::startsWithWindows());
+        const auto original = run.file(kExe);
+        run.tick({2});
+        standin::HeldFile running(run.fixture.native(kExe));
+        run.apply();
+        QCOMPARE(run.status.lines().last(),
+                 QString("Save: Cannot save, Yahoo Messenger is being used by another program"));
+        QCOMPARE(run.file(kExe), original);
+    }
+
+    void aTrailingBackslashStillFindsTheFiles() {
+        Run run(standin::startsWithWindows());
+        run.window.form()->dePath->setText(QString::fromStdString(kFolder) + "\\");
+        run.tick({0, 5});
+        run.apply();
+        QCOMPARE(run.status.lines().last(), QString("Save: Successfully saved changes to Yahoo Messenger"));
+        QCOMPARE(run.file(kImSkin), bytes(TmxStorage(run.fixture.system()).content(TmxStorage::IMAdvert)));
+    }
+
+    void aSecondApplyDuringARunIsRefused() {
+        Run run(standin::startsWithWindows());
+        run.tick({0});
+        // Clicked from inside the run's own event processing.
+        int clicks = 0;
+        QTimer::singleShot(0, &run.window, [&] {
+            ++clicks;
+            QVERIFY(run.window.busy());
+            QVERIFY(!run.window.form()->btnApply->isEnabled());
+            run.window.btnApplyClick();
+            QTest::mouseClick(run.window.form()->btnApply, Qt::LeftButton);
+        });
+        run.apply();
+        QCOMPARE(clicks, 1);
+        QCOMPARE(run.status.lines(),
+                 QStringList({"Yahoo Messenger Backup: Successfully Created",
+                              "Main Messenger Advert: Successfully Patched", "Urls: Successfully Patched",
+                              "Save: Successfully saved changes to Yahoo Messenger"}));
+        QVERIFY(run.window.form()->btnApply->isEnabled());
+    }
+};
+
+QTEST_MAIN(ApplyAdvertsTest)
+#include "ApplyAdvertsTest.moc"
