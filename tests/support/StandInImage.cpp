@@ -1,6 +1,7 @@
 #include "StandIn.h"
 
 #include "engine/MessengerLocator.h"
+#include "skins/Storage.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -65,10 +66,18 @@ void writeBytes(const std::filesystem::path& file, std::string_view bytes) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
-std::string placeholderSkin(std::string_view root) {
+#if defined(QUELLIX_STANDIN_STORED_SKINS)
+// The messenger's own skins are the ones the program carries for restoring them.
+std::string skin(TmxStorage::Item item, std::string_view) {
+    const auto bytes = TmxStorage().content(item);
+    return std::string(bytes.begin(), bytes.end());
+}
+#else
+std::string skin(TmxStorage::Item, std::string_view root) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<" + std::string(root) + ">\r\n</" +
            std::string(root) + ">\r\n";
 }
+#endif
 
 } // namespace
 
@@ -87,9 +96,9 @@ void writeMessengerFolder(const std::filesystem::path& folder, const Options& op
     }
     if (options.skins.value_or(major == 10 || major == 11)) {
         const auto skins = folder / "skins" / "Default";
-        writeBytes(skins / "IMWindow" / "IMWindow.xml", placeholderSkin("IMWindow"));
-        writeBytes(skins / "FriendList" / "FriendList.xml", placeholderSkin("FriendList"));
-        writeBytes(skins / "ContactCard" / "ContactCard.xml", placeholderSkin("ContactCard"));
+        writeBytes(skins / "IMWindow" / "IMWindow.xml", skin(TmxStorage::ResIM, "IMWindow"));
+        writeBytes(skins / "FriendList" / "FriendList.xml", skin(TmxStorage::FriendsRes, "FriendList"));
+        writeBytes(skins / "ContactCard" / "ContactCard.xml", skin(TmxStorage::ContactRes, "ContactCard"));
     }
 }
 

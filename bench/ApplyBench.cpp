@@ -1,0 +1,93 @@
+// "Apply Options" with every advert option on a 6 MiB stand-in, click to "Applying Options Complete",
+// against copying that executable twice with cp.
+#include "adverts/uStatus.h"
+#include "shell/OptionLists.h"
+#include "shell/Windows.h"
+#include "shell/uQLXP.h"
+
+#include "BenchSummary.h"
+#include "StandIn.h"
+#include "ui_uQLXP.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+standin::Options benchOptions() {
+    standin::Options options = standin::startsWithWindows();
+    options.exeSize = 6 * standin::MiB;
+    return options;
+}
+
+standin::Installation& installation() {
+    static standin::Installation messenger(benchOptions());
+    return messenger;
+}
+
+std::filesystem::path executable() {
+    return installation().system().nativePath("C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe");
+}
+
+void Apply(benchmark::State& state) {
+    platform::Platform& system = installation().system();
+    QDir::setCurrent(QString::fromStdString(installation().root().string()));
+    const auto original = system.readFile("C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe");
+    TfrmQLXP window(system);
+    TfrmStatus status([&window] { return window.form()->dePath->text(); }, system);
+    frmStatus = &status;
+    window.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The same unpatched messenger for every run.
+        system.writeFile("C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe", original);
+        system.deleteFile("C:\\BlankQLXP.html");
+        status.closeWindow();
+        for (int item = 0; item <= 5; ++item)
+            ListItem(window.form()->lvOptions, item)->setCheckState(0, Qt::Checked);
+        state.ResumeTiming();
+        window.btnApplyClick();
+        if (status.heading() != QStringLiteral("Applying Options Complete"))
+            state.SkipWithError("the run did not complete");
+    }
+    frmStatus = nullptr;
+}
+BENCHMARK(Apply)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void run(const std::vector<std::string>& command) {
+    std::vector<char*> argv;
+    for (const auto& arg : command)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        std::abort();
+    ::waitpid(pid, nullptr, 0);
+}
+
+void CopyTwice(benchmark::State& state) {
+    const std::string from = executable().string();
+    const std::string to = (installation().root() / "copy").string();
+    for (auto _ : state) {
+        run({"cp", from, to + "1"});
+        run({"cp", from, to + "2"});
+    }
+}
+BENCHMARK(CopyTwice)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return bench::runAndSummarise(argc, argv, [](const bench::CollectingReporter& results) {
+        bench::printMeasure("apply_vs_cp", results.nanoseconds("Apply") / results.nanoseconds("CopyTwice"),
+                            "<=", 3);
+    });
+}
