@@ -1,10 +1,31 @@
 #include "help/uHelp.h"
 
-TfrmHelp::TfrmHelp(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+#include "skins/Storage.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+TfrmHelp::TfrmHelp(const TmxStorage& storage, QWidget* parent)
+    : QWidget(parent, Qt::Dialog), wbHelp(new QTextBrowser(this)) {
     setWindowTitle(QStringLiteral(" Help Document"));
     setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
     resize(641, 458);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(wbHelp);
+    wbHelp->setObjectName(QStringLiteral("wbHelp"));
+    wbHelp->setAccessibleName(QStringLiteral("Help document"));
+    wbHelp->setContextMenuPolicy(Qt::NoContextMenu);
+    wbHelp->setOpenLinks(false); // the document is read here; nothing opens new windows
+    FormCreate(storage);
+}
+
+// The document is loaded once; showing the window again keeps it as the user left it.
+void TfrmHelp::FormCreate(const TmxStorage& storage) {
+    const auto document = storage.content(TmxStorage::Help);
+    wbHelp->setHtml(
+        QString::fromUtf8(reinterpret_cast<const char*>(document.data()), qsizetype(document.size())));
 }

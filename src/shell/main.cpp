@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
 
     TfrmStatus status([&mainWindow] { return mainWindow.form()->dePath->text(); }, platform::current());
     frmStatus = &status;
-    TfrmHelp help;
+    TfrmHelp help(mainWindow.storage());
     frmHelp = &help;
     TfrmEdit edit(mainWindow.engine());
     frmEdit = &edit;

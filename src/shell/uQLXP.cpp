@@ -5,6 +5,8 @@
 #include "adverts/uEdit.h"
 #include "engine/MessengerLocator.h"
 #include "engine/OptionRules.h"
+#include "help/Previews.h"
+#include "help/uHelp.h"
 #include "shell/AvailabilityDelegate.h"
 #include "shell/Handlers.h"
 #include "shell/OptionLists.h"
@@ -75,8 +77,10 @@ TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
     m_dropper = new Dropper(
         ui->imgDrop, tmrDrop, ui->imgBlank->pixmap(),
         [this](TColor color) { ui->shColor->setBrushColor(fromColorRef(color)); }, this);
-    for (QWidget* watched : {static_cast<QWidget*>(ui->imgDrop), static_cast<QWidget*>(ui->shDrop)})
+    for (QWidget* watched : {static_cast<QWidget*>(ui->imgDrop), static_cast<QWidget*>(ui->shDrop),
+                             static_cast<QWidget*>(ui->imgDonate)})
         watched->installEventFilter(this);
+    setUpLinks();
     setUpLists();
     connectHandlers();
     runHandler(this, [this] { FormCreate(); });
@@ -96,7 +100,7 @@ void TfrmQLXP::FormCreate() {
     // The swatch paints itself whole (white until a colour is chosen), so the tab is not painted beneath it.
     ui->shColor->setBrushColor(Qt::white);
 
-    // The first advert's description; its preview picture comes with the stored pictures.
+    LoadPreview(mxStorage, 0, ui->imgPreview);
     ui->lbDisc->setText(ListItem(ui->lvAboutAds, 0)->text(1));
 
     Engine = std::make_unique<TPellum>(m_system);
@@ -141,6 +145,17 @@ void TfrmQLXP::connectHandlers() {
     connectHandler(ui->btnCallm, &QPushButton::clicked, this, [this] { btnCallmClick(); });
     connectHandler(ui->btnCallu, &QPushButton::clicked, this, [this] { btnCalluClick(); });
     connectHandler(ui->btnApply, &QPushButton::clicked, this, [this] { btnApplyClick(); });
+    connectHandler(ui->btnUIApply, &QPushButton::clicked, this, [this] { btnUIApplyClick(); });
+    connectHandler(ui->btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
+    // Every change of selection, the row left first and the row entered last, so the latter stays shown.
+    connectHandler(ui->lvAboutAds->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                   [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                       for (const QModelIndex& index : deselected.indexes())
+                           lvAboutAdsSelectItem(ui->lvAboutAds->itemFromIndex(index), false);
+                       for (const QModelIndex& index : selected.indexes())
+                           lvAboutAdsSelectItem(ui->lvAboutAds->itemFromIndex(index), true);
+                   });
+    connectHandler(ui->btnClean, &QPushButton::clicked, this, [this] { btnCleanClick(); });
     connectHandler(ui->btnReplace, &QPushButton::clicked, this, [this] { btnReplaceClick(); });
     connectHandler(ui->shColor, &ColorSwatch::mouseReleased, this, [this] { shColorMouseUp(); });
     connect(ui->shColor, &ColorSwatch::mouseEntered, this,
@@ -150,6 +165,18 @@ void TfrmQLXP::connectHandlers() {
 }
 
 bool TfrmQLXP::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == ui->imgDonate) {
+            imgDonateClick();
+            return true;
+        }
+        for (QLabel* link : {ui->mxLinkLabel1, ui->mxLinkLabel2, ui->mxLinkLabel3})
+            if (watched == link) {
+                m_system.openUrl(QStringLiteral("http://" QUELLIX_SITE_HOST "/").toStdString());
+                return true;
+            }
+    }
     const bool dropper = watched == ui->imgDrop;
     if (dropper && event->type() == QEvent::MouseButtonPress) {
         m_dropper->press(static_cast<QMouseEvent*>(event)->button());
@@ -164,6 +191,42 @@ bool TfrmQLXP::eventFilter(QObject* watched, QEvent* event) {
         (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
         ui->shDrop->setPenColor(event->type() == QEvent::Enter ? QColor(255, 0, 0) : ColorSwatch::framePen());
     return QWidget::eventFilter(watched, event);
+}
+
+void TfrmQLXP::setUpLinks() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(12);
+    font.setUnderline(true);
+    for (QLabel* link : {ui->mxLinkLabel1, ui->mxLinkLabel2, ui->mxLinkLabel3}) {
+        link->setTextFormat(Qt::PlainText);
+        link->setText(QStringLiteral(QUELLIX_SITE_HOST));
+        link->setFont(font);
+        link->setStyleSheet(QStringLiteral("color: #0080C0"));
+        link->setCursor(Qt::PointingHandCursor);
+        link->setAccessibleName(QStringLiteral("Quellix web site"));
+        link->installEventFilter(this);
+    }
+}
+
+void TfrmQLXP::btnHelpClick() {
+    if (!frmHelp)
+        return;
+    frmHelp->show();
+    frmHelp->raise();
+    frmHelp->activateWindow();
+}
+
+void TfrmQLXP::imgDonateClick() {
+    m_system.openUrl("https://" QUELLIX_PAYMENT_HOST
+                     "/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=" QUELLIX_DONATE_BUTTON);
+}
+
+void TfrmQLXP::lvAboutAdsSelectItem(QTreeWidgetItem* item, bool) {
+    const int index = ItemIndex(ui->lvAboutAds, item);
+    if (index < 0)
+        return;
+    LoadPreview(mxStorage, index, ui->imgPreview);
+    ui->lbDisc->setText(item->text(1));
 }
 
 void TfrmQLXP::shColorMouseUp() {

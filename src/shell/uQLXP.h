@@ -24,6 +24,7 @@ public:
 
     Ui::TfrmQLXP* form() const { return ui.get(); }
     TPellum& engine() const { return *Engine; }
+    const TmxStorage& storage() const { return mxStorage; }
 
     // The availability of an option, worked out afresh; a failing read counts as unavailable.
     bool advertOptionPaintedGrey(int index);
@@ -40,8 +41,13 @@ public:
     void btnCallmClick();
     void btnCalluClick();
     void btnApplyClick();
+    void btnUIApplyClick();
+    void btnCleanClick();
     void btnReplaceClick();
     void shColorMouseUp();
+    void btnHelpClick();
+    void imgDonateClick();
+    void lvAboutAdsSelectItem(QTreeWidgetItem* item, bool selected);
 
     // True while an "Apply Options" runs; nothing else that uses the image or the status window may start.
     bool busy() const { return m_busy; }
@@ -53,6 +59,7 @@ protected:
 private:
     void FormCreate();
     void setUpLists();
+    void setUpLinks();
     void connectHandlers();
     void tabShown(int index);
     bool ticked(int index) const;

@@ -1,0 +1,93 @@
+#include "help/Previews.h"
+
+#include "skins/Storage.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+#include <stdexcept>
+
+namespace {
+
+// libjpeg reports a fatal error by calling error_exit, which must not return: jump back out of it.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf escape;
+};
+
+[[noreturn]] void leave(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1);
+}
+
+} // namespace
+
+QImage DecodeJpeg(const std::vector<std::uint8_t>& jpeg, QSize fill) {
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = leave;
+    QImage image;
+    if (setjmp(errors.escape)) {
+        jpeg_destroy_decompress(&info);
+        return {};
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    // The smallest of 1/8, 2/8 ... 8/8 that still covers the size to fill.
+    info.scale_denom = 8;
+    info.scale_num = 8;
+    while (fill.isValid() && info.scale_num > 1 &&
+           info.image_width * (info.scale_num - 1) / 8 >= unsigned(fill.width()) &&
+           info.image_height * (info.scale_num - 1) / 8 >= unsigned(fill.height()))
+        --info.scale_num;
+    jpeg_start_decompress(&info);
+    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return image;
+}
+
+QSize PreviewSize(QSize control, QSize picture) {
+    if (picture.width() > picture.height())
+        return {control.width(), control.width() * picture.height() / picture.width()};
+    return {control.height() * picture.width() / picture.height(), control.height()};
+}
+
+QSize JpegSize(const std::vector<std::uint8_t>& jpeg) {
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = leave;
+    QSize size;
+    if (setjmp(errors.escape) == 0) {
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+        jpeg_read_header(&info, TRUE);
+        size = QSize(int(info.image_width), int(info.image_height));
+    }
+    jpeg_destroy_decompress(&info);
+    return size;
+}
+
+void LoadPreview(const TmxStorage& storage, int index, QLabel* image) {
+    const auto jpeg = storage.content(index);
+    const QSize target = PreviewSize(image->size(), JpegSize(jpeg));
+    const QImage picture = DecodeJpeg(jpeg, target);
+    if (picture.isNull() || target.isEmpty())
+        throw std::runtime_error("The stored picture " + std::to_string(index) + " cannot be decoded.");
+    QPixmap bitmap(target);
+    QPainter painter(&bitmap);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(bitmap.rect(), picture);
+    painter.end();
+    image->setPixmap(bitmap);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class TmxStorage;
+
+// Decodes a JPEG with libjpeg; an empty image when the data is not a JPEG it can read. With a size
+// to fill, libjpeg's own downscaling skips detail that stretching to that size would drop anyway.
+QImage DecodeJpeg(const std::vector<std::uint8_t>& jpeg, QSize fill = {});
+
+// The size a picture is stretched to for a picture control: a landscape picture takes the control's
+// width, any other its height, the other side following in whole numbers.
+QSize PreviewSize(QSize control, QSize picture);
+QSize JpegSize(const std::vector<std::uint8_t>& jpeg);
+
+// Shows stored picture `index` in `image`, stretched to PreviewSize, at its top-left corner.
+void LoadPreview(const TmxStorage& storage, int index, QLabel* image);

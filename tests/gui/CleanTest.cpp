@@ -1,0 +1,137 @@
+#include "adverts/uStatus.h"
+#include "shell/MessageBox.h"
+#include "shell/OptionLists.h"
+#include "shell/Windows.h"
+#include "shell/uQLXP.h"
+
+#include "GuiTestSupport.h"
+#include "ui_uQLXP.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+const std::string kFolder = "C:\\Program Files\\Yahoo!\\Messenger";
+const std::string kSkins = kFolder + "\\skins\\Default\\";
+
+struct Clean {
+    explicit Clean(const standin::Options& options = standin::startsWithWindows())
+        : fixture(options), window(fixture.system()),
+          status([this] { return window.form()->dePath->text(); }, fixture.system()) {
+        frmStatus = &status;
+        window.show();
+        window.form()->pcMain->setCurrentWidget(window.form()->tbClean);
+    }
+    ~Clean() { frmStatus = nullptr; }
+
+    void tick(std::initializer_list<int> items) {
+        for (int item : items)
+            ListItem(window.form()->lvClean, item)->setCheckState(0, Qt::Checked);
+    }
+    void apply() { QTest::mouseClick(window.form()->btnClean, Qt::LeftButton); }
+    std::vector<std::uint8_t> file(const std::string& path) { return fixture.system().readFile(path); }
+
+    GuiFixture fixture;
+    TfrmQLXP window;
+    TfrmStatus status;
+};
+
+} // namespace
+
+class CleanTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { MessageBox::clearLastText(); }
+
+    void allThreeUndoEverything() {
+        Clean clean;
+        const auto original = clean.file(kFolder + "\\YahooMessenger.exe");
+        clean.fixture.createFile(
+            clean.fixture.root() / "YahooMessenger.bak",
+            QByteArray(reinterpret_cast<const char*>(original.data()), qsizetype(original.size())));
+        clean.fixture.system().writeFile(kFolder + "\\YahooMessenger.exe",
+                                         std::vector<std::uint8_t>{'M', 'Z', 0});
+        clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
+        TmxStorage storage(clean.fixture.system());
+        storage.writeToFile(TmxStorage::IMAdvert, kSkins + "IMWindow\\IMWindow.xml");
+        storage.writeToFile(TmxStorage::Contact, kSkins + "ContactCard\\ContactCard.xml");
+        clean.window.tbAdvertsShow(); // the edit button follows the file
+        QVERIFY(!clean.window.form()->btnReplace->isHidden());
+
+        clean.tick({0, 1, 2});
+        QCOMPARE(ListItem(clean.window.form()->lvClean, 0)->checkState(0), Qt::Checked);
+        clean.apply();
+        QCOMPARE(clean.status.lines(), QStringList({"Yahoo Messenger Backup: Successfully Restored",
+                                                    "HTML Replacement File: Successfully Removed",
+                                                    "Yahoo UI Options: Successfully Restored"}));
+        QCOMPARE(clean.status.heading(), QString("Applying Options Complete"));
+        QCOMPARE(clean.file(kFolder + "\\YahooMessenger.exe"), original);
+        QVERIFY(!std::filesystem::exists(clean.fixture.root() / "YahooMessenger.bak"));
+        QVERIFY(!clean.fixture.system().fileExists("C:\\BlankQLXP.html"));
+        QCOMPARE(clean.file(kSkins + "IMWindow\\IMWindow.xml"), storage.content(TmxStorage::ResIM));
+        QCOMPARE(clean.file(kSkins + "FriendList\\FriendList.xml"), storage.content(TmxStorage::FriendsRes));
+        QCOMPARE(clean.file(kSkins + "ContactCard\\ContactCard.xml"),
+                 storage.content(TmxStorage::ContactRes));
+        QVERIFY(!AnyChecked(clean.window.form()->lvClean));
+        QVERIFY(clean.window.form()->btnReplace->isHidden());
+    }
+
+    void restoringIntoAWrongFolderChangesNothing() {
+        Clean clean;
+        clean.fixture.createFile(clean.fixture.root() / "YahooMessenger.bak", "backup");
+        clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
+        clean.window.form()->dePath->setText("C:\\Nowhere");
+        clean.tick({0, 1, 2});
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        clean.apply();
+        QCOMPARE(
+            MessageBox::lastText(),
+            QString("Yahoo Messenger is not located at the path specified. Enter the correct path to Yahoo "
+                    "Messenger in the Advert Options tab and try again."));
+        QVERIFY(!clean.status.isVisible());
+        QVERIFY(clean.fixture.system().fileExists("C:\\BlankQLXP.html"));
+        QVERIFY(std::filesystem::exists(clean.fixture.root() / "YahooMessenger.bak"));
+        QVERIFY(AnyChecked(clean.window.form()->lvClean));
+    }
+
+    void theHtmlFileGoesEvenWhenTheSkinsCannotBeWritten() {
+        Clean clean;
+        clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
+        clean.window.form()->dePath->setText("C:\\Nowhere");
+        clean.tick({1, 2});
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        clean.apply();
+        QVERIFY(MessageBox::lastText().startsWith("Cannot create file \"C:\\Nowhere\\skins"));
+        QCOMPARE(clean.status.lines(), QStringList({"HTML Replacement File: Successfully Removed"}));
+        QCOMPARE(clean.status.heading(), QString("Applying selected Options ..."));
+        QVERIFY(!clean.fixture.system().fileExists("C:\\BlankQLXP.html"));
+        QVERIFY(AnyChecked(clean.window.form()->lvClean));
+    }
+
+    void nothingTickedIsReportedBeforeTheRunningMessenger() {
+        Clean clean;
+        QProcess messenger;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("WINEPREFIX", QString::fromStdString((clean.fixture.root() / "prefix").string()));
+        messenger.setProcessEnvironment(environment);
+        messenger.start("bash", {"-c", "exec -a YahooMessenger.exe sleep 30"});
+        QVERIFY(messenger.waitForStarted());
+        QTRY_VERIFY(clean.fixture.system().isMessengerRunning());
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        clean.apply();
+        QCOMPARE(MessageBox::lastText(), QString("You must select at least one option first."));
+        clean.tick({2});
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        clean.apply();
+        QCOMPARE(MessageBox::lastText(),
+                 QString("Yahoo Messenger is running. Close Yahoo Messenger and try again."));
+        messenger.kill();
+        messenger.waitForFinished();
+        QVERIFY(!clean.status.isVisible());
+    }
+};
+
+QTEST_MAIN(CleanTest)
+#include "CleanTest.moc"

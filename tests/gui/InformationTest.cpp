@@ -1,0 +1,113 @@
+#include "help/Previews.h"
+#include "help/uHelp.h"
+#include "shell/OptionLists.h"
+#include "shell/Windows.h"
+#include "shell/uQLXP.h"
+
+#include "GuiTestSupport.h"
+#include "ui_uQLXP.h"
+
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+class InformationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void previewsTakeTheirWholeNumberSizes_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("main advert") << 0 << QSize(100, 202);
+        QTest::newRow("change room banner") << 1 << QSize(189, 109);
+        QTest::newRow("chat room advert") << 2 << QSize(189, 147);
+        QTest::newRow("webcam adverts") << 3 << QSize(184, 202);
+        QTest::newRow("video call advert") << 4 << QSize(175, 202);
+        QTest::newRow("IM status bar advert") << 5 << QSize(189, 165);
+    }
+    void previewsTakeTheirWholeNumberSizes() {
+        QFETCH(int, row);
+        QFETCH(QSize, shown);
+        GuiFixture fixture;
+        TfrmQLXP window(fixture.system());
+        auto* ui = window.form();
+        ui->pcMain->setCurrentWidget(ui->tbAboutAdverts);
+        window.show();
+        ListItem(ui->lvAboutAds, row)->setSelected(true);
+        QCOMPARE(ui->imgPreview->pixmap().size(), shown);
+        QCOMPARE(ui->lbDisc->text(), ListItem(ui->lvAboutAds, row)->text(1));
+        QCOMPARE(PreviewSize(QSize(189, 202), QSize(300, 300)), QSize(202, 202));
+    }
+
+    void theLastChangedRowStaysShown() {
+        GuiFixture fixture;
+        TfrmQLXP window(fixture.system());
+        auto* ui = window.form();
+        QCOMPARE(ui->imgPreview->pixmap().size(), QSize(100, 202)); // row 0 at start-up, nothing selected
+        ListItem(ui->lvAboutAds, 1)->setSelected(true);
+        ui->lvAboutAds->setCurrentItem(ListItem(ui->lvAboutAds, 4)); // moves the selection: 1 out, 4 in
+        QCOMPARE(ui->imgPreview->pixmap().size(), QSize(175, 202));
+        QCOMPARE(ui->lbDisc->text(), ListItem(ui->lvAboutAds, 4)->text(1));
+        ui->lvAboutAds->clearSelection(); // unselecting keeps the row's picture and description
+        QCOMPARE(ui->imgPreview->pixmap().size(), QSize(175, 202));
+        QCOMPARE(ui->lbDisc->text(), ListItem(ui->lvAboutAds, 4)->text(1));
+    }
+
+    void theHelpWindowIsOneWindowLoadedOnce() {
+        GuiFixture fixture;
+        TfrmQLXP window(fixture.system());
+        TfrmHelp help(window.storage());
+        frmHelp = &help;
+        QVERIFY(help.browser()->toPlainText().contains("Questions and Answers"));
+        QCOMPARE(help.browser()->documentTitle(), QString("Quellix - Help"));
+        QCOMPARE(help.browser()->contextMenuPolicy(), Qt::NoContextMenu);
+        QTest::mouseClick(window.form()->btnHelp, Qt::LeftButton);
+        QVERIFY(help.isVisible());
+        help.browser()->verticalScrollBar()->setValue(help.browser()->verticalScrollBar()->maximum());
+        const int scrolled = help.browser()->verticalScrollBar()->value();
+        help.close();
+        QVERIFY(!help.isVisible());
+        QTest::mouseClick(window.form()->btnHelp, Qt::LeftButton);
+        QVERIFY(help.isVisible());
+        QCOMPARE(help.browser()->verticalScrollBar()->value(), scrolled);
+        frmHelp = nullptr;
+    }
+
+    void linksAndTheDonatePictureOpenTheirAddresses() {
+        QTemporaryDir scratch;
+        QDir(scratch.path()).mkdir("bin");
+        QFile opener(scratch.filePath("bin/xdg-open"));
+        opener.open(QIODevice::WriteOnly);
+        opener.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + scratch.filePath("opened").toUtf8() + "\"\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", scratch.filePath("bin").toUtf8() + ":" + path);
+
+        GuiFixture fixture;
+        TfrmQLXP window(fixture.system());
+        auto* ui = window.form();
+        QCOMPARE(ui->mxLinkLabel1->text(), QString("quellix.example"));
+        QCOMPARE(ui->mxLinkLabel2->font().underline(), true);
+        QTest::mouseClick(ui->mxLinkLabel3, Qt::LeftButton);
+        QTest::mouseClick(ui->imgDonate, Qt::LeftButton);
+        QFile opened(scratch.filePath("opened"));
+        QTRY_VERIFY(opened.exists() && opened.size() > 0 &&
+                    QFile(scratch.filePath("opened")).open(QIODevice::ReadOnly) && [&] {
+                        QFile f(scratch.filePath("opened"));
+                        f.open(QIODevice::ReadOnly);
+                        return f.readAll().count('\n') == 2;
+                    }());
+        opened.open(QIODevice::ReadOnly);
+        QCOMPARE(
+            QString::fromUtf8(opened.readAll()),
+            QString(
+                "http://quellix.example/\n"
+                "https://payments.example/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=QUELLIX-DONATE\n"));
+        qputenv("PATH", path);
+    }
+};
+
+QTEST_MAIN(InformationTest)
+#include "InformationTest.moc"

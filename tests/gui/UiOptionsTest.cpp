@@ -1,0 +1,190 @@
+#include "adverts/uStatus.h"
+#include "shell/MessageBox.h"
+#include "shell/OptionLists.h"
+#include "shell/Windows.h"
+#include "shell/uQLXP.h"
+#include "skins/FriendListEditor.h"
+
+#include "GuiTestSupport.h"
+#include "ui_uQLXP.h"
+
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+const std::string kSkins = "C:\\Program Files\\Yahoo!\\Messenger\\skins\\Default\\";
+
+std::string templateText() {
+    const auto bytes = TmxStorage().content(TmxStorage::Friends);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool wellFormed(const std::string& text) {
+    QXmlStreamReader reader(QByteArray::fromStdString(text));
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+// Whether the element with this id is live, not inside a comment.
+bool live(const std::string& text, const std::string& id) {
+    QXmlStreamReader reader(QByteArray::fromStdString(text));
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.attributes().value("id") == QString::fromStdString(id))
+            return true;
+    return false;
+}
+
+QString attribute(const std::string& text, const std::string& id, const char* name) {
+    QXmlStreamReader reader(QByteArray::fromStdString(text));
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.attributes().value("id") == QString::fromStdString(id))
+            return reader.attributes().value(name).toString();
+    return {};
+}
+
+} // namespace
+
+class UiOptionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theFriendListFollowsTheTickedOptions_data() {
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<QStringList>("widths"); // NewToolbar, NewToolbarLeft, NewToolbarRight
+        QTest::addColumn<bool>("conTabMarkers");
+
+        const QStringList all = {
+            "InsiderEdge",    "Insider",     "InsiderIcon",        "Email",
+            "GoMobile",       "Voice",       "PluginsArea.Plugin", "PluginsArea.AddPlugins",
+            "MenuContacts",   "BtnContacts", "MenuUpdates",        "BtnUpdates",
+            "SysNotification"};
+        QTest::newRow("only the contact card")
+            << QList<int>{4} << QStringList{"Contact Card: Successfully Removed"} << QStringList{}
+            << QStringList{"100%", "50%", "51%"} << true;
+        QTest::newRow("both tabs") << QList<int>{6, 7}
+                                   << QStringList{"Contacts Tab: Successfully Removed",
+                                                  "YUpdates Tab: Successfully Removed"}
+                                   << QStringList{"MenuContacts", "BtnContacts", "MenuUpdates", "BtnUpdates"}
+                                   << QStringList{"0", "0", "0"} << false;
+        QTest::newRow("updates tab alone")
+            << QList<int>{7} << QStringList{} << QStringList{"MenuUpdates", "BtnUpdates"}
+            << QStringList{"100%", "100%", "0"} << false;
+        QTest::newRow("contacts tab alone")
+            << QList<int>{6} << QStringList{"Contacts Tab: Successfully Removed"}
+            << QStringList{"MenuContacts", "BtnContacts"} << QStringList{"0", "0", "51%"} << false;
+        QTest::newRow("all nine") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}
+                                  << QStringList{"Insider Button: Successfully Removed",
+                                                 "Email Button: Successfully Removed",
+                                                 "Mobile Button: Successfully Removed",
+                                                 "Voice Button: Successfully Removed",
+                                                 "Contact Card: Successfully Removed",
+                                                 "Plugins Toolbar: Successfully Removed",
+                                                 "Contacts Tab: Successfully Removed",
+                                                 "YUpdates Tab: Successfully Removed",
+                                                 "System Notifications: Successfully Removed"}
+                                  << all << QStringList{"0", "0", "0"} << false;
+    }
+
+    void theFriendListFollowsTheTickedOptions() {
+        QFETCH(QList<int>, ticked);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, gone);
+        QFETCH(QStringList, widths);
+        QFETCH(bool, conTabMarkers);
+        std::array<bool, 9> options{};
+        for (int item : ticked)
+            options[item] = true;
+        std::string text = templateText();
+        QStringList reported;
+        int contactCards = 0;
+        ApplyUiOptions(
+            text, options, [&] { ++contactCards; },
+            [&](std::string_view line) { reported << QString::fromLatin1(line.data(), line.size()); });
+        QCOMPARE(reported, lines);
+        QCOMPARE(contactCards, options[4] ? 1 : 0);
+        QVERIFY(wellFormed(text));
+        for (const QString& id : gone)
+            QVERIFY2(!live(text, id.toStdString()), qPrintable(id));
+        for (const char* id : {"Insider", "Email", "GoMobile", "Voice", "SysNotification", "MenuContacts",
+                               "MenuUpdates", "PluginsArea.Plugin"})
+            if (!gone.contains(id))
+                QVERIFY2(live(text, id), id);
+        QCOMPARE(
+            QStringList({attribute(text, "NewToolbar", "width"), attribute(text, "NewToolbarLeft", "width"),
+                         attribute(text, "NewToolbarRight", "width")}),
+            widths);
+        QCOMPARE(text.find("<!-- {ConTab} -->") != std::string::npos, conTabMarkers);
+        if (options[5]) {
+            QCOMPARE(attribute(text, "PluginPanel", "width"), QString("0"));
+            QCOMPARE(attribute(text, "BottomPluginEdge", "height"), QString("0"));
+        }
+        if (ticked == QList<int>{4})
+            QCOMPARE(text, templateText());
+    }
+
+    void theWindowWritesTheSkinsAndStartsFromTheTemplateEachTime() {
+        GuiFixture fixture;
+        TfrmQLXP window(fixture.system());
+        TfrmStatus status([&] { return window.form()->dePath->text(); }, fixture.system());
+        frmStatus = &status;
+        window.show();
+        auto* ui = window.form();
+        ui->pcMain->setCurrentWidget(ui->tbUI);
+        const auto friendList = [&] {
+            const auto bytes = fixture.system().readFile(kSkins + "FriendList\\FriendList.xml");
+            return std::string(bytes.begin(), bytes.end());
+        };
+
+        ListItem(ui->lvUI, 0)->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        QVERIFY(!live(friendList(), "Insider"));
+        ListItem(ui->lvUI, 1)->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        QVERIFY(live(friendList(), "Insider"));
+        QVERIFY(!live(friendList(), "Email"));
+        QCOMPARE(status.lines(),
+                 QStringList({"Insider Button: Successfully Removed", "Email Button: Successfully Removed"}));
+        QCOMPARE(status.heading(), QString("Applying Options Complete"));
+        QVERIFY(!AnyChecked(ui->lvUI));
+
+        ListItem(ui->lvUI, 4)->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        const auto card = fixture.system().readFile(kSkins + "ContactCard\\ContactCard.xml");
+        QCOMPARE(card, TmxStorage().content(TmxStorage::Contact));
+        frmStatus = nullptr;
+    }
+
+    void aMissingSkinFolderEndsTheRunAfterTheLines() {
+        standin::Options options;
+        options.skins = false;
+        GuiFixture fixture(options);
+        std::filesystem::create_directories(fixture.native(kSkins + "ContactCard"));
+        TfrmQLXP window(fixture.system());
+        TfrmStatus status([&] { return window.form()->dePath->text(); }, fixture.system());
+        frmStatus = &status;
+        window.show();
+        auto* ui = window.form();
+        ui->pcMain->setCurrentWidget(ui->tbUI);
+        ListItem(ui->lvUI, 3)->setCheckState(0, Qt::Checked);
+        ListItem(ui->lvUI, 4)->setCheckState(0, Qt::Checked);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        QVERIFY(MessageBox::lastText().startsWith("Cannot create file"));
+        QCOMPARE(status.lines(),
+                 QStringList({"Voice Button: Successfully Removed", "Contact Card: Successfully Removed"}));
+        QCOMPARE(status.heading(), QString("Applying selected Options ..."));
+        QVERIFY(AnyChecked(ui->lvUI));
+        QVERIFY2(fixture.system().fileExists(kSkins + "ContactCard\\ContactCard.xml"),
+                 "written before the failure");
+        frmStatus = nullptr;
+    }
+};
+
+QTEST_MAIN(UiOptionsTest)
+#include "UiOptionsTest.moc"
