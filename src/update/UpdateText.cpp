@@ -1,0 +1,131 @@
+#include "update/UpdateText.h"
+
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <charconv>
+
+bool IsNewerVersion(std::string_view announced, std::string_view running) {
+    const std::u16string a = platform::utf8ToUtf16(announced), r = platform::utf8ToUtf16(running);
+    return std::lexicographical_compare(r.begin(), r.end(), a.begin(), a.end());
+}
+
+std::string UpdateSectionName(std::string_view executable, std::string_view secondArgument) {
+    const auto baseName = [](std::string_view path) {
+        const size_t slash = path.find_last_of("\\/");
+        return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    };
+    std::string_view name = baseName(executable);
+    if (name == "rundll32.exe") {
+        const size_t comma = secondArgument.find(',');
+        name =
+            comma == std::string_view::npos ? std::string_view() : baseName(secondArgument.substr(0, comma));
+    }
+    return std::string(name.substr(0, name.find('.')));
+}
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+std::string ProfileText::value(std::string_view section, std::string_view key) const {
+    const std::string wantedSection = platform::foldCase(section), wantedKey = platform::foldCase(key);
+    bool inSection = false;
+    for (size_t begin = 0; begin <= m_text.size();) {
+        size_t end = m_text.find('\n', begin);
+        if (end == std::string::npos)
+            end = m_text.size();
+        const std::string_view line = trimmed(std::string_view(m_text).substr(begin, end - begin));
+        begin = end + 1;
+        if (!line.empty() && line.front() == '[') {
+            const size_t close = line.find(']');
+            inSection = close != std::string_view::npos &&
+                        platform::foldCase(trimmed(line.substr(1, close - 1))) == wantedSection;
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (inSection && equals != std::string_view::npos &&
+            platform::foldCase(trimmed(line.substr(0, equals))) == wantedKey)
+            return std::string(trimmed(line.substr(equals + 1)));
+    }
+    return {};
+}
+
+std::string FormatFileSize(std::int64_t size, TNuxAppUpdateFileSizeUnit unit, std::string_view separator) {
+    constexpr std::int64_t kB = 1024, MB = kB * 1024, GB = MB * 1024;
+    const auto text = [separator](std::int64_t number, const char* unitText) {
+        std::string digits = std::to_string(number);
+        for (int at = int(digits.size()) - 3; at > 0 && digits[size_t(at) - 1] != '-'; at -= 3)
+            digits.insert(size_t(at), separator);
+        return digits + " " + unitText;
+    };
+    // A fixed unit never shows a size as zero: anything below one unit is 1 of it.
+    const auto fixed = [&](std::int64_t scale, const char* unitText) {
+        return size == 0 ? text(0, unitText) : text(size < scale ? 1 : size / scale, unitText);
+    };
+    switch (unit) {
+    case TNuxAppUpdateFileSizeUnit::Bytes:
+        return text(size, "B");
+    case TNuxAppUpdateFileSizeUnit::KiloBytes:
+        return fixed(kB, "KB");
+    case TNuxAppUpdateFileSizeUnit::MegaBytes:
+        return fixed(MB, "MB");
+    case TNuxAppUpdateFileSizeUnit::GigaBytes:
+        return fixed(GB, "GB");
+    case TNuxAppUpdateFileSizeUnit::Auto:
+        break;
+    }
+    if (size > GB)
+        return text(size / GB, "GB");
+    if (size > MB)
+        return text(size / MB, "MB");
+    if (size > kB)
+        return text(size / kB, "KB");
+    return text(size, "B");
+}
+
+std::string UrlFileName(std::string_view url) {
+    const size_t slash = url.rfind('/');
+    return std::string(slash == std::string_view::npos ? url : url.substr(slash + 1));
+}
+
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ')
+        return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || std::string_view("<>:\"/\\|?*").find(char(c)) != std::string_view::npos)
+            return false;
+    // Device names stay devices whatever extension follows them.
+    std::string stem = platform::foldCase(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    for (const char* device : {"con", "prn", "aux", "nul"})
+        if (stem == device)
+            return false;
+    return !(stem.size() == 4 && (stem.rfind("com", 0) == 0 || stem.rfind("lpt", 0) == 0) && stem[3] >= '1' &&
+             stem[3] <= '9');
+}
+
+std::int32_t ContentLength(const std::vector<std::string>& headerLines) {
+    constexpr std::string_view kPrefix = "content-length: ";
+    for (const std::string& line : headerLines) {
+        if (line.size() < kPrefix.size() || platform::foldCase(line.substr(0, kPrefix.size())) != kPrefix)
+            continue;
+        std::string_view digits = std::string_view(line).substr(kPrefix.size());
+        while (!digits.empty() && (digits.back() == '\r' || digits.back() == '\n'))
+            digits.remove_suffix(1);
+        std::int32_t size = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+        return error == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? size : 0;
+    }
+    return 0;
+}
