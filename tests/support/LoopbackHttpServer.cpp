@@ -1,0 +1,100 @@
+#include "LoopbackHttpServer.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+LoopbackHttpServer::LoopbackHttpServer() {
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(m_listener, 16);
+    socklen_t length = sizeof address;
+    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { serve(); });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() {
+    m_stopping = true;
+    m_resumed = true;
+    m_thread.join();
+    ::close(m_listener);
+}
+
+void LoopbackHttpServer::on(const std::string& path, Reply reply) {
+    std::lock_guard lock(m_mutex);
+    m_replies[path] = std::move(reply);
+}
+
+std::string LoopbackHttpServer::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+std::vector<std::string> LoopbackHttpServer::requests() {
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+std::string LoopbackHttpServer::response(const std::string& status, const std::vector<std::string>& headers,
+                                         const std::string& body) {
+    std::string bytes = "HTTP/1.0 " + status + "\r\n";
+    for (const std::string& header : headers)
+        bytes += header + "\r\n";
+    return bytes + "\r\n" + body;
+}
+
+void LoopbackHttpServer::serve() {
+    while (!m_stopping) {
+        pollfd ready{m_listener, POLLIN, 0};
+        if (::poll(&ready, 1, 50) <= 0)
+            continue;
+        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            continue;
+        std::string request;
+        char buffer[4096];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                break;
+            request.append(buffer, size_t(got));
+        }
+        const size_t pathStart = request.find(' ') + 1;
+        const std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
+        const bool head = request.rfind("HEAD ", 0) == 0;
+        Reply reply{response("404 Nothing Here", {"Content-Length: 0"}, "")};
+        {
+            std::lock_guard lock(m_mutex);
+            m_requests.push_back(request);
+            if (const auto it = m_replies.find(path); it != m_replies.end())
+                reply = it->second;
+        }
+        std::string bytes = reply.bytes;
+        if (head)
+            bytes = bytes.substr(0, bytes.find("\r\n\r\n") + 4);
+        size_t sent = 0;
+        const auto send = [&](size_t until) {
+            while (sent < until) {
+                const ssize_t put = ::send(client, bytes.data() + sent, until - sent, MSG_NOSIGNAL);
+                if (put <= 0)
+                    return;
+                sent += size_t(put);
+            }
+        };
+        if (reply.pauseAfter && !head && reply.pauseAfter < bytes.size()) {
+            send(reply.pauseAfter);
+            m_resumed = false;
+            while (!m_resumed && !m_stopping)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        send(bytes.size());
+        ::shutdown(client, SHUT_RDWR);
+        ::close(client);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A loopback HTTP server for tests, answering each path with exactly the bytes it is given.
+class LoopbackHttpServer {
+public:
+    struct Reply {
+        std::string bytes;          // status line, headers and body, byte for byte
+        std::size_t pauseAfter = 0; // when not 0: send this many bytes, then wait for `resume`
+    };
+
+    LoopbackHttpServer();
+    ~LoopbackHttpServer();
+
+    void on(const std::string& path, Reply reply);
+    std::string url(const std::string& path) const;
+    int port() const { return m_port; }
+    // The requests received so far, as sent.
+    std::vector<std::string> requests();
+    void resume() { m_resumed = true; }
+
+    static std::string response(const std::string& status, const std::vector<std::string>& headers,
+                                const std::string& body);
+
+private:
+    void serve();
+
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_resumed{false};
+    std::mutex m_mutex;
+    std::map<std::string, Reply> m_replies;
+    std::vector<std::string> m_requests;
+    std::thread m_thread;
+};

@@ -1,0 +1,110 @@
+#include "update/HttpClient.h"
+#include "update/UpdateText.h"
+
+#include "LoopbackHttpServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Server = LoopbackHttpServer;
+
+std::string fetch(HttpClient& client, const std::string& url, HttpResponse& response) {
+    std::string body;
+    response = client.get(url, [&](const char* data, std::size_t size) { body.append(data, size); });
+    return body;
+}
+
+TEST(HttpClientTest, GetsWithTheOriginalClientsHeaders) {
+    Server server;
+    server.on("/VantrelUpdate.txt", {Server::response("200 OK", {"Content-Length: 5"}, "hello")});
+    HttpClient client;
+    HttpResponse response;
+    EXPECT_EQ(fetch(client, server.url("/VantrelUpdate.txt"), response), "hello");
+    EXPECT_EQ(response.status, 200);
+    EXPECT_FALSE(response.failed());
+    const std::string request = server.requests().at(0);
+    for (const char* expected :
+         {"GET /VantrelUpdate.txt HTTP/1.0\r\n", "User-Agent: Mozilla/4.0 (compatible; ICS)\r\n",
+          "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n", "Pragma: no-cache\r\n"})
+        EXPECT_NE(request.find(expected), std::string::npos) << expected << " in\n" << request;
+}
+
+TEST(HttpClientTest, FailuresCarryTheirStatusAndReason) {
+    Server server;
+    server.on("/readme.txt", {Server::response("404 Readme Gone", {"Content-Length: 0"}, "")});
+    server.on("/auth", {Server::response("401 Unauthorized", {"Content-Length: 0"}, "")});
+    server.on("/short", {Server::response("200 OK", {"Content-Length: 100"}, "only part")});
+    HttpClient client;
+    HttpResponse response;
+    fetch(client, server.url("/readme.txt"), response);
+    EXPECT_TRUE(response.failed());
+    EXPECT_EQ(response.status, 404);
+    EXPECT_EQ(response.reason, "Readme Gone");
+    fetch(client, server.url("/auth"), response);
+    EXPECT_FALSE(response.failed()) << "401 and 407 ask for credentials, they are not failures";
+    fetch(client, server.url("/short"), response);
+    EXPECT_TRUE(response.failed()) << "a truncated body";
+
+    int closedPort = 0;
+    {
+        Server gone;
+        closedPort = gone.port();
+    } // nothing listens there now
+    fetch(client, "http://127.0.0.1:" + std::to_string(closedPort) + "/x", response);
+    EXPECT_EQ(response.status, 404);
+    EXPECT_FALSE(response.reason.empty());
+}
+
+TEST(HttpClientTest, RedirectionsGoOnlyToWebAddressesAndAtMostFive) {
+    Server server;
+    server.on("/to-file", {Server::response("302 Found", {"Location: file:///etc/passwd"}, "")});
+    server.on("/to-ftp", {Server::response("302 Found", {"Location: ftp://127.0.0.1/x"}, "")});
+    for (int hop = 0; hop < 7; ++hop)
+        server.on("/hop" + std::to_string(hop),
+                  {Server::response("302 Found", {"Location: /hop" + std::to_string(hop + 1)}, "")});
+    server.on("/hop7", {Server::response("200 OK", {"Content-Length: 2"}, "ok")});
+    server.on("/hop2-final", {Server::response("200 OK", {"Content-Length: 2"}, "ok")});
+    HttpClient client;
+    HttpResponse response;
+    for (const char* path : {"/to-file", "/to-ftp", "/hop0"}) {
+        fetch(client, server.url(path), response);
+        EXPECT_TRUE(response.failed()) << path;
+    }
+    EXPECT_EQ(fetch(client, server.url("/hop2"), response), "ok") << "five redirections are fine";
+}
+
+TEST(HttpClientTest, HeadGivesTheRawHeaderLines) {
+    Server server;
+    server.on("/Setup.exe",
+              {Server::response("200 OK", {"Server: test", "Content-Length: 1234"}, std::string(1234, 'x'))});
+    HttpClient client;
+    const HttpResponse response = client.head(server.url("/Setup.exe"));
+    EXPECT_EQ(ContentLength(response.headerLines), 1234);
+    EXPECT_EQ(server.requests().at(0).rfind("HEAD /Setup.exe HTTP/1.0", 0), 0u);
+}
+
+TEST(HttpClientTest, TheWaitPumpsAndCanBeAbortedFromThePump) {
+    Server server;
+    Server::Reply reply{Server::response("200 OK", {"Content-Length: 2000"}, std::string(2000, 'x'))};
+    reply.pauseAfter = reply.bytes.size() - 1000; // half the body, then the server stalls
+    server.on("/Setup.exe", reply);
+    HttpClient* self = nullptr;
+    std::size_t received = 0;
+    int pumps = 0;
+    HttpClient client([&] {
+        ++pumps;
+        if (received >= 1000)
+            self->abort(); // as Cancel does at 50%
+    });
+    self = &client;
+    const HttpResponse response =
+        client.get(server.url("/Setup.exe"), [&](const char*, std::size_t size) { received += size; });
+    server.resume();
+    EXPECT_TRUE(response.failed());
+    EXPECT_EQ(response.reason, "Aborted");
+    EXPECT_EQ(received, 1000u);
+    EXPECT_GT(pumps, 0);
+}
+
+} // namespace
