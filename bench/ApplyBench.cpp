@@ -85,6 +85,7 @@ BENCHMARK(CopyTwice)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QUELLIX_UPDATE_FILE_URL", "");
     QApplication app(argc, argv);
     return bench::runAndSummarise(argc, argv, [](const bench::CollectingReporter& results) {
         bench::printMeasure("apply_vs_cp", results.nanoseconds("Apply") / results.nanoseconds("CopyTwice"),

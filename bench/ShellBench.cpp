@@ -48,9 +48,9 @@ void runToEnd(const char* program, const std::vector<std::string>& extra) {
 }
 
 void Quellix(benchmark::State& state) {
-    const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "QUELLIX_EXIT_AFTER_SHOW=",
-                                          "WINEPREFIX=" + (demo().root() / "prefix").string(),
-                                          "TMPDIR=" + demo().root().string()};
+    const std::vector<std::string> env = {
+        "QT_QPA_PLATFORM=offscreen", "QUELLIX_EXIT_AFTER_SHOW=", "QUELLIX_UPDATE_FILE_URL=",
+        "WINEPREFIX=" + (demo().root() / "prefix").string(), "TMPDIR=" + demo().root().string()};
     for (auto _ : state)
         runToEnd(QUELLIX_BINARY, env);
 }

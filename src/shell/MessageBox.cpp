@@ -2,17 +2,22 @@
 
 #include <QApplication>
 
+#include <deque>
+
 namespace MessageBox {
 namespace {
 
-std::optional<QMessageBox::StandardButton> g_nextAnswer;
+std::deque<QMessageBox::StandardButton> g_nextAnswers;
 QString g_lastText;
 
 QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                  QMessageBox::StandardButtons buttons) {
     g_lastText = text;
-    if (g_nextAnswer)
-        return std::exchange(g_nextAnswer, std::nullopt).value();
+    if (!g_nextAnswers.empty()) {
+        const QMessageBox::StandardButton answer = g_nextAnswers.front();
+        g_nextAnswers.pop_front();
+        return answer;
+    }
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
     box.setTextFormat(Qt::PlainText); // texts may come from outside
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -34,13 +39,14 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
 }
 
 void setNextAnswer(QMessageBox::StandardButton answer) {
-    g_nextAnswer = answer;
+    g_nextAnswers.push_back(answer);
 }
 QString lastText() {
     return g_lastText;
 }
 void clearLastText() {
     g_lastText.clear();
+    g_nextAnswers.clear();
 }
 
 } // namespace MessageBox

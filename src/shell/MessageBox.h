@@ -18,10 +18,11 @@ void error(QWidget* parent, const QString& text);
 QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                 QMessageBox::StandardButtons buttons);
 
-// Tests: the next box is not shown and returns this answer.
+// Tests: the next box is not shown and returns this answer; several calls answer several boxes in turn.
 void setNextAnswer(QMessageBox::StandardButton answer);
 // Tests: the text of the last box, shown or answered by the hook.
 QString lastText();
+// Tests: forgets the last text and any answers not yet used.
 void clearLastText();
 
 } // namespace MessageBox

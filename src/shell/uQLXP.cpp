@@ -14,6 +14,7 @@
 #include "shell/ScreenCursors.h"
 #include "shell/Windows.h"
 #include "shell/uUpdate.h"
+#include "update/NuxAppUpdate.h"
 
 #include "ui_uQLXP.h"
 
@@ -55,7 +56,8 @@ TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TfrmQLXP>()), m_system(system), mxStorage(system), tmrDrop(new QTimer(this)) {
+      ui(std::make_unique<Ui::TfrmQLXP>()), m_system(system), mxStorage(system), tmrDrop(new QTimer(this)),
+      NuxAppUpdate(new TNuxAppUpdate(system, this)) {
     ui->setupUi(this);
     const QPixmap dropper = Picture(QStringLiteral("dropper"));
     ui->imgDrop->setPixmap(dropper);
@@ -81,6 +83,7 @@ TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
                              static_cast<QWidget*>(ui->imgDonate)})
         watched->installEventFilter(this);
     setUpLinks();
+    setUpUpdates();
     setUpLists();
     connectHandlers();
     runHandler(this, [this] { FormCreate(); });
@@ -109,7 +112,7 @@ void TfrmQLXP::FormCreate() {
 
     RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);
 
-    // The quiet update check runs here, while the splash is still up.
+    NuxAppUpdate->CheckForUpdate(true); // quiet: only a newer version shows, while the splash is still up
 
     if (frmUpdate)
         frmUpdate->hide();
@@ -147,6 +150,7 @@ void TfrmQLXP::connectHandlers() {
     connectHandler(ui->btnApply, &QPushButton::clicked, this, [this] { btnApplyClick(); });
     connectHandler(ui->btnUIApply, &QPushButton::clicked, this, [this] { btnUIApplyClick(); });
     connectHandler(ui->btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
+    connectHandler(ui->btnUpdate, &QPushButton::clicked, this, [this] { btnUpdateClick(); });
     // Every change of selection, the row left first and the row entered last, so the latter stays shown.
     connectHandler(ui->lvAboutAds->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                    [this](const QItemSelection& selected, const QItemSelection& deselected) {
@@ -206,6 +210,40 @@ void TfrmQLXP::setUpLinks() {
         link->setAccessibleName(QStringLiteral("Quellix web site"));
         link->installEventFilter(this);
     }
+}
+
+void TfrmQLXP::setUpUpdates() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(12);
+    NuxAppUpdate->setFont(font);
+    NuxAppUpdate->setFontReadme(font);
+    NuxAppUpdate->FileSizeUnit = TNuxAppUpdateFileSizeUnit::Auto;
+    // Over https with certificate checks, and nothing is started whose SHA-1 the update file does not vouch
+    // for.
+    NuxAppUpdate->HashType = THashType::SHA1;
+    NuxAppUpdate->UpdateFileURL = QStringLiteral("https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt");
+    NuxAppUpdate->UpdatePageURL = QStringLiteral("https://" QUELLIX_SITE_HOST "/");
+    NuxAppUpdate->Version = QStringLiteral("1.0.4.8");
+    // Tests, the demo and the benchmarks point the check elsewhere (empty: no check).
+    if (qEnvironmentVariableIsSet("QUELLIX_UPDATE_FILE_URL"))
+        NuxAppUpdate->UpdateFileURL = qEnvironmentVariable("QUELLIX_UPDATE_FILE_URL");
+}
+
+void TfrmQLXP::btnUpdateClick() {
+    if (m_checking)
+        return; // a check is under way; a second one would disturb it
+    m_checking = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() {
+            flag = false;
+            if (frmUpdate)
+                frmUpdate->hide();
+        }
+    } reset{m_checking};
+    if (frmUpdate)
+        frmUpdate->showNow();
+    NuxAppUpdate->CheckForUpdate(false);
 }
 
 void TfrmQLXP::btnHelpClick() {

@@ -12,6 +12,7 @@ namespace Ui {
 class TfrmQLXP;
 }
 class Dropper;
+class TNuxAppUpdate;
 class QTimer;
 class QTreeWidgetItem;
 
@@ -46,6 +47,8 @@ public:
     void btnReplaceClick();
     void shColorMouseUp();
     void btnHelpClick();
+    void btnUpdateClick();
+    TNuxAppUpdate& updater() const { return *NuxAppUpdate; }
     void imgDonateClick();
     void lvAboutAdsSelectItem(QTreeWidgetItem* item, bool selected);
 
@@ -60,6 +63,7 @@ private:
     void FormCreate();
     void setUpLists();
     void setUpLinks();
+    void setUpUpdates();
     void connectHandlers();
     void tabShown(int index);
     bool ticked(int index) const;
@@ -71,5 +75,7 @@ private:
     TmxStorage mxStorage;
     QTimer* tmrDrop;
     Dropper* m_dropper = nullptr;
+    TNuxAppUpdate* NuxAppUpdate;
+    bool m_checking = false;
     bool m_busy = false;
 };

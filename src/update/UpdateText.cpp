@@ -10,7 +10,7 @@ bool IsNewerVersion(std::string_view announced, std::string_view running) {
     return std::lexicographical_compare(r.begin(), r.end(), a.begin(), a.end());
 }
 
-std::string UpdateSectionName(std::string_view executable, std::string_view secondArgument) {
+std::string SectionNameFor(std::string_view executable, std::string_view secondArgument) {
     const auto baseName = [](std::string_view path) {
         const size_t slash = path.find_last_of("\\/");
         return slash == std::string_view::npos ? path : path.substr(slash + 1);

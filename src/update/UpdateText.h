@@ -14,7 +14,7 @@ bool IsNewerVersion(std::string_view announced, std::string_view running);
 
 // The update file's section for a program: its file name up to the first "."; for the system's DLL runner
 // ("rundll32.exe", exactly) the DLL named before the first comma of the second argument.
-std::string UpdateSectionName(std::string_view executable, std::string_view secondArgument);
+std::string SectionNameFor(std::string_view executable, std::string_view secondArgument);
 
 // A Windows profile (INI) text read as the system reads it: sections and keys matched without case,
 // blanks around values dropped, a missing section or key empty.

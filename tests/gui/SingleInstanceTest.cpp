@@ -12,6 +12,7 @@ private slots:
         QTemporaryDir scratch;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QUELLIX_UPDATE_FILE_URL", "");
         environment.insert("WINEPREFIX", scratch.filePath("prefix"));
         environment.insert("TMPDIR", scratch.path()); // a lock and socket of this test's own
         environment.remove("XDG_RUNTIME_DIR");

@@ -30,7 +30,7 @@ TEST(UpdateTextTest, TheSectionIsTheProgramNameUpToItsFirstDot) {
         {"C:\\Windows\\system32\\RUNDLL32.EXE", "x.dll,Run", "RUNDLL32"},
     };
     for (const auto& [executable, argument, section] : cases)
-        EXPECT_EQ(UpdateSectionName(executable, argument), section) << executable << " " << argument;
+        EXPECT_EQ(SectionNameFor(executable, argument), section) << executable << " " << argument;
 }
 
 TEST(UpdateTextTest, TheUpdateFileReadsAsTheSystemReadsProfiles) {

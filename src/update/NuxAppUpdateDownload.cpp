@@ -1,0 +1,82 @@
+#include "update/NuxAppUpdateDownload.h"
+
+#include "shell/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+std::function<QDateTime()> TNuxAppUpdateDownloadBox::clock = [] { return QDateTime::currentDateTime(); };
+
+TNuxAppUpdateDownloadBox::TNuxAppUpdateDownloadBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      CancelButton(new QPushButton(QStringLiteral("Cancel"), this)), ProgressBar1(new QProgressBar(this)),
+      HttpCli1([] { QCoreApplication::processEvents(); }), Timer1(new QTimer(this)) {
+    setWindowTitle(QStringLiteral("Download New Version"));
+    setFixedSize(440, 260);
+    const auto label = [this](const char* text, int x, int y) {
+        auto* made = new QLabel(QString::fromLatin1(text), this);
+        made->move(x, y);
+        made->setTextFormat(Qt::PlainText);
+        made->setMinimumWidth(x == 8 ? 120 : 296);
+        return made;
+    };
+    label("File :", 8, 16);
+    FileLabel = label("-", 135, 16);
+    FileLabel->setFixedSize(296, 20);
+    label("Speed :", 8, 39);
+    SpeedLabel = label("0 KB/sec", 135, 39);
+    label("Status :", 8, 63);
+    StatusLabel = label("Downloading file", 135, 63);
+    label("Elapsed Time :", 8, 86);
+    ElapsedTimeLabel = label("00:00:00", 135, 86);
+    label("Remaining Time :", 8, 110);
+    RemainingTimeLabel = label("00:00:00", 135, 110);
+    label("Transfer :", 8, 134);
+    TransferLabel = label("0 KB of 0 KB", 135, 134);
+    ProgressBar1->setGeometry(8, 188, 423, 16);
+    ProgressBar1->setMinimum(0);
+    CancelButton->setGeometry(356, 221, 75, 25);
+    CancelButton->setDefault(true);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+}
+
+QString TNuxAppUpdateDownloadBox::timeOfDay(std::int64_t seconds) {
+    seconds = ((seconds % 86400) + 86400) % 86400;
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void TNuxAppUpdateDownloadBox::HttpCli1DocData(std::size_t size) {
+    received += std::int64_t(size);
+    const std::int64_t maximum = ProgressBar1->maximum();
+    if (maximum > 0)
+        TransferLabel->setText(format(received) + " of " + format(maximum) + " (" +
+                               QString::number(received * 100 / maximum) + "%)");
+    ProgressBar1->setValue(int(std::min<std::int64_t>(received, maximum)));
+}
+
+void TNuxAppUpdateDownloadBox::Timer1Timer() {
+    const std::int64_t seconds = StartTime.secsTo(clock());
+    SpeedLabel->setText((seconds > 0 ? format(received / seconds) : format(0)) + QStringLiteral("/sec"));
+    ElapsedTimeLabel->setText(timeOfDay(seconds));
+    if (received > 0)
+        RemainingTimeLabel->setText(timeOfDay((ProgressBar1->maximum() - received) * seconds / received));
+}
+
+void TNuxAppUpdateDownloadBox::CancelButtonClick() {
+    if (MessageBox::ask(this, QMessageBox::Question, QStringLiteral("Do you want to cancel the download?"),
+                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    HttpCli1.abort();
+    CancelButton->setEnabled(false);
+    Timer1->stop();
+    MessageBox::ask(this, QMessageBox::Critical, QStringLiteral("The update was not completed."),
+                    QMessageBox::Ok);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "update/HttpClient.h"
+
+#include <QDateTime>
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+// "Download New Version": progress of the installer's download.
+class TNuxAppUpdateDownloadBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TNuxAppUpdateDownloadBox(QWidget* parent = nullptr);
+
+    QPushButton* CancelButton;
+    QProgressBar* ProgressBar1;
+    HttpClient HttpCli1;
+    QLabel *FileLabel, *SpeedLabel, *StatusLabel, *ElapsedTimeLabel, *RemainingTimeLabel, *TransferLabel;
+    QTimer* Timer1;
+
+    QDateTime StartTime;
+    std::int64_t received = 0;
+    std::function<QString(std::int64_t)> format; // the notify dialog's FormatFileSize
+
+    void HttpCli1DocData(std::size_t size);
+    void Timer1Timer();
+    void CancelButtonClick();
+
+    // Tests: the clock the times are taken from.
+    static std::function<QDateTime()> clock;
+    // A duration as a time of day, "hh:mm:ss", wrapping after 24 hours.
+    static QString timeOfDay(std::int64_t seconds);
+};

@@ -1,0 +1,187 @@
+#include "update/NuxAppUpdateNotify.h"
+
+#include "platform/Platform.h"
+#include "shell/MessageBox.h"
+#include "update/NuxAppUpdate.h"
+#include "update/NuxAppUpdateDownload.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+std::function<void(TNuxAppUpdateNotifyBox&)> TNuxAppUpdateNotifyBox::whenShown;
+
+TNuxAppUpdateNotifyBox::TNuxAppUpdateNotifyBox(platform::Platform& system, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ReadmeMemo(new QPlainTextEdit(this)), DownloadButton(new QPushButton(QStringLiteral("Download"), this)),
+      OpenWebPageButton(new QPushButton(QStringLiteral("Open Web Page"), this)),
+      OKButton(new QPushButton(QStringLiteral("OK"), this)),
+      HttpCli1([] { QCoreApplication::processEvents(); }), m_system(system) {
+    setWindowTitle(QStringLiteral("New Version Available"));
+    setFixedSize(478, 313);
+    ReadmeMemo->setGeometry(8, 8, 461, 257);
+    ReadmeMemo->setReadOnly(true); // plain text: what the server sends is never markup here
+    ReadmeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ReadmeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ReadmeMemo->setBackgroundRole(QPalette::Button);
+    ReadmeMemo->setAccessibleName(QStringLiteral("Readme"));
+    DownloadButton->setGeometry(162, 278, 88, 25);
+    OpenWebPageButton->setGeometry(257, 278, 131, 25);
+    OKButton->setGeometry(395, 278, 74, 25);
+    OKButton->setDefault(true);
+    setTabOrder(ReadmeMemo, DownloadButton);
+    setTabOrder(DownloadButton, OpenWebPageButton);
+    setTabOrder(OpenWebPageButton, OKButton);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OpenWebPageButton, &QPushButton::clicked, this, [this] { OpenWebPageButtonClick(); });
+    connect(DownloadButton, &QPushButton::clicked, this, [this] {
+        try {
+            DownloadButtonClick();
+        } catch (const std::exception& error) {
+            MessageBox::error(this, QString::fromStdString(error.what()));
+        }
+    });
+}
+
+void TNuxAppUpdateNotifyBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (whenShown)
+        QTimer::singleShot(0, this, [this] { whenShown(*this); });
+}
+
+QString TNuxAppUpdateNotifyBox::FormatFileSize(std::int64_t size) const {
+    return QString::fromStdString(
+        ::FormatFileSize(size, FileSizeUnit, QLocale().groupSeparator().toStdString()));
+}
+
+void TNuxAppUpdateNotifyBox::OpenWebPageButtonClick() {
+    OpenWebAddress(m_system, values.UpdatePageURL);
+}
+
+namespace {
+
+// The first of the standard download folders that exists.
+QDir downloadFolder(platform::Platform& system) {
+    const QString local = QString::fromStdString(system.localAppDataFolder().string());
+    const QString windows = QString::fromStdString(system.windowsFolder().string());
+    for (const QString& folder :
+         {local + QStringLiteral("/Downloaded Installations"), local + QStringLiteral("/Temp"),
+          windows + QStringLiteral("/Downloaded Installations")})
+        if (QDir(folder).exists())
+            return QDir(folder);
+    return QDir(QString::fromStdString(system.tempFolder().string()));
+}
+
+QString expectedHash(const UpdateValues& values, THashType type) {
+    switch (type) {
+    case THashType::CRC32:
+        return values.CRC32Hash;
+    case THashType::MD5:
+        return values.MD5Hash;
+    case THashType::SHA1:
+        return values.SHA1Hash;
+    case THashType::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
+    static bool downloading = false;
+    if (downloading)
+        return; // one download at a time; the running one is left alone
+    downloading = true;
+    struct Done {
+        TNuxAppUpdateNotifyBox* box;
+        ~Done() {
+            downloading = false;
+            box->accept(); // the dialog closes once the download has ended
+        }
+    } done{this};
+
+    const QString name = QString::fromStdString(UrlFileName(values.DownloadFileURL.toStdString()));
+    // The server names the file, so only a plain name in our own folder is accepted.
+    if (!IsPlainFileName(name.toStdString()))
+        throw std::runtime_error("The download address does not name a file that can be saved: " +
+                                 values.DownloadFileURL.toStdString());
+    const QString target = downloadFolder(m_system).filePath(name);
+
+    TNuxAppUpdateDownloadBox download(this);
+    download.setFont(font());
+    download.format = [this](std::int64_t size) { return FormatFileSize(size); };
+    download.HttpCli1.settings.proxyHost = HttpCli1.settings.proxyHost;
+    download.HttpCli1.settings.proxyPort = HttpCli1.settings.proxyPort;
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("Cannot create file \"" + target.toStdString() + "\". " +
+                                 file.errorString().toStdString());
+    download.FileLabel->setText(name);
+    download.ProgressBar1->setValue(0);
+
+    download.StatusLabel->setText(QStringLiteral("Getting file information"));
+    const HttpResponse head = download.HttpCli1.head(values.DownloadFileURL.toStdString());
+    const std::int32_t maximum = head.failed() ? 0 : ContentLength(head.headerLines);
+    download.ProgressBar1->setMaximum(std::max(maximum, 0));
+    download.TransferLabel->setText(FormatFileSize(0) + " of " + FormatFileSize(maximum) + " (0%)");
+    download.CancelButton->setEnabled(true);
+    download.StatusLabel->setText(HttpCli1.settings.proxyHost.empty()
+                                      ? QStringLiteral("Downloading file")
+                                      : QStringLiteral("Downloading file using proxy server (%1:%2)")
+                                            .arg(QString::fromStdString(HttpCli1.settings.proxyHost),
+                                                 QString::fromStdString(HttpCli1.settings.proxyPort)));
+    if (maximum <= 0) {
+        file.close();
+        file.remove();
+        return;
+    }
+
+    download.Timer1->start();
+    download.StartTime = TNuxAppUpdateDownloadBox::clock();
+    download.show();
+    const HttpResponse response =
+        download.HttpCli1.get(values.DownloadFileURL.toStdString(), [&](const char* data, std::size_t size) {
+            file.write(data, qint64(size));
+            download.HttpCli1DocData(size);
+        });
+    bool failed = response.failed();
+    if (failed) {
+        download.StatusLabel->setText(QStringLiteral("Failed: ") + QString::number(response.status) +
+                                      QLatin1Char(' ') + QString::fromStdString(response.reason));
+    } else {
+        const std::int64_t size = file.size();
+        download.TransferLabel->setText(FormatFileSize(size) + " of " + FormatFileSize(maximum) + " (" +
+                                        QString::number(size * 100 / maximum) + "%)");
+        download.ProgressBar1->setValue(int(std::min<std::int64_t>(size, maximum)));
+    }
+    if (download.CancelButton->isEnabled())
+        download.CancelButton->setEnabled(false);
+    else
+        failed = true; // cancelled
+    download.Timer1->stop();
+    download.ProgressBar1->setValue(maximum);
+    file.close();
+
+    if (!failed &&
+        !HashMatches(target.toStdString(), HashType, expectedHash(values, HashType).toStdString())) {
+        failed = true;
+        MessageBox::ask(this, QMessageBox::Critical, QStringLiteral("The downloaded file is corrupted."),
+                        QMessageBox::Ok);
+    }
+    if (failed) {
+        QFile::remove(target);
+        return;
+    }
+    MessageBox::ask(this, QMessageBox::Information,
+                    QStringLiteral("The application will close to start the update."), QMessageBox::Ok);
+    QCoreApplication::quit();
+    m_system.openProgram(QDir::toNativeSeparators(target).toStdString(), false);
+}

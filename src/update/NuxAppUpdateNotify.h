@@ -1,0 +1,51 @@
+#pragma once
+
+#include "update/FileHash.h"
+#include "update/HttpClient.h"
+#include "update/UpdateText.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QPlainTextEdit;
+class QPushButton;
+namespace platform {
+class Platform;
+}
+
+// What the update file says for this program.
+struct UpdateValues {
+    QString DownloadFileURL, ReadmeFileURL, UpdatePageURL, Version, CRC32Hash, MD5Hash, SHA1Hash;
+};
+
+// "New Version Available": the readme, and Download, Open Web Page and OK.
+class TNuxAppUpdateNotifyBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TNuxAppUpdateNotifyBox(platform::Platform& system, QWidget* parent = nullptr);
+
+    QPlainTextEdit* ReadmeMemo;
+    QPushButton* DownloadButton;
+    QPushButton* OpenWebPageButton;
+    QPushButton* OKButton;
+    HttpClient HttpCli1;
+
+    UpdateValues values;
+    TNuxAppUpdateFileSizeUnit FileSizeUnit = TNuxAppUpdateFileSizeUnit::Auto;
+    THashType HashType = THashType::None;
+
+    QString FormatFileSize(std::int64_t size) const;
+    void OpenWebPageButtonClick();
+    void DownloadButtonClick();
+    platform::Platform& system() const { return m_system; }
+
+    // Tests: runs once the dialog is on screen, instead of waiting for a person.
+    static std::function<void(TNuxAppUpdateNotifyBox&)> whenShown;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    platform::Platform& m_system;
+};

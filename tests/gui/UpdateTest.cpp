@@ -1,0 +1,334 @@
+#include "platform/wine/WinePlatform.h"
+#include "shell/MessageBox.h"
+#include "update/NuxAppUpdate.h"
+#include "update/NuxAppUpdateDownload.h"
+#include "update/NuxAppUpdateNotify.h"
+
+#include "GuiTestSupport.h"
+#include "LoopbackHttpServer.h"
+#include "shell/uQLXP.h"
+
+#include "ui_uQLXP.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <zlib.h>
+
+namespace {
+
+using Server = LoopbackHttpServer;
+
+const std::string kInstaller = std::string(4000, 'Q') + "installer";
+
+std::string sha1Of(const std::string& bytes, QCryptographicHash::Algorithm algorithm) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), algorithm)
+        .toHex()
+        .toUpper()
+        .toStdString();
+}
+
+} // namespace
+
+// The check and the download against a loopback server, in a scratch home whose stand-in "wine" and
+// "xdg-open" record what they are asked to start.
+class UpdateTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_scratch;
+    QByteArray m_oldPath;
+    std::unique_ptr<platform::wine::WinePlatform> m_system;
+    std::unique_ptr<Server> m_server;
+    std::unique_ptr<TNuxAppUpdate> m_update;
+    std::string m_sha1, m_md5, m_crc;
+    int m_shown = 0;
+    QString m_readme;
+
+    QString record(const char* name) {
+        QFile file(m_scratch.filePath(name));
+        for (int i = 0; i < 100 && !file.exists(); ++i)
+            QTest::qWait(10);
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll());
+    }
+    QStringList tempFiles() { return QDir(m_scratch.filePath("tmp")).entryList(QDir::Files); }
+    QString downloads() { return m_scratch.filePath("data/Downloaded Installations"); }
+
+    void serveUpdateFile(const std::string& section) {
+        m_server->on("/VantrelUpdate.txt", {Server::response("200 OK", {}, section)});
+    }
+    std::string section(const std::string& version, const std::string& extra = "") {
+        return "[UpdateTest]\r\nVersion=" + version +
+               "\r\nDownloadFileURL=" + m_server->url("/files/Setup.exe") + "\r\n" + extra;
+    }
+    // Shows the dialog, presses Download in it, and lets the check return.
+    void download() {
+        TNuxAppUpdateNotifyBox::whenShown = [](TNuxAppUpdateNotifyBox& box) { box.DownloadButton->click(); };
+        QVERIFY(m_update->CheckForUpdate(true));
+    }
+
+private slots:
+    void initTestCase() {
+        QDir(m_scratch.path()).mkpath("bin");
+        QDir(m_scratch.path()).mkpath("tmp");
+        QDir(m_scratch.path()).mkpath("data/Downloaded Installations");
+        for (const char* program : {"wine", "xdg-open"}) {
+            QFile fake(m_scratch.filePath(QString("bin/") + program));
+            fake.open(QIODevice::WriteOnly);
+            fake.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + m_scratch.filePath(program).toUtf8() +
+                       ".started\"\n");
+            fake.close();
+            fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        m_oldPath = qgetenv("PATH");
+        qputenv("PATH", m_scratch.filePath("bin").toUtf8() + ":" + m_oldPath);
+        qputenv("TMPDIR", m_scratch.filePath("tmp").toUtf8());
+        qputenv("XDG_DATA_HOME", m_scratch.filePath("data").toUtf8());
+        m_system = std::make_unique<platform::wine::WinePlatform>(m_scratch.filePath("prefix").toStdString());
+        m_sha1 = sha1Of(kInstaller, QCryptographicHash::Sha1);
+        m_md5 = sha1Of(kInstaller, QCryptographicHash::Md5);
+        char crc[9];
+        std::snprintf(crc, sizeof crc, "%08lX",
+                      crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(kInstaller.data()),
+                            uInt(kInstaller.size())));
+        m_crc = crc;
+    }
+    void cleanupTestCase() { qputenv("PATH", m_oldPath); }
+
+    void init() {
+        m_server = std::make_unique<Server>();
+        m_update = std::make_unique<TNuxAppUpdate>(*m_system);
+        m_update->Version = "1.0.4.8";
+        m_update->UpdateFileURL = QString::fromStdString(m_server->url("/VantrelUpdate.txt"));
+        m_update->UpdatePageURL = "https://quellix.example/";
+        m_shown = 0;
+        m_readme.clear();
+        TNuxAppUpdateNotifyBox::whenShown = [this](TNuxAppUpdateNotifyBox& box) {
+            ++m_shown;
+            m_readme = box.ReadmeMemo->toPlainText();
+            box.OKButton->click();
+        };
+        MessageBox::clearLastText();
+        for (const char* started : {"wine.started", "xdg-open.started"})
+            QFile::remove(m_scratch.filePath(started));
+        m_server->on("/files/Setup.exe",
+                     {Server::response("200 OK", {"Content-Length: " + std::to_string(kInstaller.size())},
+                                       kInstaller)});
+    }
+    void cleanup() {
+        TNuxAppUpdateNotifyBox::whenShown = nullptr;
+        QVERIFY2(tempFiles().isEmpty(), qPrintable(tempFiles().join(", ")));
+        for (const QString& file : QDir(downloads()).entryList(QDir::Files))
+            QFile::remove(QDir(downloads()).filePath(file));
+    }
+
+    void theSectionIsNamedAfterTheProgram() { QCOMPARE(UpdateSectionName, std::string("UpdateTest")); }
+
+    void aNewerVersionIsOfferedAnyOtherIsNot_data() {
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1.0.4.9") << "1.0.4.9" << true << "";
+        QTest::newRow("equal") << "1.0.4.8" << false << "There are no new versions available.";
+        QTest::newRow("1.0.10.0 is lower as a string")
+            << "1.0.10.0" << false << "There are no new versions available.";
+        QTest::newRow("1.0.4.8.1") << "1.0.4.8.1" << true << "";
+    }
+    void aNewerVersionIsOfferedAnyOtherIsNot() {
+        QFETCH(QString, announced);
+        QFETCH(bool, offered);
+        QFETCH(QString, message);
+        serveUpdateFile(section(announced.toStdString()));
+        QCOMPARE(m_update->CheckForUpdate(true), offered);
+        QVERIFY2(MessageBox::lastText().isEmpty(), "silent");
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QCOMPARE(m_update->CheckForUpdate(false), offered);
+        QCOMPARE(MessageBox::lastText(), message);
+        QCOMPARE(m_shown, offered ? 2 : 0);
+    }
+
+    void withoutAnAnnouncementTheWebPageIsOffered_data() {
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("no section for us") << true;
+        QTest::newRow("server unreachable") << false;
+    }
+    void withoutAnAnnouncementTheWebPageIsOffered() {
+        QFETCH(bool, reachable);
+        serveUpdateFile("[Other]\r\nVersion=9.9.9.9\r\n");
+        if (!reachable) {
+            int port = 0;
+            {
+                Server gone;
+                port = gone.port();
+            }
+            m_update->UpdateFileURL = QString("http://127.0.0.1:%1/VantrelUpdate.txt").arg(port);
+        }
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        QVERIFY(!m_update->CheckForUpdate(false));
+        QCOMPARE(
+            MessageBox::lastText(),
+            QString("There are no advertised versions available.\nDo you want to open the update web page?"));
+        QCOMPARE(record("xdg-open.started"), QString("https://quellix.example/\n"));
+    }
+
+    void anEmptyAddressFetchesNothing() {
+        m_update->UpdateFileURL.clear();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QVERIFY(!m_update->CheckForUpdate(false));
+        QCOMPARE(MessageBox::lastText(), QString("There are no new versions available."));
+        QVERIFY(m_server->requests().empty());
+    }
+
+    void aMissingReadmeShowsItsFailureLine() {
+        serveUpdateFile(section("1.0.4.9", "ReadmeFileURL=" + m_server->url("/readme.txt") + "\r\n"));
+        m_server->on("/readme.txt", {Server::response("404 Readme Gone", {}, "")});
+        QVERIFY(m_update->CheckForUpdate(true));
+        QCOMPARE(m_readme, QString("Failed: 404 Readme Gone"));
+
+        m_server->on("/readme.txt",
+                     {Server::response("200 OK", {}, "\xEF\xBB\xBFWhat's new: <b>not bold</b>\r\nLine two")});
+        QVERIFY(m_update->CheckForUpdate(true));
+        QCOMPARE(m_readme, QString("What's new: <b>not bold</b>\nLine two"));
+    }
+
+    void aVerifiedDownloadEndsTheProgramAndStartsTheInstaller_data() {
+        QTest::addColumn<int>("hashType");
+        QTest::newRow("SHA-1") << int(THashType::SHA1);
+        QTest::newRow("MD5") << int(THashType::MD5);
+        QTest::newRow("CRC-32") << int(THashType::CRC32);
+    }
+    void aVerifiedDownloadEndsTheProgramAndStartsTheInstaller() {
+        QFETCH(int, hashType);
+        m_update->HashType = THashType(hashType);
+        serveUpdateFile(section("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\nMD5Hash=" + m_md5 +
+                                               "\r\nCRC32Hash=" + m_crc + "\r\n"));
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        download();
+        QCOMPARE(MessageBox::lastText(), QString("The application will close to start the update."));
+        const QString target = QDir(downloads()).filePath("Setup.exe");
+        QCOMPARE(record("wine.started"), target + "\n");
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), kInstaller);
+    }
+
+    void nothingUncheckedIsEverStarted_data() {
+        QTest::addColumn<int>("hashType");
+        QTest::addColumn<std::string>("extra");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no SHA-1 in the update file")
+            << int(THashType::SHA1) << std::string() << "The downloaded file is corrupted.";
+        QTest::newRow("MD5 in lower case")
+            << int(THashType::MD5) << std::string("MD5Hash=lower") << "The downloaded file is corrupted.";
+    }
+    void nothingUncheckedIsEverStarted() {
+        QFETCH(int, hashType);
+        QFETCH(std::string, extra);
+        QFETCH(QString, message);
+        m_update->HashType = THashType(hashType);
+        if (extra == "MD5Hash=lower")
+            extra = "MD5Hash=" + QString::fromStdString(m_md5).toLower().toStdString();
+        serveUpdateFile(section("1.0.4.9", extra + "\r\n"));
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        download();
+        QCOMPARE(MessageBox::lastText(), message);
+        QVERIFY(QDir(downloads()).isEmpty());
+        QVERIFY(!QFile::exists(m_scratch.filePath("wine.started")));
+    }
+
+    void downloadsThatCannotStartLeaveNothing_data() {
+        QTest::addColumn<std::string>("reply");
+        QTest::newRow("no content-length") << Server::response("200 OK", {}, kInstaller);
+        QTest::newRow("no blank after the colon")
+            << Server::response("200 OK", {"Content-Length:4009"}, kInstaller);
+        QTest::newRow("larger than 2147483647")
+            << Server::response("200 OK", {"Content-Length: 2147483648"}, kInstaller);
+        QTest::newRow("redirected to a file")
+            << Server::response("302 Found", {"Location: file:///etc/passwd"}, "");
+        QTest::newRow("truncated body") << Server::response("200 OK", {"Content-Length: 99999"}, kInstaller);
+    }
+    void downloadsThatCannotStartLeaveNothing() {
+        QFETCH(std::string, reply);
+        m_update->HashType = THashType::None;
+        m_server->on("/files/Setup.exe", {reply});
+        serveUpdateFile(section("1.0.4.9"));
+        download();
+        QVERIFY(MessageBox::lastText().isEmpty());
+        QVERIFY(QDir(downloads()).isEmpty());
+        QVERIFY(!QFile::exists(m_scratch.filePath("wine.started")));
+    }
+
+    void aNameThatIsNotAPlainFileIsRefused() {
+        serveUpdateFile("[UpdateTest]\r\nVersion=1.0.4.9\r\nDownloadFileURL=" + m_server->url("/files/con") +
+                        "\r\n");
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        download();
+        QVERIFY(MessageBox::lastText().startsWith("The download address does not name a file"));
+        QVERIFY(QDir(downloads()).isEmpty());
+    }
+
+    void cancellingHalfWayDeletesThePartialFile() {
+        m_update->HashType = THashType::None;
+        Server::Reply reply{
+            Server::response("200 OK", {"Content-Length: " + std::to_string(kInstaller.size())}, kInstaller)};
+        reply.pauseAfter = reply.bytes.size() - kInstaller.size() / 2;
+        m_server->on("/files/Setup.exe", reply);
+        serveUpdateFile(section("1.0.4.9"));
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (auto* box : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<TNuxAppUpdateDownloadBox*>(box);
+                    dialog && dialog->isVisible() && dialog->received > 0 &&
+                    dialog->CancelButton->isEnabled()) {
+                    MessageBox::setNextAnswer(QMessageBox::Yes);
+                    MessageBox::setNextAnswer(QMessageBox::Ok);
+                    dialog->CancelButton->click();
+                    m_server->resume();
+                }
+        });
+        poll.start(5);
+        download();
+        QCOMPARE(MessageBox::lastText(), QString("The update was not completed."));
+        QVERIFY(QDir(downloads()).isEmpty());
+        QVERIFY(!QFile::exists(m_scratch.filePath("wine.started")));
+    }
+
+    void theMainWindowChecksQuietlyAtStartAndAloudOnRequest() {
+        serveUpdateFile(section("1.0.4.9"));
+        qputenv("QUELLIX_UPDATE_FILE_URL", m_server->url("/VantrelUpdate.txt").c_str());
+        GuiFixture fixture;
+        TfrmQLXP window(fixture.system());
+        QCOMPARE(m_shown, 1); // offered while the window was being made
+        QCOMPARE(window.updater().HashType, THashType::SHA1);
+        serveUpdateFile(section("1.0.4.8"));
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(window.form()->btnUpdate, Qt::LeftButton);
+        QCOMPARE(MessageBox::lastText(), QString("There are no new versions available."));
+        qputenv("QUELLIX_UPDATE_FILE_URL", "");
+    }
+
+    void timesAreShownAsATimeOfDayAcrossMidnight() {
+        TNuxAppUpdateDownloadBox box;
+        box.format = [](std::int64_t size) {
+            return QString::fromStdString(FormatFileSize(size, TNuxAppUpdateFileSizeUnit::Auto));
+        };
+        box.ProgressBar1->setMaximum(4000);
+        box.StartTime = QDateTime(QDate(2026, 12, 16), QTime(23, 59, 50));
+        TNuxAppUpdateDownloadBox::clock = [] { return QDateTime(QDate(2026, 12, 17), QTime(0, 0, 30)); };
+        box.HttpCli1DocData(1000);
+        box.Timer1Timer();
+        QCOMPARE(box.ElapsedTimeLabel->text(), QString("00:00:40"));
+        QCOMPARE(box.SpeedLabel->text(), QString("25 B/sec"));
+        QCOMPARE(box.RemainingTimeLabel->text(), QString("00:02:00"));
+        QCOMPARE(box.TransferLabel->text(), QString("1,000 B of 3 KB (25%)"));
+        QCOMPARE(TNuxAppUpdateDownloadBox::timeOfDay(86400 + 61), QString("00:01:01"));
+        TNuxAppUpdateDownloadBox::clock = [] { return QDateTime::currentDateTime(); };
+    }
+};
+
+QTEST_MAIN(UpdateTest)
+#include "UpdateTest.moc"
