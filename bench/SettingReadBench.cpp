@@ -3,6 +3,7 @@
 #include "engine/Vantrel.h"
 #include "platform/wine/WinePlatform.h"
 
+#include "BenchInstallations.h"
 #include "BenchSummary.h"
 #include "StandIn.h"
 
@@ -14,12 +15,7 @@
 namespace {
 
 standin::Installation& installation() {
-    static standin::Installation messenger([] {
-        standin::Options options = standin::startsWithWindows();
-        options.userRegFiller = 20 * standin::MiB;
-        return options;
-    }());
-    return messenger;
+    return bench::largeRegistry();
 }
 
 void CachedCheckSmiley(benchmark::State& state) {

@@ -2,6 +2,7 @@
 // availability rule with the registry cached.
 #include "engine/OptionRules.h"
 
+#include "BenchInstallations.h"
 #include "BenchSummary.h"
 #include "StandIn.h"
 
@@ -16,12 +17,7 @@ extern char** environ;
 namespace {
 
 standin::Installation& installation() {
-    static standin::Installation messenger([] {
-        standin::Options options = standin::startsWithWindows();
-        options.userRegFiller = 20 * standin::MiB;
-        return options;
-    }());
-    return messenger;
+    return bench::largeRegistry();
 }
 
 // The demo's installation, for start-up.

@@ -55,6 +55,25 @@ private:
 
 } // namespace
 
+bool TfrmQLXP::messengerMayChange(const QString& folder, const QTreeWidget* list) {
+    if (!m_system.fileExists((folder + QStringLiteral("\\YahooMessenger.exe")).toStdString())) {
+        MessageBox::plain(this,
+                          QStringLiteral("Yahoo Messenger is not located at the path specified. Enter the "
+                                         "correct path to Yahoo Messenger and try again."));
+        return false;
+    }
+    if (IsMessengerRunning(m_system)) {
+        MessageBox::plain(this,
+                          QStringLiteral("Yahoo Messenger is running. Close Yahoo Messenger and try again."));
+        return false;
+    }
+    if (!AnyChecked(list)) {
+        MessageBox::plain(this, QStringLiteral("You must select at least one option first."));
+        return false;
+    }
+    return true;
+}
+
 bool TfrmQLXP::ticked(int index) const {
     return ListItem(ui->lvOptions, index)->checkState(0) == Qt::Checked;
 }
@@ -62,22 +81,8 @@ bool TfrmQLXP::ticked(int index) const {
 void TfrmQLXP::btnApplyClick() {
     if (m_busy)
         return; // a click that was queued while a run was under way
-    const QString folder = ui->dePath->text();
-    if (!m_system.fileExists((folder + QStringLiteral("\\YahooMessenger.exe")).toStdString())) {
-        MessageBox::plain(this,
-                          QStringLiteral("Yahoo Messenger is not located at the path specified. Enter the "
-                                         "correct path to Yahoo Messenger and try again."));
+    if (!messengerMayChange(ui->dePath->text(), ui->lvOptions))
         return;
-    }
-    if (IsMessengerRunning(m_system)) {
-        MessageBox::plain(this,
-                          QStringLiteral("Yahoo Messenger is running. Close Yahoo Messenger and try again."));
-        return;
-    }
-    if (!AnyChecked(ui->lvOptions)) {
-        MessageBox::plain(this, QStringLiteral("You must select at least one option first."));
-        return;
-    }
     BusyScope busy(m_busy, {ui->btnApply, ui->btnUIApply, ui->btnClean});
     runAdvertOptions();
 }

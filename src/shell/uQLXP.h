@@ -14,6 +14,7 @@ class TfrmQLXP;
 class Dropper;
 class TNuxAppUpdate;
 class QTimer;
+class QTreeWidget;
 class QTreeWidgetItem;
 
 // The main window: eight tabs of options, information and actions.
@@ -67,6 +68,8 @@ private:
     void connectHandlers();
     void tabShown(int index);
     bool ticked(int index) const;
+    // The three checks before an "Apply Options" changes the messenger; each failure says why.
+    bool messengerMayChange(const QString& folder, const QTreeWidget* list);
     void runAdvertOptions();
 
     std::unique_ptr<Ui::TfrmQLXP> ui;

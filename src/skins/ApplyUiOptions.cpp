@@ -1,6 +1,5 @@
 // "Apply Options" on the UI tab: rebuild the friend list from its template, remove the contact card.
 #include "adverts/uStatus.h"
-#include "engine/MessengerLocator.h"
 #include "shell/MessageBox.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
@@ -13,21 +12,8 @@ void TfrmQLXP::btnUIApplyClick() {
     if (m_busy)
         return; // an advert run is under way and owns the status window
     const QString folder = ui->deUpath->text();
-    if (!m_system.fileExists((folder + QStringLiteral("\\YahooMessenger.exe")).toStdString())) {
-        MessageBox::plain(this,
-                          QStringLiteral("Yahoo Messenger is not located at the path specified. Enter the "
-                                         "correct path to Yahoo Messenger and try again."));
+    if (!messengerMayChange(folder, ui->lvUI))
         return;
-    }
-    if (IsMessengerRunning(m_system)) {
-        MessageBox::plain(this,
-                          QStringLiteral("Yahoo Messenger is running. Close Yahoo Messenger and try again."));
-        return;
-    }
-    if (!AnyChecked(ui->lvUI)) {
-        MessageBox::plain(this, QStringLiteral("You must select at least one option first."));
-        return;
-    }
 
     TfrmStatus& status = *frmStatus;
     status.showStatus();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "StandIn.h"
+
+namespace bench {
+
+// The demo's messenger with a lived-in 20 MiB user.reg, laid out once per program.
+inline standin::Installation& largeRegistry() {
+    static standin::Installation messenger([] {
+        standin::Options options = standin::startsWithWindows();
+        options.userRegFiller = 20 * standin::MiB;
+        return options;
+    }());
+    return messenger;
+}
+
+} // namespace bench
