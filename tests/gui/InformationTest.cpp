@@ -92,19 +92,19 @@ private slots:
         QCOMPARE(ui->mxLinkLabel2->font().underline(), true);
         QTest::mouseClick(ui->mxLinkLabel3, Qt::LeftButton);
         QTest::mouseClick(ui->imgDonate, Qt::LeftButton);
-        QFile opened(scratch.filePath("opened"));
-        QTRY_VERIFY(opened.exists() && opened.size() > 0 &&
-                    QFile(scratch.filePath("opened")).open(QIODevice::ReadOnly) && [&] {
-                        QFile f(scratch.filePath("opened"));
-                        f.open(QIODevice::ReadOnly);
-                        return f.readAll().count('\n') == 2;
-                    }());
-        opened.open(QIODevice::ReadOnly);
-        QCOMPARE(
-            QString::fromUtf8(opened.readAll()),
-            QString(
-                "http://quellix.example/\n"
-                "https://payments.example/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=QUELLIX-DONATE\n"));
+        // Two programs started one after the other may write in either order.
+        const auto opened = [&] {
+            QFile file(scratch.filePath("opened"));
+            file.open(QIODevice::ReadOnly);
+            QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+            lines.sort();
+            return lines;
+        };
+        QTRY_COMPARE(
+            opened(),
+            QStringList(
+                {"http://quellix.example/",
+                 "https://payments.example/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=QUELLIX-DONATE"}));
         qputenv("PATH", path);
     }
 };

@@ -14,13 +14,16 @@ class StatusWindowTest : public QObject {
     QByteArray m_oldPath;
     QString m_folder = QStringLiteral("C:\\Program Files\\Yahoo!\\Messenger");
 
+    // What the stand-in wrote, once it has written all of it (it ends in "|").
     QString started() {
-        QFile record(m_scratch.filePath("started"));
-        for (int i = 0; i < 200 && !record.exists(); ++i)
+        QString text;
+        for (int i = 0; i < 200 && !text.endsWith(QLatin1Char('|')); ++i) {
             QTest::qWait(10);
-        QTest::qWait(20);
-        record.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(record.readAll());
+            QFile record(m_scratch.filePath("started"));
+            if (record.open(QIODevice::ReadOnly))
+                text = QString::fromUtf8(record.readAll());
+        }
+        return text;
     }
 
 private slots:

@@ -48,12 +48,16 @@ class UpdateTest : public QObject {
     int m_shown = 0;
     QString m_readme;
 
+    // What a stand-in program wrote, once it has written a whole line.
     QString record(const char* name) {
-        QFile file(m_scratch.filePath(name));
-        for (int i = 0; i < 100 && !file.exists(); ++i)
+        QString text;
+        for (int i = 0; i < 200 && !text.endsWith(QLatin1Char('\n')); ++i) {
             QTest::qWait(10);
-        file.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(file.readAll());
+            QFile file(m_scratch.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                text = QString::fromUtf8(file.readAll());
+        }
+        return text;
     }
     QStringList tempFiles() { return QDir(m_scratch.filePath("tmp")).entryList(QDir::Files); }
     QString downloads() { return m_scratch.filePath("data/Downloaded Installations"); }

@@ -13,12 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Waits a little for a detached program to leave its trace.
+// Waits a little for a detached program to leave its whole trace, which ends in "|".
 std::string awaitText(const fs::path& file) {
-    for (int i = 0; i < 500 && !fs::exists(file); ++i)
+    std::string text;
+    for (int i = 0; i < 500 && (text.empty() || text.back() != '|'); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return winetest::readText(file);
+        text = winetest::readText(file);
+    }
+    return text;
 }
 
 class ShellTest : public testing::Test {
