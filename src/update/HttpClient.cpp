@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -91,6 +92,7 @@ HttpResponse HttpClient::perform(std::string_view url, bool headOnly,
         settings.proxyHost.empty() ? std::string() : settings.proxyHost + ":" + settings.proxyPort;
     curl_easy_setopt(handle, CURLOPT_PROXY, proxy.c_str()); // "" means none, whatever the environment says
     curl_easy_setopt(handle, CURLOPT_NOBODY, headOnly ? 1L : 0L);
+    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, 256L * 1024);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onData);
@@ -98,14 +100,18 @@ HttpResponse HttpClient::perform(std::string_view url, bool headOnly,
 
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
     curl_multi_add_handle(multi.get(), handle);
+    // Window events run every 10 ms or so, not per received block, so they never slow a fast transfer.
     int running = 1;
+    auto lastPump = std::chrono::steady_clock::now();
     while (running && !m_aborted) {
         curl_multi_perform(multi.get(), &running);
         if (!running)
             break;
         curl_multi_poll(multi.get(), nullptr, 0, 10, nullptr);
-        if (m_pump)
+        if (m_pump && std::chrono::steady_clock::now() - lastPump >= std::chrono::milliseconds(10)) {
             m_pump();
+            lastPump = std::chrono::steady_clock::now();
+        }
     }
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     int left = 0;

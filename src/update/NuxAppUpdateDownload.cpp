@@ -55,6 +55,13 @@ QString TNuxAppUpdateDownloadBox::timeOfDay(std::int64_t seconds) {
 
 void TNuxAppUpdateDownloadBox::HttpCli1DocData(std::size_t size) {
     received += std::int64_t(size);
+    showProgress(false);
+}
+
+void TNuxAppUpdateDownloadBox::showProgress(bool force) {
+    if (!force && m_shown.isValid() && m_shown.elapsed() < 50)
+        return;
+    m_shown.start();
     const std::int64_t maximum = ProgressBar1->maximum();
     if (maximum > 0)
         TransferLabel->setText(format(received) + " of " + format(maximum) + " (" +

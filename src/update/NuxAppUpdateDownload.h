@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <functional>
 
@@ -25,10 +26,14 @@ public:
     QTimer* Timer1;
 
     QDateTime StartTime;
+    QElapsedTimer m_shown;
     std::int64_t received = 0;
     std::function<QString(std::int64_t)> format; // the notify dialog's FormatFileSize
 
     void HttpCli1DocData(std::size_t size);
+    // Shows the received count: at once when forced, else at most every 50 ms, so painting never slows a
+    // transfer.
+    void showProgress(bool force);
     void Timer1Timer();
     void CancelButtonClick();
 

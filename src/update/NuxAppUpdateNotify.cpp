@@ -152,6 +152,7 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
             file.write(data, qint64(size));
             download.HttpCli1DocData(size);
         });
+    download.showProgress(true);
     bool failed = response.failed();
     if (failed) {
         download.StatusLabel->setText(QStringLiteral("Failed: ") + QString::number(response.status) +

@@ -275,6 +275,13 @@ private slots:
         QVERIFY(QDir(downloads()).isEmpty());
     }
 
+    void anAddressWithoutASlashNamesTheWholeFileAndFetchesNothing() {
+        serveUpdateFile("[UpdateTest]\r\nVersion=1.0.4.9\r\nDownloadFileURL=Setup.exe\r\n");
+        download();
+        QVERIFY(QDir(downloads()).isEmpty());
+        QVERIFY(!QFile::exists(m_scratch.filePath("wine.started")));
+    }
+
     void cancellingHalfWayDeletesThePartialFile() {
         m_update->HashType = THashType::None;
         Server::Reply reply{
@@ -324,6 +331,7 @@ private slots:
         box.StartTime = QDateTime(QDate(2026, 12, 16), QTime(23, 59, 50));
         TNuxAppUpdateDownloadBox::clock = [] { return QDateTime(QDate(2026, 12, 17), QTime(0, 0, 30)); };
         box.HttpCli1DocData(1000);
+        box.showProgress(true);
         box.Timer1Timer();
         QCOMPARE(box.ElapsedTimeLabel->text(), QString("00:00:40"));
         QCOMPARE(box.SpeedLabel->text(), QString("25 B/sec"));

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,7 +30,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 
 void LoopbackHttpServer::on(const std::string& path, Reply reply) {
     std::lock_guard lock(m_mutex);
-    m_replies[path] = std::move(reply);
+    m_replies[path] = std::make_shared<const Reply>(std::move(reply));
 }
 
 std::string LoopbackHttpServer::url(const std::string& path) const {
@@ -68,14 +69,17 @@ void LoopbackHttpServer::serve() {
         const size_t pathStart = request.find(' ') + 1;
         const std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
         const bool head = request.rfind("HEAD ", 0) == 0;
-        Reply reply{response("404 Nothing Here", {"Content-Length: 0"}, "")};
+        static const auto notFound =
+            std::make_shared<const Reply>(Reply{response("404 Nothing Here", {"Content-Length: 0"}, "")});
+        std::shared_ptr<const Reply> found = notFound;
         {
             std::lock_guard lock(m_mutex);
             m_requests.push_back(request);
             if (const auto it = m_replies.find(path); it != m_replies.end())
-                reply = it->second;
+                found = it->second;
         }
-        std::string bytes = reply.bytes;
+        const Reply& reply = *found;
+        std::string_view bytes = reply.bytes;
         if (head)
             bytes = bytes.substr(0, bytes.find("\r\n\r\n") + 4);
         size_t sent = 0;

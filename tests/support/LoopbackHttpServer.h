@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -37,7 +38,7 @@ private:
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_resumed{false};
     std::mutex m_mutex;
-    std::map<std::string, Reply> m_replies;
+    std::map<std::string, std::shared_ptr<const Reply>> m_replies; // shared: replies can be large
     std::vector<std::string> m_requests;
     std::thread m_thread;
 };
