@@ -106,9 +106,7 @@ void replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes,
         ::unlink(temporary.c_str());
         throw FileError("Cannot write file \"" + shownName + "\". " + reason(renameError));
     }
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() >= 0)
-        (void)::fsync(directory.get());
+    // The folder is not flushed: after a power cut the rename may be lost, which leaves the old file whole.
 }
 
 std::vector<std::uint8_t> readWholeFile(const fs::path& file, const std::string& shownName) {

@@ -106,16 +106,25 @@ bool fileHeldByAnotherProcess(const fs::path& file) {
     FileId wanted;
     if (!fileId(file, wanted))
         return false;
+    std::error_code error;
+    const std::string canonical = fs::canonical(file, error).string();
     const std::string self = std::to_string(::getpid());
     return anyProcess([&](const std::string& folder, const std::string& pid) {
         if (pid == self)
             return false;
+        // Open files: the links name what is open, so only a link naming our file needs a closer look.
         const std::string fdFolder = folder + "/fd";
         if (DIR* fds = ::opendir(fdFolder.c_str())) {
             bool held = false;
+            char target[4096];
             while (const dirent* entry = ::readdir(fds)) {
+                if (entry->d_name[0] == '.')
+                    continue;
+                const std::string link = fdFolder + "/" + entry->d_name;
+                const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
                 FileId id;
-                if (entry->d_name[0] != '.' && fileId(fdFolder + "/" + entry->d_name, id) && id == wanted) {
+                if (length > 0 && std::string_view(target, size_t(length)) == canonical && fileId(link, id) &&
+                    id == wanted) {
                     held = true;
                     break;
                 }
