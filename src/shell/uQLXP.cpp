@@ -246,12 +246,19 @@ void TfrmQLXP::btnUpdateClick() {
     NuxAppUpdate->CheckForUpdate(false);
 }
 
-void TfrmQLXP::btnHelpClick() {
-    if (!frmHelp)
+namespace {
+// A secondary window shown without blocking the main one, or brought to the front when it shows already.
+void showModeless(QWidget* window) {
+    if (!window)
         return;
-    frmHelp->show();
-    frmHelp->raise();
-    frmHelp->activateWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+void TfrmQLXP::btnHelpClick() {
+    showModeless(frmHelp);
 }
 
 void TfrmQLXP::imgDonateClick() {
@@ -273,11 +280,7 @@ void TfrmQLXP::shColorMouseUp() {
 }
 
 void TfrmQLXP::btnReplaceClick() {
-    if (!frmEdit)
-        return;
-    frmEdit->show();
-    frmEdit->raise();
-    frmEdit->activateWindow();
+    showModeless(frmEdit);
 }
 
 bool TfrmQLXP::advertOptionPaintedGrey(int index) {

@@ -39,16 +39,9 @@ std::vector<std::uint8_t> patchedImage(const standin::Options& options,
     return image;
 }
 
-// A main window and status window on a stand-in installation, with the advert tab shown.
-class Run {
-public:
-    explicit Run(const standin::Options& options)
-        : fixture(options), window(fixture.system()),
-          status([this] { return window.form()->dePath->text(); }, fixture.system()) {
-        frmStatus = &status;
-        window.show();
-    }
-    ~Run() { frmStatus = nullptr; }
+// An advert run's window, with what the checks look at.
+struct Run : MainWindowFixture {
+    using MainWindowFixture::MainWindowFixture;
 
     void tick(std::initializer_list<int> items) {
         for (int item : items)
@@ -71,10 +64,6 @@ public:
             return std::nullopt;
         return open->readInteger(value);
     }
-
-    GuiFixture fixture;
-    TfrmQLXP window;
-    TfrmStatus status;
 };
 
 QStringList webcamLines(const char* outcome) {
@@ -224,12 +213,7 @@ private slots:
 
     void preconditionsAreTestedInOrder() {
         Run run(standin::startsWithWindows());
-        QProcess messenger;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("WINEPREFIX", QString::fromStdString((run.fixture.root() / "prefix").string()));
-        messenger.setProcessEnvironment(environment);
-        messenger.start("bash", {"-c", "exec -a YahooMessenger.exe sleep 30"});
-        QVERIFY(messenger.waitForStarted());
+        RunningMessenger messenger(run.fixture.root() / "prefix");
         QTRY_VERIFY(IsMessengerRunning(run.fixture.system()));
 
         const std::pair<QString, QString> cases[] = {
@@ -244,8 +228,7 @@ private slots:
             run.apply();
             QCOMPARE(MessageBox::lastText(), message);
         }
-        messenger.kill();
-        messenger.waitForFinished();
+        messenger.stop();
         MessageBox::setNextAnswer(QMessageBox::Ok);
         run.apply();
         QCOMPARE(MessageBox::lastText(), QString("You must select at least one option first."));

@@ -15,15 +15,11 @@ namespace {
 const std::string kFolder = "C:\\Program Files\\Yahoo!\\Messenger";
 const std::string kSkins = kFolder + "\\skins\\Default\\";
 
-struct Clean {
+struct Clean : MainWindowFixture {
     explicit Clean(const standin::Options& options = standin::startsWithWindows())
-        : fixture(options), window(fixture.system()),
-          status([this] { return window.form()->dePath->text(); }, fixture.system()) {
-        frmStatus = &status;
-        window.show();
+        : MainWindowFixture(options) {
         window.form()->pcMain->setCurrentWidget(window.form()->tbClean);
     }
-    ~Clean() { frmStatus = nullptr; }
 
     void tick(std::initializer_list<int> items) {
         for (int item : items)
@@ -31,10 +27,6 @@ struct Clean {
     }
     void apply() { QTest::mouseClick(window.form()->btnClean, Qt::LeftButton); }
     std::vector<std::uint8_t> file(const std::string& path) { return fixture.system().readFile(path); }
-
-    GuiFixture fixture;
-    TfrmQLXP window;
-    TfrmStatus status;
 };
 
 } // namespace
@@ -112,12 +104,7 @@ private slots:
 
     void nothingTickedIsReportedBeforeTheRunningMessenger() {
         Clean clean;
-        QProcess messenger;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("WINEPREFIX", QString::fromStdString((clean.fixture.root() / "prefix").string()));
-        messenger.setProcessEnvironment(environment);
-        messenger.start("bash", {"-c", "exec -a YahooMessenger.exe sleep 30"});
-        QVERIFY(messenger.waitForStarted());
+        RunningMessenger messenger(clean.fixture.root() / "prefix");
         QTRY_VERIFY(clean.fixture.system().isMessengerRunning());
         MessageBox::setNextAnswer(QMessageBox::Ok);
         clean.apply();
@@ -127,8 +114,7 @@ private slots:
         clean.apply();
         QCOMPARE(MessageBox::lastText(),
                  QString("Yahoo Messenger is running. Close Yahoo Messenger and try again."));
-        messenger.kill();
-        messenger.waitForFinished();
+        messenger.stop();
         QVERIFY(!clean.status.isVisible());
     }
 };

@@ -2,8 +2,15 @@
 
 #include "StandIn.h"
 
+#include "adverts/uStatus.h"
+#include "shell/Windows.h"
+#include "shell/uQLXP.h"
+
+#include "ui_uQLXP.h"
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 
 #include <filesystem>
@@ -31,4 +38,39 @@ public:
 private:
     std::unique_ptr<standin::Installation> m_messenger;
     QString m_previous;
+};
+
+// The main window and the status window it reports to, on a stand-in installation; the advert tab shows.
+struct MainWindowFixture {
+    explicit MainWindowFixture(const standin::Options& options = {})
+        : fixture(options), window(fixture.system()),
+          status([this] { return window.form()->dePath->text(); }, fixture.system()) {
+        frmStatus = &status;
+        window.show();
+    }
+    ~MainWindowFixture() { frmStatus = nullptr; }
+
+    GuiFixture fixture;
+    TfrmQLXP window;
+    TfrmStatus status;
+};
+
+// A process that Wine would show as the messenger running in the installation's prefix.
+class RunningMessenger {
+public:
+    explicit RunningMessenger(const std::filesystem::path& prefix) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("WINEPREFIX", QString::fromStdString(prefix.string()));
+        m_process.setProcessEnvironment(environment);
+        m_process.start("bash", {"-c", "exec -a YahooMessenger.exe sleep 30"});
+        m_process.waitForStarted();
+    }
+    ~RunningMessenger() { stop(); }
+    void stop() {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
 };

@@ -129,11 +129,8 @@ private slots:
     }
 
     void theWindowWritesTheSkinsAndStartsFromTheTemplateEachTime() {
-        GuiFixture fixture;
-        TfrmQLXP window(fixture.system());
-        TfrmStatus status([&] { return window.form()->dePath->text(); }, fixture.system());
-        frmStatus = &status;
-        window.show();
+        MainWindowFixture run;
+        auto& [fixture, window, status] = run;
         auto* ui = window.form();
         ui->pcMain->setCurrentWidget(ui->tbUI);
         const auto friendList = [&] {
@@ -157,18 +154,14 @@ private slots:
         QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
         const auto card = fixture.system().readFile(kSkins + "ContactCard\\ContactCard.xml");
         QCOMPARE(card, TmxStorage().content(TmxStorage::Contact));
-        frmStatus = nullptr;
     }
 
     void aMissingSkinFolderEndsTheRunAfterTheLines() {
         standin::Options options;
         options.skins = false;
-        GuiFixture fixture(options);
+        MainWindowFixture run(options);
+        auto& [fixture, window, status] = run;
         std::filesystem::create_directories(fixture.native(kSkins + "ContactCard"));
-        TfrmQLXP window(fixture.system());
-        TfrmStatus status([&] { return window.form()->dePath->text(); }, fixture.system());
-        frmStatus = &status;
-        window.show();
         auto* ui = window.form();
         ui->pcMain->setCurrentWidget(ui->tbUI);
         ListItem(ui->lvUI, 3)->setCheckState(0, Qt::Checked);
@@ -182,7 +175,6 @@ private slots:
         QVERIFY(AnyChecked(ui->lvUI));
         QVERIFY2(fixture.system().fileExists(kSkins + "ContactCard\\ContactCard.xml"),
                  "written before the failure");
-        frmStatus = nullptr;
     }
 };
 
