@@ -1,5 +1,8 @@
-# Cross-compiles the GUI-free code with MinGW-w64 and runs its tests under wine64 in a fresh prefix.
+# Cross-compiles for Windows with MinGW-w64 and runs the results under wine64, each in a fresh prefix:
+# always the GUI-free code and its tests; with QUELLIX_WINDOWS_DEPS (scripts/windows-deps) also
+# Quellix.exe and the portable window test suites, against the static Qt built there.
 include(ExternalProject)
+include(${PROJECT_SOURCE_DIR}/tests/gui/Suites.cmake)
 find_program(MINGW_CXX x86_64-w64-mingw32-g++-posix)
 find_program(WINE_PROGRAM wine)
 if(NOT QUELLIX_WIN32_CROSS_TESTS)
@@ -10,17 +13,41 @@ if(NOT MINGW_CXX OR NOT WINE_PROGRAM)
                       "or configure with -DQUELLIX_WIN32_CROSS_TESTS=OFF")
 endif()
 
+set(under_wine ${PROJECT_SOURCE_DIR}/tests/support/run-under-wine)
+if(QUELLIX_WINDOWS_DEPS)
+  set(cross_directory ${CMAKE_BINARY_DIR}/win64)
+  set(cross_arguments -DCMAKE_TOOLCHAIN_FILE=${QUELLIX_WINDOWS_DEPS}/lib/cmake/Qt6/qt.toolchain.cmake
+      -DQUELLIX_PACKER=$<TARGET_FILE:quellix-packer> -DQUELLIX_GUI_FREE_ONLY=OFF)
+  set(cross_dependencies quellix-packer)
+else()
+  message(STATUS "QUELLIX_WINDOWS_DEPS is not set: only the GUI-free code is cross-built for Windows; "
+                 "scripts/test sets it")
+  set(cross_directory ${CMAKE_BINARY_DIR}/win32)
+  set(cross_arguments -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
+      -DQUELLIX_GUI_FREE_ONLY=ON)
+  set(cross_dependencies)
+endif()
+
 ExternalProject_Add(win32_cross
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
-  BINARY_DIR ${CMAKE_BINARY_DIR}/win32
-  CMAKE_ARGS
-    -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
-    -DCMAKE_BUILD_TYPE=Release
-    -DQUELLIX_GUI_FREE_ONLY=ON
+  BINARY_DIR ${cross_directory}
+  CMAKE_ARGS ${cross_arguments} -DCMAKE_BUILD_TYPE=Release
+  DEPENDS ${cross_dependencies}
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   USES_TERMINAL_BUILD ON)
 
-add_test(NAME win32_under_wine
-  COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-under-wine ${CMAKE_BINARY_DIR}/win32/tests/quellix_win32_tests.exe)
+add_test(NAME win32_under_wine COMMAND ${under_wine} ${cross_directory}/tests/quellix_win32_tests.exe)
 set_tests_properties(win32_under_wine PROPERTIES TIMEOUT 600 LABELS wine)
+if(NOT QUELLIX_WINDOWS_DEPS)
+  return()
+endif()
+
+foreach(name ${QUELLIX_PORTABLE_GUI_SUITES})
+  add_test(NAME windows_${name} COMMAND ${under_wine} ${cross_directory}/tests/${name}.exe)
+  set_tests_properties(windows_${name} PROPERTIES TIMEOUT 600 LABELS "wine;gui")
+endforeach()
+add_test(NAME windows_program_under_wine
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/support/start-under-wine ${cross_directory}/src/gui/Quellix.exe
+          $<TARGET_FILE:quellix-standin> ${CMAKE_BINARY_DIR}/main-window-windows.png)
+set_tests_properties(windows_program_under_wine PROPERTIES TIMEOUT 600 LABELS "wine;gui")

@@ -15,15 +15,17 @@
 
 namespace {
 
-// For the demo and the start-up benchmark: QUELLIX_EXIT_AFTER_SHOW ends the program once the main
-// window has been shown, saving a picture of it when the variable names a file.
-void exitAfterShowWhenAsked(QWidget* window) {
+// For the demo, the start-up benchmark and the Windows program's test: QUELLIX_EXIT_AFTER_SHOW ends
+// the program once the main window has been shown, saving a picture of it when the variable names a
+// file and logging the messenger version it shows.
+void exitAfterShowWhenAsked(TfrmQLXP* window) {
     if (!qEnvironmentVariableIsSet("QUELLIX_EXIT_AFTER_SHOW"))
         return;
     const QString picture = qEnvironmentVariable("QUELLIX_EXIT_AFTER_SHOW");
     QTimer::singleShot(picture.isEmpty() ? 0 : 500, window, [window, picture] {
         if (!picture.isEmpty())
             window->grab().save(picture);
+        qInfo("Quellix: shown with Yahoo! Messenger version %s", qPrintable(window->form()->lbVersion->text()));
         QApplication::quit();
     });
 }

@@ -9,7 +9,6 @@
 #include "HeldFile.h"
 #include "ui_uQLXP.h"
 
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -213,7 +212,7 @@ private slots:
 
     void preconditionsAreTestedInOrder() {
         Run run(standin::startsWithWindows());
-        RunningMessenger messenger(run.fixture.root() / "prefix");
+        standin::RunningMessenger messenger(run.fixture.installation());
         QTRY_VERIFY(IsMessengerRunning(run.fixture.system()));
 
         const std::pair<QString, QString> cases[] = {
@@ -239,8 +238,7 @@ private slots:
         Run run(standin::startsWithWindows());
         // A file that claims to be there but cannot be read.
         const auto exe = run.fixture.native(kExe);
-        std::filesystem::remove(exe);
-        std::filesystem::create_symlink("/proc/self/mem", exe);
+        standin::UnreadableFile unreadable(exe);
         run.tick({0, 5});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         run.apply();

@@ -7,7 +7,6 @@
 #include "GuiTestSupport.h"
 #include "ui_uQLXP.h"
 
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -104,7 +103,7 @@ private slots:
 
     void nothingTickedIsReportedBeforeTheRunningMessenger() {
         Clean clean;
-        RunningMessenger messenger(clean.fixture.root() / "prefix");
+        standin::RunningMessenger messenger(clean.fixture.installation());
         QTRY_VERIFY(clean.fixture.system().isMessengerRunning());
         MessageBox::setNextAnswer(QMessageBox::Ok);
         clean.apply();

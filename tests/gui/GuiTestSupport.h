@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RunningMessenger.h"
 #include "StandIn.h"
 
 #include "adverts/uStatus.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QString>
 
 #include <filesystem>
@@ -26,6 +26,7 @@ public:
     ~GuiFixture() { QDir::setCurrent(m_previous); }
 
     platform::Platform& system() { return m_messenger->system(); }
+    standin::Installation& installation() { return *m_messenger; }
     std::filesystem::path root() const { return m_messenger->root(); }
     std::filesystem::path native(const std::string& windowsPath) { return system().nativePath(windowsPath); }
 
@@ -53,24 +54,4 @@ struct MainWindowFixture {
     GuiFixture fixture;
     TfrmQLXP window;
     TfrmStatus status;
-};
-
-// A process that Wine would show as the messenger running in the installation's prefix.
-class RunningMessenger {
-public:
-    explicit RunningMessenger(const std::filesystem::path& prefix) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("WINEPREFIX", QString::fromStdString(prefix.string()));
-        m_process.setProcessEnvironment(environment);
-        m_process.start("bash", {"-c", "exec -a YahooMessenger.exe sleep 30"});
-        m_process.waitForStarted();
-    }
-    ~RunningMessenger() { stop(); }
-    void stop() {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-private:
-    QProcess m_process;
 };

@@ -5,6 +5,7 @@
 #include "shell/uQLXP.h"
 
 #include "GuiTestSupport.h"
+#include "StartRecorder.h"
 #include "ui_uQLXP.h"
 
 #include <QScrollBar>
@@ -76,14 +77,7 @@ private slots:
 
     void linksAndTheDonatePictureOpenTheirAddresses() {
         QTemporaryDir scratch;
-        QDir(scratch.path()).mkdir("bin");
-        QFile opener(scratch.filePath("bin/xdg-open"));
-        opener.open(QIODevice::WriteOnly);
-        opener.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + scratch.filePath("opened").toUtf8() + "\"\n");
-        opener.close();
-        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", scratch.filePath("bin").toUtf8() + ":" + path);
+        standin::StartRecorder recorder(scratch.path().toStdWString());
 
         GuiFixture fixture;
         TfrmQLXP window(fixture.system());
@@ -94,7 +88,7 @@ private slots:
         QTest::mouseClick(ui->imgDonate, Qt::LeftButton);
         // Two programs started one after the other may write in either order.
         const auto opened = [&] {
-            QFile file(scratch.filePath("opened"));
+            QFile file(scratch.filePath(standin::StartRecorder::Urls));
             file.open(QIODevice::ReadOnly);
             QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
             lines.sort();
@@ -105,7 +99,6 @@ private slots:
             QStringList(
                 {"http://quellix.example/",
                  "https://payments.example/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=QUELLIX-DONATE"}));
-        qputenv("PATH", path);
     }
 };
 

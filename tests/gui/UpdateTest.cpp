@@ -1,4 +1,3 @@
-#include "platform/wine/WinePlatform.h"
 #include "shell/MessageBox.h"
 #include "update/NuxAppUpdate.h"
 #include "update/NuxAppUpdateDownload.h"
@@ -6,6 +5,7 @@
 
 #include "GuiTestSupport.h"
 #include "LoopbackHttpServer.h"
+#include "StartRecorder.h"
 #include "shell/uQLXP.h"
 
 #include "ui_uQLXP.h"
@@ -22,8 +22,7 @@
 namespace {
 
 using Server = LoopbackHttpServer;
-
-const std::string kInstaller = std::string(4000, 'Q') + "installer";
+using standin::StartRecorder;
 
 std::string sha1Of(const std::string& bytes, QCryptographicHash::Algorithm algorithm) {
     return QCryptographicHash::hash(QByteArray::fromStdString(bytes), algorithm)
@@ -34,14 +33,16 @@ std::string sha1Of(const std::string& bytes, QCryptographicHash::Algorithm algor
 
 } // namespace
 
-// The check and the download against a loopback server, in a scratch home whose stand-in "wine" and
-// "xdg-open" record what they are asked to start.
+// The check and the download against a loopback server, with a temporary folder of their own and the
+// system recording what it is asked to open or start.
 class UpdateTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_scratch;
-    QByteArray m_oldPath;
-    std::unique_ptr<platform::wine::WinePlatform> m_system;
+    std::unique_ptr<standin::Installation> m_installation;
+    platform::Platform* m_system = nullptr;
+    std::unique_ptr<StartRecorder> m_recorder;
+    std::string m_installer; // what the server offers as the new version's installer
     std::unique_ptr<Server> m_server;
     std::unique_ptr<TNuxAppUpdate> m_update;
     std::string m_sha1, m_md5, m_crc;
@@ -60,7 +61,9 @@ class UpdateTest : public QObject {
         return text;
     }
     QStringList tempFiles() { return QDir(m_scratch.filePath("tmp")).entryList(QDir::Files); }
-    QString downloads() { return m_scratch.filePath("data/Downloaded Installations"); }
+    QString downloads() {
+        return QString::fromStdWString((m_system->localAppDataFolder() / "Downloaded Installations").wstring());
+    }
 
     void serveUpdateFile(const std::string& section) {
         m_server->on("/VantrelUpdate.txt", {Server::response("200 OK", {}, section)});
@@ -77,31 +80,29 @@ class UpdateTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QDir(m_scratch.path()).mkpath("bin");
+        m_installation = std::make_unique<standin::Installation>();
+        m_system = &m_installation->system();
+        // The temporary folder of either system, and Wine's side's application data, in the scratch home.
         QDir(m_scratch.path()).mkpath("tmp");
-        QDir(m_scratch.path()).mkpath("data/Downloaded Installations");
-        for (const char* program : {"wine", "xdg-open"}) {
-            QFile fake(m_scratch.filePath(QString("bin/") + program));
-            fake.open(QIODevice::WriteOnly);
-            fake.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + m_scratch.filePath(program).toUtf8() +
-                       ".started\"\n");
-            fake.close();
-            fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        m_oldPath = qgetenv("PATH");
-        qputenv("PATH", m_scratch.filePath("bin").toUtf8() + ":" + m_oldPath);
-        qputenv("TMPDIR", m_scratch.filePath("tmp").toUtf8());
+        const QByteArray temp = QDir::toNativeSeparators(m_scratch.filePath("tmp")).toUtf8();
+        for (const char* variable : {"TMPDIR", "TMP", "TEMP"})
+            qputenv(variable, temp);
         qputenv("XDG_DATA_HOME", m_scratch.filePath("data").toUtf8());
-        m_system = std::make_unique<platform::wine::WinePlatform>(m_scratch.filePath("prefix").toStdString());
-        m_sha1 = sha1Of(kInstaller, QCryptographicHash::Sha1);
-        m_md5 = sha1Of(kInstaller, QCryptographicHash::Md5);
+        QDir().mkpath(downloads());
+        m_recorder = std::make_unique<StartRecorder>(m_scratch.path().toStdWString());
+        m_installer = StartRecorder::RunnableProgram();
+        m_sha1 = sha1Of(m_installer, QCryptographicHash::Sha1);
+        m_md5 = sha1Of(m_installer, QCryptographicHash::Md5);
         char crc[9];
         std::snprintf(crc, sizeof crc, "%08lX",
-                      crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(kInstaller.data()),
-                            uInt(kInstaller.size())));
+                      crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(m_installer.data()),
+                            uInt(m_installer.size())));
         m_crc = crc;
     }
-    void cleanupTestCase() { qputenv("PATH", m_oldPath); }
+    void cleanupTestCase() {
+        m_recorder.reset();
+        m_installation.reset();
+    }
 
     void init() {
         m_server = std::make_unique<Server>();
@@ -117,11 +118,11 @@ private slots:
             box.OKButton->click();
         };
         MessageBox::clearLastText();
-        for (const char* started : {"wine.started", "xdg-open.started"})
+        for (const char* started : {StartRecorder::Programs, StartRecorder::Urls})
             QFile::remove(m_scratch.filePath(started));
         m_server->on("/files/Setup.exe",
-                     {Server::response("200 OK", {"Content-Length: " + std::to_string(kInstaller.size())},
-                                       kInstaller)});
+                     {Server::response("200 OK", {"Content-Length: " + std::to_string(m_installer.size())},
+                                       m_installer)});
     }
     void cleanup() {
         TNuxAppUpdateNotifyBox::whenShown = nullptr;
@@ -176,7 +177,7 @@ private slots:
         QCOMPARE(
             MessageBox::lastText(),
             QString("There are no advertised versions available.\nDo you want to open the update web page?"));
-        QCOMPARE(record("xdg-open.started"), QString("https://quellix.example/\n"));
+        QCOMPARE(record(StartRecorder::Urls), QString("https://quellix.example/\n"));
     }
 
     void anEmptyAddressFetchesNothing() {
@@ -214,10 +215,10 @@ private slots:
         download();
         QCOMPARE(MessageBox::lastText(), QString("The application will close to start the update."));
         const QString target = QDir(downloads()).filePath("Setup.exe");
-        QCOMPARE(record("wine.started"), target + "\n");
+        QCOMPARE(record(StartRecorder::Programs), QDir::toNativeSeparators(target) + "\n");
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll().toStdString(), kInstaller);
+        QCOMPARE(file.readAll().toStdString(), m_installer);
     }
 
     void nothingUncheckedIsEverStarted_data() {
@@ -241,19 +242,21 @@ private slots:
         download();
         QCOMPARE(MessageBox::lastText(), message);
         QVERIFY(QDir(downloads()).isEmpty());
-        QVERIFY(!QFile::exists(m_scratch.filePath("wine.started")));
+        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }
 
     void downloadsThatCannotStartLeaveNothing_data() {
         QTest::addColumn<std::string>("reply");
-        QTest::newRow("no content-length") << Server::response("200 OK", {}, kInstaller);
+        const std::string size = std::to_string(m_installer.size());
+        QTest::newRow("no content-length") << Server::response("200 OK", {}, m_installer);
         QTest::newRow("no blank after the colon")
-            << Server::response("200 OK", {"Content-Length:4009"}, kInstaller);
+            << Server::response("200 OK", {"Content-Length:" + size}, m_installer);
         QTest::newRow("larger than 2147483647")
-            << Server::response("200 OK", {"Content-Length: 2147483648"}, kInstaller);
+            << Server::response("200 OK", {"Content-Length: 2147483648"}, m_installer);
         QTest::newRow("redirected to a file")
             << Server::response("302 Found", {"Location: file:///etc/passwd"}, "");
-        QTest::newRow("truncated body") << Server::response("200 OK", {"Content-Length: 99999"}, kInstaller);
+        QTest::newRow("truncated body") << Server::response(
+            "200 OK", {"Content-Length: " + std::to_string(m_installer.size() + 99999)}, m_installer);
     }
     void downloadsThatCannotStartLeaveNothing() {
         QFETCH(std::string, reply);
@@ -263,7 +266,7 @@ private slots:
         download();
         QVERIFY(MessageBox::lastText().isEmpty());
         QVERIFY(QDir(downloads()).isEmpty());
-        QVERIFY(!QFile::exists(m_scratch.filePath("wine.started")));
+        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }
 
     void aNameThatIsNotAPlainFileIsRefused() {
@@ -279,14 +282,14 @@ private slots:
         serveUpdateFile("[UpdateTest]\r\nVersion=1.0.4.9\r\nDownloadFileURL=Setup.exe\r\n");
         download();
         QVERIFY(QDir(downloads()).isEmpty());
-        QVERIFY(!QFile::exists(m_scratch.filePath("wine.started")));
+        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }
 
     void cancellingHalfWayDeletesThePartialFile() {
         m_update->HashType = THashType::None;
         Server::Reply reply{
-            Server::response("200 OK", {"Content-Length: " + std::to_string(kInstaller.size())}, kInstaller)};
-        reply.pauseAfter = reply.bytes.size() - kInstaller.size() / 2;
+            Server::response("200 OK", {"Content-Length: " + std::to_string(m_installer.size())}, m_installer)};
+        reply.pauseAfter = reply.bytes.size() - m_installer.size() / 2;
         m_server->on("/files/Setup.exe", reply);
         serveUpdateFile(section("1.0.4.9"));
         QTimer poll;
@@ -305,7 +308,7 @@ private slots:
         download();
         QCOMPARE(MessageBox::lastText(), QString("The update was not completed."));
         QVERIFY(QDir(downloads()).isEmpty());
-        QVERIFY(!QFile::exists(m_scratch.filePath("wine.started")));
+        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }
 
     void theMainWindowChecksQuietlyAtStartAndAloudOnRequest() {

@@ -16,4 +16,16 @@ private:
     long long m_holder = 0; // a process id, or a file handle on Windows
 };
 
+// A file that the system says exists but that cannot be read, for as long as this lives.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(const std::filesystem::path& file);
+    ~UnreadableFile();
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+private:
+    long long m_handle = 0; // a file handle on Windows
+};
+
 } // namespace standin

@@ -34,4 +34,12 @@ HeldFile::~HeldFile() {
     ::waitpid(static_cast<pid_t>(m_holder), nullptr, 0);
 }
 
+// Reading /proc/self/mem from its start fails, though the file is there.
+UnreadableFile::UnreadableFile(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/proc/self/mem", file);
+}
+
+UnreadableFile::~UnreadableFile() = default;
+
 } // namespace standin

@@ -1,21 +1,54 @@
 #include "LoopbackHttpServer.h"
 
-#include <arpa/inet.h>
 #include <chrono>
+#include <string_view>
+
+// The same BSD socket calls on both systems; only their headers and a few names differ.
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+namespace {
+using socket_length = int;
+constexpr int kNoSignal = 0;
+constexpr int kShutBoth = SD_BOTH;
+int closeSocket(int socket) { return ::closesocket(SOCKET(socket)); }
+int pollSockets(WSAPOLLFD* sockets, unsigned count, int milliseconds) { return ::WSAPoll(sockets, count, milliseconds); }
+using PollEntry = WSAPOLLFD;
+int openSocket() {
+    static const bool started = [] {
+        WSADATA data;
+        return ::WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }();
+    return started ? int(::socket(AF_INET, SOCK_STREAM, 0)) : -1;
+}
+int acceptClient(int listener) { return int(::accept(SOCKET(listener), nullptr, nullptr)); }
+} // namespace
+#else
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
+namespace {
+using socket_length = socklen_t;
+constexpr int kNoSignal = MSG_NOSIGNAL;
+constexpr int kShutBoth = SHUT_RDWR;
+int closeSocket(int socket) { return ::close(socket); }
+using PollEntry = pollfd;
+int pollSockets(pollfd* sockets, unsigned count, int milliseconds) { return ::poll(sockets, count, milliseconds); }
+int openSocket() { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); }
+int acceptClient(int listener) { return ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); }
+} // namespace
+#endif
 
 LoopbackHttpServer::LoopbackHttpServer() {
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    m_listener = openSocket();
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
     ::listen(m_listener, 16);
-    socklen_t length = sizeof address;
+    socket_length length = sizeof address;
     ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
     m_port = ntohs(address.sin_port);
     m_thread = std::thread([this] { serve(); });
@@ -25,7 +58,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     m_stopping = true;
     m_resumed = true;
     m_thread.join();
-    ::close(m_listener);
+    closeSocket(m_listener);
 }
 
 void LoopbackHttpServer::on(const std::string& path, Reply reply) {
@@ -52,16 +85,18 @@ std::string LoopbackHttpServer::response(const std::string& status, const std::v
 
 void LoopbackHttpServer::serve() {
     while (!m_stopping) {
-        pollfd ready{m_listener, POLLIN, 0};
-        if (::poll(&ready, 1, 50) <= 0)
+        PollEntry ready{};
+        ready.fd = decltype(ready.fd)(m_listener);
+        ready.events = POLLIN;
+        if (pollSockets(&ready, 1, 50) <= 0)
             continue;
-        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const int client = acceptClient(m_listener);
         if (client < 0)
             continue;
         std::string request;
         char buffer[4096];
         while (request.find("\r\n\r\n") == std::string::npos) {
-            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+            const auto got = ::recv(client, buffer, sizeof buffer, 0);
             if (got <= 0)
                 break;
             request.append(buffer, size_t(got));
@@ -85,7 +120,7 @@ void LoopbackHttpServer::serve() {
         size_t sent = 0;
         const auto send = [&](size_t until) {
             while (sent < until) {
-                const ssize_t put = ::send(client, bytes.data() + sent, until - sent, MSG_NOSIGNAL);
+                const auto put = ::send(client, bytes.data() + sent, int(until - sent), kNoSignal);
                 if (put <= 0)
                     return;
                 sent += size_t(put);
@@ -98,7 +133,7 @@ void LoopbackHttpServer::serve() {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         send(bytes.size());
-        ::shutdown(client, SHUT_RDWR);
-        ::close(client);
+        ::shutdown(client, kShutBoth);
+        closeSocket(client);
     }
 }
