@@ -51,3 +51,5 @@ add_test(NAME windows_program_under_wine
   COMMAND ${PROJECT_SOURCE_DIR}/tests/support/start-under-wine ${cross_directory}/src/gui/Quellix.exe
           $<TARGET_FILE:quellix-standin> ${CMAKE_BINARY_DIR}/main-window-windows.png)
 set_tests_properties(windows_program_under_wine PROPERTIES TIMEOUT 600 LABELS "wine;gui")
+add_test(NAME windows_program_imports
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check-windows-imports ${cross_directory}/src/gui/Quellix.exe)

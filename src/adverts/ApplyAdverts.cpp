@@ -97,10 +97,16 @@ void TfrmQLXP::runAdvertOptions() {
     status.showStatus();
 
     const bool executablePatched = AnyAdvertChecked(ui->lvOptions);
-    if (executablePatched)
-        status.addLine(Engine->CreateBackup("YahooMessenger.bak")
-                           ? QStringLiteral("Yahoo Messenger Backup: Successfully Created")
-                           : QStringLiteral("Yahoo Messenger Backup: Unable to Create Backup"));
+    const std::int32_t mainAdvertOffset = MainAdvertOffset(ReadMessengerVersion(m_system));
+    if (executablePatched) {
+        // An image patched by an earlier run must not replace the original kept in the backup.
+        if (m_system.fileExists(BackupFileName) && Engine->CarriesPatches(mainAdvertOffset))
+            status.addLine(QStringLiteral("Yahoo Messenger Backup: Original Backup Kept"));
+        else
+            status.addLine(Engine->CreateBackup(BackupFileName)
+                               ? QStringLiteral("Yahoo Messenger Backup: Successfully Created")
+                               : QStringLiteral("Yahoo Messenger Backup: Unable to Create Backup"));
+    }
 
     std::uint8_t patched = 0;
     const auto count = [&patched](bool success) {
@@ -108,9 +114,7 @@ void TfrmQLXP::runAdvertOptions() {
         return success;
     };
     if (ticked(0))
-        status.addLine(line("Main Messenger Advert",
-                            count(Engine->MainAdvert(MainAdvertOffset(ReadMessengerVersion(m_system)))),
-                            "Already Patched"));
+        status.addLine(line("Main Messenger Advert", count(Engine->MainAdvert(mainAdvertOffset)), "Already Patched"));
     for (const AddressPatch& step : kAddressPatches)
         if (ticked(step.item))
             status.addLine(line(step.feature, count((Engine.get()->*step.patch)())));

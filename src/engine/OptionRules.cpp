@@ -40,7 +40,7 @@ bool RuleInputs::SmileyOn() {
 }
 
 bool RuleInputs::BackupThere() {
-    return m_system.fileExists("YahooMessenger.bak");
+    return m_system.fileExists(BackupFileName);
 }
 
 bool RuleInputs::HtmlThere() {

@@ -55,12 +55,25 @@ bool TPellum::RestoreBackup(std::string_view path) {
     return true;
 }
 
+std::pair<std::uint8_t, std::uint8_t> TPellum::mainAdvertBytes() const {
+    const bool newRelease = YahooMajor == 10 || YahooMajor == 11;
+    using Bytes = std::pair<std::uint8_t, std::uint8_t>;
+    return newRelease ? Bytes{0x57, 0x56} : Bytes{0x84, 0x83};
+}
+
+bool TPellum::CarriesPatches(std::int32_t pos) const {
+    if (pos >= 0 && static_cast<std::size_t>(pos) < m_exeImage.size() &&
+        m_exeImage[static_cast<std::size_t>(pos)] == mainAdvertBytes().second)
+        return true;
+    return std::any_of(Patches().begin(), Patches().end(), [this](const Patch& patch) {
+        return patch.id != PatchId::Urls && FindFirst(m_exeImage, patch.replacement, m_pump).has_value();
+    });
+}
+
 bool TPellum::MainAdvert(std::int32_t pos) {
     if (pos < 0 || static_cast<std::size_t>(pos) >= m_exeImage.size())
         return false;
-    const bool newRelease = YahooMajor == 10 || YahooMajor == 11;
-    const std::uint8_t unpatched = newRelease ? 0x57 : 0x84;
-    const std::uint8_t patched = newRelease ? 0x56 : 0x83;
+    const auto [unpatched, patched] = mainAdvertBytes();
     std::uint8_t& switchByte = m_exeImage[static_cast<std::size_t>(pos)];
     if (switchByte != unpatched)
         return false;

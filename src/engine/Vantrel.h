@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Raised when the messenger's executable cannot be read into memory.
@@ -15,6 +16,9 @@ class EngineError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The backup of the messenger's executable, in the working folder (the folder Quellix was started from).
+inline constexpr std::string_view BackupFileName = "YahooMessenger.bak";
 
 // A Windows colour reference: red in bits 0 to 7, green 8 to 15, blue 16 to 23.
 using TColor = std::uint32_t;
@@ -48,6 +52,10 @@ public:
     bool SaveYahooMessenger();
     // False when nothing is loaded; otherwise whether a file exists at `path` after writing the image there.
     bool CreateBackup(std::string_view path);
+    // Whether the loaded image already carries this program's patches: the main advert's byte at `pos`
+    // in its patched state, or the replacement of any advert address. Such an image must never replace
+    // a backup of the original. (The Urls replacement, eight zero bytes, proves nothing.)
+    bool CarriesPatches(std::int32_t pos) const;
     // Copies the file at `path` over the executable; false on any failure. The image is not touched.
     bool RestoreBackup(std::string_view path);
 
@@ -76,6 +84,8 @@ public:
 
 private:
     bool applyPatch(PatchId id);
+    // The main advert's byte as it is before and after the patch, for YahooMajor.
+    std::pair<std::uint8_t, std::uint8_t> mainAdvertBytes() const;
 
     platform::Platform& m_system;
     std::vector<std::uint8_t> m_exeImage;

@@ -39,9 +39,9 @@ void TfrmQLXP::btnCleanClick() {
             return;
         }
         Engine->YahooMessengerPath = folder;
-        if (Engine->RestoreBackup("YahooMessenger.bak")) {
+        if (Engine->RestoreBackup(BackupFileName)) {
             status.addLine(QStringLiteral("Yahoo Messenger Backup: Successfully Restored"));
-            m_system.deleteFile("YahooMessenger.bak");
+            m_system.deleteFile(BackupFileName);
             mxStorage.writeToFile(TmxStorage::ResIM, skins + "IMWindow\\IMWindow.xml");
         } else {
             status.addLine(QStringLiteral("Yahoo Messenger Backup: Unable to Restore"));

@@ -257,3 +257,31 @@ TEST_F(VantrelTest, AFolderWithATrailingBackslashStillWorks) {
 }
 
 } // namespace
+
+// Whether an image may replace the backup of the original: any advert patch of ours says no, but the
+// Urls one (eight zero bytes) proves nothing.
+TEST_F(VantrelTest, OnlyOurAdvertPatchesMarkAnImageAsPatched) {
+    const std::pair<const char*, bool (TPellum::*)()> cases[] = {
+        {"nothing", nullptr},
+        {"main advert", nullptr},
+        {"ChangeBanner", &TPellum::ChangeBanner},
+        {"ChatAdvert", &TPellum::ChatAdvert},
+        {"RegCam", &TPellum::RegCam},
+        {"VidAd", &TPellum::VidAd},
+        {"Urls", &TPellum::Urls},
+    };
+    install();
+    const std::int32_t offset = MainAdvertOffset(*m_options.version);
+    for (const auto& [name, patch] : cases) {
+        m_engine->LoadYahooMessenger();
+        m_engine->YahooMajor = 10;
+        const std::string what = name;
+        if (what == "main advert")
+            ASSERT_TRUE(m_engine->MainAdvert(offset));
+        else if (patch)
+            ASSERT_TRUE((m_engine.get()->*patch)()) << name;
+        const bool patched = what != "nothing" && what != "Urls";
+        EXPECT_EQ(m_engine->CarriesPatches(offset), patched) << name;
+        m_engine->Clear();
+    }
+}

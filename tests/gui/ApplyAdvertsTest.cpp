@@ -189,17 +189,26 @@ private slots:
         QVERIFY(!std::filesystem::exists(run.fixture.root() / "YahooMessenger.bak"));
     }
 
-    void anAlreadyPatchedExecutableIsNotSavedButBackedUp() {
+    void anAlreadyPatchedExecutableIsNotSavedAndKeepsTheOriginalBackup_data() {
+        QTest::addColumn<bool>("backupBefore");
+        QTest::addColumn<QString>("backupLine");
+        QTest::newRow("a backup is there") << true << "Yahoo Messenger Backup: Original Backup Kept";
+        QTest::newRow("no backup yet") << false << "Yahoo Messenger Backup: Successfully Created";
+    }
+    void anAlreadyPatchedExecutableIsNotSavedAndKeepsTheOriginalBackup() {
+        QFETCH(bool, backupBefore);
+        QFETCH(QString, backupLine);
         standin::Options options = standin::startsWithWindows();
         options.mainAdvertPatched = true;
         options.adverts = {};
         Run run(options);
         const auto original = run.file(kExe);
-        run.fixture.createFile(run.fixture.root() / "YahooMessenger.bak", "an older backup");
+        const auto backup = (run.fixture.root() / "YahooMessenger.bak").string();
+        if (backupBefore)
+            run.fixture.createFile(backup, "the original");
         run.tick({0, 1, 2, 3, 4});
         run.apply();
-        QCOMPARE(run.status.lines(), QStringList({"Yahoo Messenger Backup: Successfully Created",
-                                                  "Main Messenger Advert: Already Patched",
+        QCOMPARE(run.status.lines(), QStringList({backupLine, "Main Messenger Advert: Already Patched",
                                                   "Change Room Banner: Not Found or Already Patched",
                                                   "Chat Room Advert: Not Found or Already Patched"}) +
                                          webcamLines("Not Found or Already Patched") +
@@ -207,7 +216,41 @@ private slots:
                                                       "Urls: Not Found or Already Patched",
                                                       "HTML Replacement File: Successfully Saved"}));
         QCOMPARE(run.file(kExe), original);
-        QCOMPARE(run.file((run.fixture.root() / "YahooMessenger.bak").string()), original);
+        QCOMPARE(run.file(backup), backupBefore ? QByteArray("the original") : original);
+    }
+
+    // Runs after the first find the executable patched and keep the original in the backup, so a
+    // restore brings the original back; a fresh unpatched release (an update) replaces the backup.
+    void theOriginalSurvivesLaterRunsAndIsRestored() {
+        Run run(standin::startsWithWindows());
+        const auto original = run.file(kExe);
+        const auto backup = (run.fixture.root() / "YahooMessenger.bak").string();
+        const auto runWith = [&](std::initializer_list<int> items) {
+            run.status.close(); // each run's lines on their own
+            run.tick(items);
+            run.apply();
+            return run.status.lines().first();
+        };
+        QCOMPARE(runWith({0, 1, 2, 3, 4}), QString("Yahoo Messenger Backup: Successfully Created"));
+        QVERIFY(run.file(kExe) != original);
+        QCOMPARE(runWith({3}), QString("Yahoo Messenger Backup: Original Backup Kept"));
+        QCOMPARE(runWith({2}), QString("Yahoo Messenger Backup: Original Backup Kept"));
+        QCOMPARE(run.file(backup), original);
+
+        run.window.form()->pcMain->setCurrentWidget(run.window.form()->tbClean);
+        ListItem(run.window.form()->lvClean, 0)->setCheckState(0, Qt::Checked);
+        run.status.close();
+        QTest::mouseClick(run.window.form()->btnClean, Qt::LeftButton);
+        QCOMPARE(run.status.lines().first(), QString("Yahoo Messenger Backup: Successfully Restored"));
+        QCOMPARE(run.file(kExe), original);
+
+        QByteArray update = original;
+        update[update.size() / 2] = char(update[update.size() / 2] ^ 0x5A); // another unpatched release
+        run.fixture.createFile(backup, "an older backup");
+        run.fixture.system().writeFile(kExe, std::vector<std::uint8_t>(update.begin(), update.end()));
+        run.window.form()->pcMain->setCurrentWidget(run.window.form()->tbAdverts);
+        QCOMPARE(runWith({1}), QString("Yahoo Messenger Backup: Successfully Created"));
+        QCOMPARE(run.file(backup), update);
     }
 
     void preconditionsAreTestedInOrder() {

@@ -1,9 +1,12 @@
-// The stand-in on Windows itself: registry values through the API, the executable in a temporary folder.
+// The stand-in on Windows: registry values through the API, the messenger's folder where the messenger
+// installs itself. It replaces a messenger's keys and folder, so it runs only in a throw-away Wine prefix.
 #include "StandIn.h"
 
 #include "platform/win32/Win32Platform.h"
 
 #include <windows.h>
+
+#include <stdexcept>
 
 namespace standin {
 namespace fs = std::filesystem;
@@ -52,6 +55,11 @@ void removeMessengerKeys() {
     }
 }
 
+void refuseOutsideWine() {
+    if (!GetProcAddress(GetModuleHandleW(L"ntdll"), "wine_get_version"))
+        throw std::runtime_error("the stand-in messenger replaces the real one's: run the tests under Wine");
+}
+
 } // namespace
 
 struct Installation::State {
@@ -60,13 +68,17 @@ struct Installation::State {
 };
 
 Installation::Installation(const Options& options) {
+    refuseOutsideWine();
     removeMessengerKeys();
     wchar_t temp[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH + 1, temp);
     const fs::path root = fs::path(temp) / ("quellix-standin-" + std::to_string(GetTickCount64()) + "-" +
                                             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::create_directories(root / "Messenger");
+    fs::create_directories(root);
     m_state.reset(new State{root, {}});
+    const fs::path messenger = m_state->system.nativePath(DefaultFolder);
+    fs::remove_all(messenger);
+    fs::create_directories(messenger);
 
     if (options.version || options.productVersion) {
         HKEY pager = createKey(HKEY_LOCAL_MACHINE, kPagerKey, KEY_WOW64_32KEY);
@@ -91,12 +103,13 @@ Installation::Installation(const Options& options) {
         }
         RegCloseKey(pager);
     }
-    writeMessengerFolder(root / "Messenger", options);
+    writeMessengerFolder(messenger, options);
 }
 
 Installation::~Installation() {
     removeMessengerKeys();
     std::error_code error;
+    fs::remove_all(m_state->system.nativePath(DefaultFolder), error);
     fs::remove_all(m_state->root, error);
 }
 
@@ -104,7 +117,7 @@ platform::Platform& Installation::system() {
     return m_state->system;
 }
 std::string Installation::messengerFolder() const {
-    return platform::win32::narrow((m_state->root / "Messenger").wstring());
+    return std::string(DefaultFolder);
 }
 fs::path Installation::root() const {
     return m_state->root;
