@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-bool TfrmQLXP::messengerMayChange(const QString& folder, const QTreeWidget* list) {
+bool TfrmQLXP::messengerMayChange(const QString& folder, const QTreeWidget* list, bool writesRegistry) {
     if (!m_system.fileExists((folder + QStringLiteral("\\YahooMessenger.exe")).toStdString())) {
         MessageBox::plain(this,
                           QStringLiteral("Yahoo Messenger is not located at the path specified. Enter the "
@@ -71,6 +71,11 @@ bool TfrmQLXP::messengerMayChange(const QString& folder, const QTreeWidget* list
         MessageBox::plain(this, QStringLiteral("You must select at least one option first."));
         return false;
     }
+    if (const std::string refusal = writesRegistry ? m_system.registryWriteRefusal() : std::string();
+        !refusal.empty()) {
+        MessageBox::plain(this, QString::fromStdString(refusal));
+        return false;
+    }
     return true;
 }
 
@@ -81,7 +86,7 @@ bool TfrmQLXP::ticked(int index) const {
 void TfrmQLXP::btnApplyClick() {
     if (m_busy)
         return; // a click that was queued while a run was under way
-    if (!messengerMayChange(ui->dePath->text(), ui->lvOptions))
+    if (!messengerMayChange(ui->dePath->text(), ui->lvOptions, SettingChecked(ui->lvOptions)))
         return;
     BusyScope busy(m_busy, {ui->btnApply, ui->btnUIApply, ui->btnClean});
     runAdvertOptions();

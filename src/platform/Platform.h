@@ -82,6 +82,10 @@ public:
 
     virtual bool isMessengerRunning() = 0;
 
+    // Why registry writes would be refused now, as a sentence for the user; empty when they would not
+    // be. Only a Wine prefix has such a state: while a wineserver runs for it, it owns the registry.
+    virtual std::string registryWriteRefusal() = 0;
+
     // Claims the single running copy named `name`. nullptr when another copy already runs: that copy
     // has then been asked to come forward (restored when minimised).
     virtual std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) = 0;

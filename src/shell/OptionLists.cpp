@@ -63,6 +63,10 @@ bool AnyAdvertChecked(const QTreeWidget* list) {
     return false;
 }
 
+bool SettingChecked(const QTreeWidget* list) {
+    return checked(list, 6) || checked(list, 7) || checked(list, 8);
+}
+
 bool ReplacementNeeded(const QTreeWidget* list) {
     return checked(list, 1) || checked(list, 3);
 }

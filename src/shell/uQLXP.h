@@ -68,8 +68,9 @@ private:
     void connectHandlers();
     void tabShown(int index);
     bool ticked(int index) const;
-    // The three checks before an "Apply Options" changes the messenger; each failure says why.
-    bool messengerMayChange(const QString& folder, const QTreeWidget* list);
+    // The checks before an "Apply Options" changes the messenger; each failure says why. A run that
+    // writes the registry also needs the registry writable, checked before anything changes.
+    bool messengerMayChange(const QString& folder, const QTreeWidget* list, bool writesRegistry = false);
     void runAdvertOptions();
 
     std::unique_ptr<Ui::TfrmQLXP> ui;

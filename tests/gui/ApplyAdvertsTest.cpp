@@ -6,6 +6,7 @@
 #include "shell/uQLXP.h"
 
 #include "GuiTestSupport.h"
+#include "BusyRegistry.h"
 #include "HeldFile.h"
 #include "ui_uQLXP.h"
 
@@ -275,6 +276,30 @@ private slots:
         run.apply();
         QCOMPARE(MessageBox::lastText(), QString("You must select at least one option first."));
         QVERIFY(!run.status.isVisible());
+    }
+
+    // A Wine server that owns the prefix would refuse the registry step after the executable changed.
+    void aHeldRegistryIsRefusedBeforeAnythingChanges() {
+        if (!standin::BusyRegistry::possible())
+            QSKIP("only a Wine prefix's registry can be held by another program");
+        Run run(standin::startsWithWindows());
+        const auto original = run.file(kExe);
+        const auto backup = (run.fixture.root() / "YahooMessenger.bak").string();
+        standin::BusyRegistry server(run.fixture.installation());
+        run.tick({0, 1, 8});
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        run.apply();
+        QVERIFY(MessageBox::lastText().startsWith("Wine is running in "));
+        QVERIFY(MessageBox::lastText().contains("\"wineserver -k\""));
+        QVERIFY(!run.status.isVisible());
+        QCOMPARE(run.ticked(), QStringList({"0", "1", "8"}));
+        QCOMPARE(run.file(kExe), original);
+        QVERIFY(!run.exists(backup));
+        QVERIFY(!run.exists("C:\\BlankQLXP.html"));
+
+        ListItem(run.window.form()->lvOptions, 8)->setCheckState(0, Qt::Unchecked);
+        run.apply(); // the executable alone needs no registry
+        QCOMPARE(run.status.lines().last(), QString("Save: Successfully saved changes to Yahoo Messenger"));
     }
 
     void aLoadErrorEndsTheRunBeforeTheStatusWindow() {

@@ -162,6 +162,10 @@ bool Win32Platform::isMessengerRunning() {
     return FindWindowW(L"YahooBuddyMain", nullptr) != nullptr;
 }
 
+std::string Win32Platform::registryWriteRefusal() {
+    return {}; // the registry is the system's own, never held by another program
+}
+
 bool Win32Platform::openProgram(std::string_view path, bool hidden) {
     const auto result = ShellExecuteW(nullptr, L"Open", widen(path).c_str(), nullptr, nullptr,
                                       hidden ? SW_HIDE : SW_SHOWNORMAL);

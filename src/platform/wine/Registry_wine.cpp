@@ -92,9 +92,7 @@ private:
         // A running wineserver owns the registry and would overwrite our edit at its next save.
         const fs::path prefix = m_file.parent_path();
         if (wineServerRunning(prefix))
-            throw RegistryError(message("Failed to set data for", name) + ": Wine is running in " +
-                                prefix.string() +
-                                "; close its programs or run \"wineserver -k\", then try again");
+            throw RegistryError(message("Failed to set data for", name) + ": " + wineServerRunningMessage(prefix));
         auto file = loadRegistryFile(m_file);
         if (!file || !file->findKey(m_keyPath))
             throw RegistryError(message("Failed to set data for", name) + ": the key no longer exists");

@@ -5,6 +5,7 @@
 #include "platform/wine/Registry_wine.h"
 #include "platform/wine/Spawn.h"
 #include "platform/wine/WinePrefix.h"
+#include "platform/wine/WineServer.h"
 
 #include <cstdlib>
 #include <unistd.h>
@@ -43,6 +44,11 @@ bool WinePlatform::deleteFile(std::string_view path) {
 
 bool WinePlatform::isMessengerRunning() {
     return messengerRunningIn(prefix());
+}
+
+std::string WinePlatform::registryWriteRefusal() {
+    const std::filesystem::path folder = prefix();
+    return wineServerRunning(folder) ? wineServerRunningMessage(folder) : std::string();
 }
 
 bool WinePlatform::openProgram(std::string_view path, bool /*hidden: Wine shows what the program shows*/) {

@@ -22,6 +22,7 @@ public:
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
     bool deleteFile(std::string_view path) override;
     bool isMessengerRunning() override;
+    std::string registryWriteRefusal() override;
     std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) override;
     bool openProgram(std::string_view path, bool hidden) override;
     bool openUrl(std::string_view url) override;

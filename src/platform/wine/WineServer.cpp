@@ -51,4 +51,9 @@ bool wineServerRunning(const fs::path& prefix) {
     return false;
 }
 
+std::string wineServerRunningMessage(const fs::path& prefix) {
+    return "Wine is running in " + prefix.string() +
+           "; close its programs or run \"wineserver -k\", then try again.";
+}
+
 } // namespace platform::wine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "StandIn.h"
+
+namespace standin {
+
+// A Wine server holding the installation's prefix, so its registry may not be written, for as long as
+// this lives. Windows has no such state: there `possible()` is false.
+class BusyRegistry {
+public:
+    static bool possible();
+    explicit BusyRegistry(Installation& installation);
+    ~BusyRegistry();
+    BusyRegistry(const BusyRegistry&) = delete;
+    BusyRegistry& operator=(const BusyRegistry&) = delete;
+
+private:
+    long long m_holder = 0;
+    std::filesystem::path m_serverFolder;
+};
+
+} // namespace standin
