@@ -65,10 +65,9 @@ bool TPellum::AutoStart() {
     if (const auto run =
             m_system.openRegistryKey(RegistryRoot::CurrentUser, kRunKey, RegistryAccess::ReadWrite)) {
         for (std::string_view value : kRunValues) {
-            if (run->valueExists(value)) {
-                run->deleteValue(value); // an attempt counts whether or not it succeeds
+            // Only a deletion that happened counts: a value left behind still starts the messenger.
+            if (run->valueExists(value) && run->deleteValue(value))
                 ++switchedOff;
-            }
         }
     }
     // Two of the three places, not one.

@@ -93,6 +93,13 @@ TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
 TfrmQLXP::~TfrmQLXP() = default;
 
 void TfrmQLXP::FormCreate() {
+    // The splash goes however this ends: an error here must not leave it up for the whole session.
+    struct HideSplash {
+        ~HideSplash() {
+            if (frmUpdate)
+                frmUpdate->hide();
+        }
+    } hideSplash;
     ui->dePath->setText(QString::fromLatin1(kDefaultFolder));
     ui->deUpath->setText(QString::fromLatin1(kDefaultFolder));
 
@@ -113,9 +120,6 @@ void TfrmQLXP::FormCreate() {
     RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);
 
     NuxAppUpdate->CheckForUpdate(true); // quiet: only a newer version shows, while the splash is still up
-
-    if (frmUpdate)
-        frmUpdate->hide();
 }
 
 void TfrmQLXP::setUpLists() {

@@ -132,4 +132,59 @@ INSTANTIATE_TEST_SUITE_P(Traces, AutoStartTest,
                                          AutoStartCase{"Nothing", std::nullopt, false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The installation's system, except that every registry deletion fails, as a denied one does.
+class DeletionsFail final : public platform::Platform {
+public:
+    explicit DeletionsFail(platform::Platform& inner) : m_inner(inner) {}
+
+    std::unique_ptr<platform::RegistryKey> openRegistryKey(RegistryRoot root, std::string_view path,
+                                                           RegistryAccess access) override {
+        struct Key final : platform::RegistryKey {
+            std::unique_ptr<platform::RegistryKey> inner;
+            bool valueExists(std::string_view name) override { return inner->valueExists(name); }
+            std::string readString(std::string_view name) override { return inner->readString(name); }
+            std::int32_t readInteger(std::string_view name) override { return inner->readInteger(name); }
+            void writeInteger(std::string_view name, std::int32_t value) override {
+                inner->writeInteger(name, value);
+            }
+            bool deleteValue(std::string_view) override { return false; }
+        };
+        auto opened = m_inner.openRegistryKey(root, path, access);
+        if (!opened)
+            return nullptr;
+        auto key = std::make_unique<Key>();
+        key->inner = std::move(opened);
+        return key;
+    }
+    std::filesystem::path nativePath(std::string_view path) override { return m_inner.nativePath(path); }
+    bool fileExists(std::string_view path) override { return m_inner.fileExists(path); }
+    std::vector<std::uint8_t> readFile(std::string_view path) override { return m_inner.readFile(path); }
+    void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override {
+        m_inner.writeFile(path, bytes);
+    }
+    bool deleteFile(std::string_view path) override { return m_inner.deleteFile(path); }
+    bool isMessengerRunning() override { return m_inner.isMessengerRunning(); }
+    std::string registryWriteRefusal() override { return m_inner.registryWriteRefusal(); }
+    std::unique_ptr<platform::InstanceClaim> claimSingleInstance(std::string_view name) override {
+        return m_inner.claimSingleInstance(name);
+    }
+    bool openProgram(std::string_view path, bool hidden) override { return m_inner.openProgram(path, hidden); }
+    bool openUrl(std::string_view url) override { return m_inner.openUrl(url); }
+    std::filesystem::path localAppDataFolder() override { return m_inner.localAppDataFolder(); }
+    std::filesystem::path windowsFolder() override { return m_inner.windowsFolder(); }
+    std::filesystem::path tempFolder() override { return m_inner.tempFolder(); }
+
+private:
+    platform::Platform& m_inner;
+};
+
+// A Run value left behind still starts the messenger: only deletions that happened count.
+TEST(MessengerSettingsTest, AutoStartCountsOnlyDeletionsThatHappened) {
+    standin::Installation messenger(standin::startsWithWindows());
+    DeletionsFail system(messenger.system());
+    TPellum engine(system);
+    EXPECT_FALSE(engine.AutoStart()) << "only the flag was switched off";
+    EXPECT_EQ(valueOf(messenger, kPager, "Launch on Startup"), 0);
+}
+
 } // namespace

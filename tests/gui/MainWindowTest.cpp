@@ -2,6 +2,7 @@
 #include "shell/MessageBox.h"
 #include "shell/OptionLists.h"
 #include "shell/uQLXP.h"
+#include "shell/uUpdate.h"
 
 #include "GuiTestSupport.h"
 #include "ui_uQLXP.h"
@@ -232,6 +233,20 @@ private slots:
         QCOMPARE(MessageBox::lastText(), QString("Invalid data type for 'ProductVersion'"));
         // Painting carries on, with nothing available.
         QCOMPARE(greyMask(window.form()->lvOptions), QString("111111111"));
+    }
+
+    void anErrorAtStartStillTakesTheSplashAway() {
+        standin::Options options = standin::startsWithWindows();
+        options.plural = standin::text("1"); // read as a number while the window is made
+        GuiFixture fixture(options);
+        TfrmUpdate splash;
+        frmUpdate = &splash;
+        splash.showNow();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        TfrmQLXP window(fixture.system());
+        frmUpdate = nullptr;
+        QCOMPARE(MessageBox::lastText(), QString("Invalid data type for 'Plural'"));
+        QVERIFY(!splash.isVisible());
     }
 
     void theVersionIsShownAsPlainText() {
