@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -71,6 +72,9 @@ public:
 
     // Where a program path lies on this machine's file system.
     virtual std::filesystem::path nativePath(std::string_view path) = 0;
+    // How the program spells a folder of this machine's file system (a Windows path); nothing when the
+    // messenger could not see it there.
+    virtual std::optional<std::string> programPath(const std::filesystem::path& native) = 0;
 
     virtual bool fileExists(std::string_view path) = 0;
     // FileError when the file cannot be read.

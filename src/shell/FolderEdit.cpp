@@ -1,5 +1,8 @@
 #include "shell/FolderEdit.h"
 
+#include "platform/Platform.h"
+#include "shell/MessageBox.h"
+
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -37,14 +40,38 @@ void FolderEdit::setNextChoice(std::optional<QString> folder) {
     g_nextChoice = std::move(folder);
 }
 
+// The folder in the box where it exists, else the system drive.
+QString FolderEdit::startFolder() const {
+    if (!m_system)
+        return m_edit->text();
+    std::error_code error;
+    std::filesystem::path folder = m_system->nativePath(m_edit->text().toStdString());
+    if (!std::filesystem::is_directory(folder, error))
+        folder = m_system->nativePath("C:\\");
+    return QString::fromStdWString(folder.wstring());
+}
+
 void FolderEdit::browse() {
     QString chosen;
     if (g_hooked) {
         g_hooked = false;
         chosen = g_nextChoice.value_or(QString());
     } else {
-        chosen = QFileDialog::getExistingDirectory(this, m_dialogTitle, m_edit->text());
+        chosen = QFileDialog::getExistingDirectory(this, m_dialogTitle, startFolder());
     }
-    if (!chosen.isEmpty())
+    if (chosen.isEmpty())
+        return;
+    if (!m_system) {
         m_edit->setText(QDir::toNativeSeparators(chosen));
+        return;
+    }
+    const auto folder = m_system->programPath(std::filesystem::path(chosen.toStdWString()));
+    if (!folder) {
+        MessageBox::plain(this, QStringLiteral("The folder \"%1\" is outside every drive of the Wine prefix, so "
+                                               "Yahoo Messenger cannot be there. Choose a folder on one of "
+                                               "its drives, such as C:.")
+                                    .arg(QDir::toNativeSeparators(chosen)));
+        return;
+    }
+    m_edit->setText(QString::fromStdString(*folder));
 }

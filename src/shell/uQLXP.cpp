@@ -102,6 +102,8 @@ void TfrmQLXP::FormCreate() {
     } hideSplash;
     ui->dePath->setText(QString::fromLatin1(kDefaultFolder));
     ui->deUpath->setText(QString::fromLatin1(kDefaultFolder));
+    ui->dePath->setSystem(m_system);
+    ui->deUpath->setSystem(m_system);
 
     // The dropper's cursor: its tip, the hot spot, is at column 0, row 15.
     ScreenCursors::registerCursor(ScreenCursors::Dropper,

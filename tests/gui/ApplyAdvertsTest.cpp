@@ -1,5 +1,6 @@
 #include "adverts/uStatus.h"
 #include "engine/MessengerLocator.h"
+#include "shell/FolderEdit.h"
 #include "shell/MessageBox.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
@@ -10,6 +11,7 @@
 #include "HeldFile.h"
 #include "ui_uQLXP.h"
 
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -300,6 +302,26 @@ private slots:
         ListItem(run.window.form()->lvOptions, 8)->setCheckState(0, Qt::Unchecked);
         run.apply(); // the executable alone needs no registry
         QCOMPARE(run.status.lines().last(), QString("Save: Successfully saved changes to Yahoo Messenger"));
+    }
+
+    // The dialog hands over the system's own folder; the box shows it as the messenger's Windows path.
+    void aBrowsedFolderIsAppliedTo() {
+        Run run(standin::startsWithWindows());
+        run.window.form()->dePath->setText("C:\\Nowhere");
+        FolderEdit::setNextChoice(QString::fromStdWString(run.fixture.native(kFolder).wstring()));
+        QTest::mouseClick(run.window.form()->dePath->findChild<QToolButton*>(), Qt::LeftButton);
+        QCOMPARE(run.window.form()->dePath->text(), QString::fromStdString(kFolder));
+        run.tick({0});
+        run.apply();
+        QCOMPARE(run.status.lines().last(), QString("Save: Successfully saved changes to Yahoo Messenger"));
+
+        if (!run.fixture.system().programPath(run.fixture.root()))
+            return; // on Windows every folder is the messenger's to see
+        FolderEdit::setNextChoice(QString::fromStdWString(run.fixture.root().wstring()));
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(run.window.form()->dePath->findChild<QToolButton*>(), Qt::LeftButton);
+        QVERIFY(MessageBox::lastText().contains("outside every drive of the Wine prefix"));
+        QCOMPARE(run.window.form()->dePath->text(), QString::fromStdString(kFolder));
     }
 
     void aLoadErrorEndsTheRunBeforeTheStatusWindow() {

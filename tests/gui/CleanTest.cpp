@@ -101,6 +101,27 @@ private slots:
         QVERIFY(AnyChecked(clean.window.form()->lvClean));
     }
 
+    // A native folder typed into the box is no path of the messenger's: restoring its skins must fail
+    // aloud, not make a file named with backslashes beside it.
+    void aNativeFolderIsNoMessengerFolder() {
+        Clean clean;
+        const std::filesystem::path native = clean.fixture.native(kFolder);
+        if (QString::fromStdWString(native.wstring()) == QString::fromStdString(kFolder))
+            QSKIP("on Windows a folder's native path is its Windows path");
+        clean.window.form()->dePath->setText(QString::fromStdWString(native.wstring()));
+        const auto entries = [&] {
+            return std::distance(std::filesystem::directory_iterator(native.parent_path()),
+                                 std::filesystem::directory_iterator());
+        };
+        const auto before = entries();
+        clean.tick({2});
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        clean.apply();
+        QVERIFY(MessageBox::lastText().startsWith("Cannot create file \""));
+        QVERIFY(!clean.status.lines().contains("Yahoo UI Options: Successfully Restored"));
+        QCOMPARE(entries(), before);
+    }
+
     void nothingTickedIsReportedBeforeTheRunningMessenger() {
         Clean clean;
         standin::RunningMessenger messenger(clean.fixture.installation());

@@ -1,3 +1,4 @@
+#include "platform/wine/WinePlatform.h"
 #include "platform/wine/WinePrefix.h"
 
 #include "WineTestSupport.h"
@@ -47,6 +48,36 @@ TEST_F(WinePathsTest, NativeAndRelativePathsStayAsTheyAre) {
     EXPECT_EQ(map("/usr/share/doc"), fs::path("/usr/share/doc"));
     EXPECT_EQ(map("YahooMessenger.bak"), fs::path("YahooMessenger.bak"));
     EXPECT_EQ(map("backups\\YahooMessenger.bak"), fs::path("backups/YahooMessenger.bak"));
+}
+
+// A Windows path joined to a native folder would name a file with backslashes in its name.
+TEST_F(WinePathsTest, ANativeFolderJoinedWithBackslashesIsNotMapped) {
+    const std::string joined = (prefix() / "drive_c").string() + "\\skins\\Default\\FriendList.xml";
+    EXPECT_FALSE(platform::wine::mapWindowsPath(prefix(), joined).mapped);
+    platform::wine::WinePlatform system(prefix());
+    EXPECT_FALSE(system.fileExists(joined));
+    EXPECT_THROW(system.writeFile(joined, std::vector<std::uint8_t>{'x'}), platform::FileCreateError);
+    EXPECT_THROW(system.readFile(joined), platform::FileError);
+    EXPECT_FALSE(system.deleteFile(joined));
+    EXPECT_EQ(std::distance(fs::directory_iterator(drive()), fs::directory_iterator()), 1) << "no stray file";
+}
+
+TEST_F(WinePathsTest, ANativeFolderIsSpelledByTheDriveThatHoldsItMostClosely) {
+    fs::create_directory_symlink("/", prefix() / "dosdevices" / "z:");
+    const fs::path outside = m_scratch.path().parent_path();
+    std::string outsideOnZ = "Z:";
+    for (const auto& part : fs::canonical(outside).relative_path())
+        outsideOnZ += "\\" + part.string();
+    const std::pair<fs::path, std::optional<std::string>> cases[] = {
+        {drive() / "Program Files" / "Yahoo!" / "Messenger", "C:\\Program Files\\Yahoo!\\Messenger"},
+        {prefix() / "dosdevices" / "c:" / "Program Files", "C:\\Program Files"},
+        {drive(), "C:\\"},
+        {outside, outsideOnZ},
+    };
+    for (const auto& [native, windows] : cases)
+        EXPECT_EQ(platform::wine::windowsPathOf(prefix(), native), windows) << native;
+    fs::remove(prefix() / "dosdevices" / "z:");
+    EXPECT_EQ(platform::wine::windowsPathOf(prefix(), outside), std::nullopt) << "outside every drive";
 }
 
 TEST_F(WinePathsTest, ThePrefixIsWineprefixOrHomeDotWine) {

@@ -85,6 +85,10 @@ std::filesystem::path Win32Platform::nativePath(std::string_view path) {
     return std::filesystem::path(widen(path));
 }
 
+std::optional<std::string> Win32Platform::programPath(const std::filesystem::path& native) {
+    return narrow(native.lexically_normal().make_preferred().wstring());
+}
+
 bool Win32Platform::fileExists(std::string_view path) {
     const DWORD attributes = GetFileAttributesW(widen(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);

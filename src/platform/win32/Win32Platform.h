@@ -20,6 +20,7 @@ public:
         return openWin32RegistryKey(root, path, access);
     }
     std::filesystem::path nativePath(std::string_view path) override;
+    std::optional<std::string> programPath(const std::filesystem::path& native) override;
     bool fileExists(std::string_view path) override;
     std::vector<std::uint8_t> readFile(std::string_view path) override;
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override;

@@ -13,6 +13,10 @@
 namespace platform::wine {
 namespace fs = std::filesystem;
 
+namespace {
+constexpr const char* kNotMapped = "It is a Windows path joined to a folder outside the Wine prefix's drives.";
+} // namespace
+
 fs::path WinePlatform::prefix() const {
     return m_prefix ? *m_prefix : defaultPrefix();
 }
@@ -26,20 +30,31 @@ fs::path WinePlatform::nativePath(std::string_view path) {
     return mapWindowsPath(prefix(), path).path;
 }
 
+std::optional<std::string> WinePlatform::programPath(const fs::path& native) {
+    return windowsPathOf(prefix(), native);
+}
+
 bool WinePlatform::fileExists(std::string_view path) {
     return mapWindowsPath(prefix(), path).regularFile;
 }
 
 std::vector<std::uint8_t> WinePlatform::readFile(std::string_view path) {
-    return readWholeFile(nativePath(path), std::string(path));
+    const MappedPath mapped = mapWindowsPath(prefix(), path);
+    if (!mapped.mapped)
+        throw FileError("Cannot open file \"" + std::string(path) + "\". " + kNotMapped);
+    return readWholeFile(mapped.path, std::string(path));
 }
 
 void WinePlatform::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
-    replaceFile(nativePath(path), bytes, std::string(path));
+    const MappedPath mapped = mapWindowsPath(prefix(), path);
+    if (!mapped.mapped)
+        throw FileCreateError("Cannot create file \"" + std::string(path) + "\". " + kNotMapped);
+    replaceFile(mapped.path, bytes, std::string(path));
 }
 
 bool WinePlatform::deleteFile(std::string_view path) {
-    return ::unlink(nativePath(path).c_str()) == 0;
+    const MappedPath mapped = mapWindowsPath(prefix(), path);
+    return mapped.mapped && ::unlink(mapped.path.c_str()) == 0;
 }
 
 bool WinePlatform::isMessengerRunning() {

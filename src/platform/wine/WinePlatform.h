@@ -17,6 +17,7 @@ public:
     std::unique_ptr<RegistryKey> openRegistryKey(RegistryRoot root, std::string_view path,
                                                  RegistryAccess access) override;
     std::filesystem::path nativePath(std::string_view path) override;
+    std::optional<std::string> programPath(const std::filesystem::path& native) override;
     bool fileExists(std::string_view path) override;
     std::vector<std::uint8_t> readFile(std::string_view path) override;
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override;

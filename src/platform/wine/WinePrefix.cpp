@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <dirent.h>
@@ -83,8 +84,11 @@ MappedPath withStatus(fs::path path) {
 } // namespace
 
 MappedPath mapWindowsPath(const fs::path& prefix, std::string_view path) {
-    if (!path.empty() && path.front() == '/')
+    if (!path.empty() && path.front() == '/') {
+        if (path.find('\\') != std::string_view::npos)
+            return MappedPath{{}, false, false, false};
         return withStatus(std::string(path));
+    }
     const bool drive = path.size() >= 2 && path[1] == ':' &&
                        ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
     if (!drive) {
@@ -128,6 +132,33 @@ MappedPath mapWindowsPath(const fs::path& prefix, std::string_view path) {
         result /= lookUp ? found : component;
     }
     return lookUp ? withStatus(result) : MappedPath{result, false, false};
+}
+
+std::optional<std::string> windowsPathOf(const fs::path& prefix, const fs::path& native) {
+    std::error_code error;
+    const fs::path folder = fs::weakly_canonical(native, error);
+    if (error || !folder.is_absolute())
+        return std::nullopt;
+    std::optional<std::string> best;
+    std::size_t bestDepth = 0;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const fs::path target = fs::canonical(prefix / "dosdevices" / std::string{letter, ':'}, error);
+        if (error)
+            continue;
+        const auto [targetEnd, folderAt] = std::mismatch(target.begin(), target.end(), folder.begin(), folder.end());
+        const std::size_t depth = std::size_t(std::distance(target.begin(), target.end()));
+        if (targetEnd != target.end() || (best && depth <= bestDepth))
+            continue;
+        std::string windows{char(letter - 'a' + 'A'), ':'};
+        for (auto part = folderAt; part != folder.end(); ++part)
+            if (!part->empty())
+                windows += "\\" + part->string();
+        if (windows.size() == 2)
+            windows += "\\";
+        best = windows;
+        bestDepth = depth;
+    }
+    return best;
 }
 
 } // namespace platform::wine
