@@ -44,7 +44,7 @@ if(NOT QUELLIX_WINDOWS_DEPS)
 endif()
 
 foreach(name ${QUELLIX_PORTABLE_GUI_SUITES})
-  add_test(NAME windows_${name} COMMAND ${under_wine} ${cross_directory}/tests/${name}.exe)
+  add_test(NAME windows_${name} COMMAND ${under_wine} --qt-test ${cross_directory}/tests/${name}.exe)
   set_tests_properties(windows_${name} PROPERTIES TIMEOUT 600 LABELS "wine;gui")
 endforeach()
 add_test(NAME windows_program_under_wine

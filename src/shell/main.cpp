@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
 // For the demo, the start-up benchmark and the Windows program's test: QUELLIX_EXIT_AFTER_SHOW ends
@@ -25,7 +27,8 @@ void exitAfterShowWhenAsked(TfrmQLXP* window) {
     QTimer::singleShot(picture.isEmpty() ? 0 : 500, window, [window, picture] {
         if (!picture.isEmpty())
             window->grab().save(picture);
-        qInfo("Quellix: shown with Yahoo! Messenger version %s", qPrintable(window->form()->lbVersion->text()));
+        std::fprintf(stderr, "Quellix: shown with Yahoo! Messenger version %s\n",
+                     qPrintable(window->form()->lbVersion->text()));
         QApplication::quit();
     });
 }

@@ -157,6 +157,9 @@ public:
         return key;
     }
     std::filesystem::path nativePath(std::string_view path) override { return m_inner.nativePath(path); }
+    std::optional<std::string> programPath(const std::filesystem::path& native) override {
+        return m_inner.programPath(native);
+    }
     bool fileExists(std::string_view path) override { return m_inner.fileExists(path); }
     std::vector<std::uint8_t> readFile(std::string_view path) override { return m_inner.readFile(path); }
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override {

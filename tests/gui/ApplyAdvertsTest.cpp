@@ -315,7 +315,7 @@ private slots:
         run.apply();
         QCOMPARE(run.status.lines().last(), QString("Save: Successfully saved changes to Yahoo Messenger"));
 
-        if (!run.fixture.system().programPath(run.fixture.root()))
+        if (run.fixture.system().programPath(run.fixture.root()))
             return; // on Windows every folder is the messenger's to see
         FolderEdit::setNextChoice(QString::fromStdWString(run.fixture.root().wstring()));
         MessageBox::setNextAnswer(QMessageBox::Ok);

@@ -55,6 +55,11 @@ void removeMessengerKeys() {
     }
 }
 
+// The messenger's world also holds the HTML replacement file at the root of drive C.
+void removeHtmlFile() {
+    DeleteFileW(L"C:\\BlankQLXP.html");
+}
+
 void refuseOutsideWine() {
     if (!GetProcAddress(GetModuleHandleW(L"ntdll"), "wine_get_version"))
         throw std::runtime_error("the stand-in messenger replaces the real one's: run the tests under Wine");
@@ -62,20 +67,28 @@ void refuseOutsideWine() {
 
 } // namespace
 
+namespace {
+// There is one messenger's world. A test may make the next installation before the last one goes;
+// then the newest owns the world, and an older one leaves it alone when it goes.
+unsigned g_newest = 0;
+} // namespace
+
 struct Installation::State {
     fs::path root;
     platform::win32::Win32Platform system;
+    unsigned generation = ++g_newest;
 };
 
 Installation::Installation(const Options& options) {
     refuseOutsideWine();
     removeMessengerKeys();
+    removeHtmlFile();
     wchar_t temp[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH + 1, temp);
     const fs::path root = fs::path(temp) / ("quellix-standin-" + std::to_string(GetTickCount64()) + "-" +
                                             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     fs::create_directories(root);
-    m_state.reset(new State{root, {}});
+    m_state.reset(new State{root});
     const fs::path messenger = m_state->system.nativePath(DefaultFolder);
     fs::remove_all(messenger);
     fs::create_directories(messenger);
@@ -107,10 +120,13 @@ Installation::Installation(const Options& options) {
 }
 
 Installation::~Installation() {
-    removeMessengerKeys();
     std::error_code error;
-    fs::remove_all(m_state->system.nativePath(DefaultFolder), error);
     fs::remove_all(m_state->root, error);
+    if (m_state->generation != g_newest)
+        return;
+    removeMessengerKeys();
+    removeHtmlFile();
+    fs::remove_all(m_state->system.nativePath(DefaultFolder), error);
 }
 
 platform::Platform& Installation::system() {
