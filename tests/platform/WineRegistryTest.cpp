@@ -2,6 +2,7 @@
 #include "platform/wine/WinePlatform.h"
 #include "platform/wine/WineServer.h"
 
+#include "HeldFile.h"
 #include "StandIn.h"
 #include "WineTestSupport.h"
 
@@ -122,39 +123,6 @@ TEST_F(WineRegistryTest, AFileThatCannotBeParsedReadsAsAbsentKeys) {
     EXPECT_FALSE(open(RegistryRoot::CurrentUser, "Software\\yahoo\\pager"));
 }
 
-// A stand-in wineserver: holds the write lock on its server folder's "lock" file, as Wine's does.
-class LockHolder {
-public:
-    explicit LockHolder(const fs::path& lockFile) {
-        int ready[2];
-        (void)!::pipe(ready);
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
-            struct flock lock {};
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            lock.l_len = 1;
-            const char answer = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? '1' : '0';
-            (void)!::write(ready[1], &answer, 1);
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char answer = '0';
-        (void)!::read(ready[0], &answer, 1);
-        ::close(ready[0]);
-        EXPECT_EQ(answer, '1');
-    }
-    ~LockHolder() {
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-    }
-
-private:
-    pid_t m_pid;
-};
-
 TEST_F(WineRegistryTest, WritesAreRefusedWhileAWineserverHoldsThePrefix) {
     // Debian's Wine: the server folder lives under $TMPDIR, named in <prefix>/wineserver.
     winetest::ScopedEnvironment tmpdir("TMPDIR", m_scratch.path().string());
@@ -170,7 +138,7 @@ TEST_F(WineRegistryTest, WritesAreRefusedWhileAWineserverHoldsThePrefix) {
     const std::string before = readText(prefix() / "user.reg");
 
     {
-        LockHolder server(serverFolder / "lock");
+        standin::HeldFile server(serverFolder / "lock", standin::HeldFile::Hold::WriteLock); // as Wine's server
         EXPECT_TRUE(platform::wine::wineServerRunning(prefix()));
         const auto key = open(RegistryRoot::CurrentUser, "Software\\yahoo\\pager");
         try {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "HeldFile.h"
 #include "StandIn.h"
+
+#include <memory>
 
 namespace standin {
 
@@ -15,8 +18,8 @@ public:
     BusyRegistry& operator=(const BusyRegistry&) = delete;
 
 private:
-    long long m_holder = 0;
     std::filesystem::path m_serverFolder;
+    std::unique_ptr<HeldFile> m_server;
 };
 
 } // namespace standin

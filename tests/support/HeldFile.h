@@ -5,9 +5,12 @@
 namespace standin {
 
 // Another holder of a file, as a running messenger holds its executable, for as long as this lives.
+// On Linux it may instead hold a write lock on the file, made when missing, as Wine's server holds its
+// lock file.
 class HeldFile {
 public:
-    explicit HeldFile(const std::filesystem::path& file);
+    enum class Hold { Open, WriteLock };
+    explicit HeldFile(const std::filesystem::path& file, Hold how = Hold::Open);
     ~HeldFile();
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;

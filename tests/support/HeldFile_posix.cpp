@@ -8,14 +8,24 @@
 
 namespace standin {
 
-HeldFile::HeldFile(const std::filesystem::path& file) {
+HeldFile::HeldFile(const std::filesystem::path& file, Hold how) {
     int ready[2];
     if (::pipe(ready) != 0)
         throw std::runtime_error("pipe");
     const pid_t child = ::fork();
     if (child == 0) {
-        const int fd = ::open(file.c_str(), O_RDONLY);
-        const char answer = fd >= 0 ? '1' : '0';
+        bool held = false;
+        if (how == Hold::Open) {
+            held = ::open(file.c_str(), O_RDONLY) >= 0;
+        } else {
+            const int fd = ::open(file.c_str(), O_RDWR | O_CREAT, 0600);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            lock.l_len = 1;
+            held = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0;
+        }
+        const char answer = held ? '1' : '0';
         (void)!::write(ready[1], &answer, 1);
         ::pause();
         ::_exit(0);

@@ -5,7 +5,9 @@
 
 namespace standin {
 
-HeldFile::HeldFile(const std::filesystem::path& file) {
+HeldFile::HeldFile(const std::filesystem::path& file, Hold how) {
+    if (how != Hold::Open)
+        throw std::logic_error("Windows programs hold files open, not locked");
     // Readers are welcome, writers are not: the sharing a running program's image gets.
     const HANDLE handle = CreateFileW(file.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
