@@ -17,7 +17,7 @@ set(under_wine ${PROJECT_SOURCE_DIR}/tests/support/run-under-wine)
 if(QUELLIX_WINDOWS_DEPS)
   set(cross_directory ${CMAKE_BINARY_DIR}/win64)
   set(cross_arguments -DCMAKE_TOOLCHAIN_FILE=${QUELLIX_WINDOWS_DEPS}/lib/cmake/Qt6/qt.toolchain.cmake
-      -DQUELLIX_PACKER=$<TARGET_FILE:quellix-packer> -DQUELLIX_GUI_FREE_ONLY=OFF)
+      -DQUELLIX_PACKER=$<TARGET_FILE:quellix-packer> -DQUELLIX_GUI_FREE_ONLY=OFF -DQUELLIX_TEST_HOOKS=ON)
   set(cross_dependencies quellix-packer)
 else()
   message(STATUS "QUELLIX_WINDOWS_DEPS is not set: only the GUI-free code is cross-built for Windows; "

@@ -17,10 +17,11 @@
 
 namespace {
 
-// For the demo, the start-up benchmark and the Windows program's test: QUELLIX_EXIT_AFTER_SHOW ends
-// the program once the main window has been shown, saving a picture of it when the variable names a
-// file and logging the messenger version it shows.
-void exitAfterShowWhenAsked(TfrmQLXP* window) {
+// For the demo, the start-up benchmark and the Windows program's test (builds with test hooks only):
+// QUELLIX_EXIT_AFTER_SHOW ends the program once the main window has been shown, saving a picture of
+// it when the variable names a file and logging the messenger version it shows.
+void exitAfterShowWhenAsked([[maybe_unused]] TfrmQLXP* window) {
+#ifdef QUELLIX_TEST_HOOKS
     if (!qEnvironmentVariableIsSet("QUELLIX_EXIT_AFTER_SHOW"))
         return;
     const QString picture = qEnvironmentVariable("QUELLIX_EXIT_AFTER_SHOW");
@@ -31,6 +32,7 @@ void exitAfterShowWhenAsked(TfrmQLXP* window) {
                      qPrintable(window->form()->lbVersion->text()));
         QApplication::quit();
     });
+#endif
 }
 
 } // namespace

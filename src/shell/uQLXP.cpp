@@ -230,9 +230,12 @@ void TfrmQLXP::setUpUpdates() {
     NuxAppUpdate->UpdateFileURL = QStringLiteral("https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt");
     NuxAppUpdate->UpdatePageURL = QStringLiteral("https://" QUELLIX_SITE_HOST "/");
     NuxAppUpdate->Version = QStringLiteral("1.0.4.8");
-    // Tests, the demo and the benchmarks point the check elsewhere (empty: no check).
+#ifdef QUELLIX_TEST_HOOKS
+    // Tests, the demo and the benchmarks point the check elsewhere (empty: no check). A release build
+    // has no such hook: whatever can set the environment must not steer an elevated program.
     if (qEnvironmentVariableIsSet("QUELLIX_UPDATE_FILE_URL"))
         NuxAppUpdate->UpdateFileURL = qEnvironmentVariable("QUELLIX_UPDATE_FILE_URL");
+#endif
 }
 
 void TfrmQLXP::btnUpdateClick() {

@@ -276,10 +276,11 @@ TEST_F(VantrelTest, OnlyOurAdvertPatchesMarkAnImageAsPatched) {
         m_engine->LoadYahooMessenger();
         m_engine->YahooMajor = 10;
         const std::string what = name;
-        if (what == "main advert")
+        if (what == "main advert") {
             ASSERT_TRUE(m_engine->MainAdvert(offset));
-        else if (patch)
+        } else if (patch) {
             ASSERT_TRUE((m_engine.get()->*patch)()) << name;
+        }
         const bool patched = what != "nothing" && what != "Urls";
         EXPECT_EQ(m_engine->CarriesPatches(offset), patched) << name;
         m_engine->Clear();

@@ -88,7 +88,7 @@ Installation::Installation(const Options& options) {
     const fs::path root = fs::path(temp) / ("quellix-standin-" + std::to_string(GetTickCount64()) + "-" +
                                             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     fs::create_directories(root);
-    m_state.reset(new State{root});
+    m_state.reset(new State{root, {}});
     const fs::path messenger = m_state->system.nativePath(DefaultFolder);
     fs::remove_all(messenger);
     fs::create_directories(messenger);

@@ -19,8 +19,8 @@ constexpr const wchar_t* kRecordVariable = L"QUELLIX_START_RECORD";
 
 std::string unixPath(const fs::path& path) {
     using ToUnix = char*(__cdecl*)(const wchar_t*);
-    const auto toUnix =
-        reinterpret_cast<ToUnix>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name"));
+    const auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
     if (!toUnix)
         throw std::runtime_error("the start recorder needs Wine");
     char* name = toUnix(path.wstring().c_str());
