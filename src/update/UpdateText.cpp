@@ -108,11 +108,17 @@ bool IsPlainFileName(std::string_view name) {
     std::string stem = platform::foldCase(name.substr(0, name.find('.')));
     while (!stem.empty() && stem.back() == ' ')
         stem.pop_back();
-    for (const char* device : {"con", "prn", "aux", "nul"})
+    for (const char* device : {"con", "prn", "aux", "nul", "conin$", "conout$"})
         if (stem == device)
             return false;
-    return !(stem.size() == 4 && (stem.rfind("com", 0) == 0 || stem.rfind("lpt", 0) == 0) && stem[3] >= '1' &&
-             stem[3] <= '9');
+    if (stem.rfind("com", 0) != 0 && stem.rfind("lpt", 0) != 0)
+        return true;
+    // COM and LPT followed by a digit, superscript 1 to 3 included (UTF-8), are ports.
+    const std::string_view number = std::string_view(stem).substr(3);
+    for (const std::string_view port : {"\xC2\xB9", "\xC2\xB2", "\xC2\xB3"})
+        if (number == port)
+            return false;
+    return !(number.size() == 1 && number[0] >= '0' && number[0] <= '9');
 }
 
 std::int32_t ContentLength(const std::vector<std::string>& headerLines) {

@@ -78,10 +78,11 @@ TEST(UpdateTextTest, DownloadNamesComeFromTheAddressAndMustBePlain) {
     EXPECT_EQ(UrlFileName("https://example.org/files/Setup.exe"), "Setup.exe");
     EXPECT_EQ(UrlFileName("Setup.exe"), "Setup.exe");
     EXPECT_EQ(UrlFileName("https://example.org/files/"), "");
-    for (const char* name : {"Setup.exe", "Quellix 1.0.4.9.exe", "setup"})
+    for (const char* name : {"Setup.exe", "Quellix 1.0.4.9.exe", "setup", "com10.exe", "compact.exe", "lpt.txt"})
         EXPECT_TRUE(IsPlainFileName(name)) << name;
     for (const char* name : {"", ".", "..", "a\\b.exe", "a/b", "C:x.exe", "con", "CON.exe", "lpt1.txt",
-                             "com9", "x?.exe", "trailing.", "tab\t.exe"})
+                             "com9", "x?.exe", "trailing.", "tab\t.exe", "CONIN$", "conout$.exe",
+                             "COM\xC2\xB9.exe", "lpt\xC2\xB3", "com0"})
         EXPECT_FALSE(IsPlainFileName(name)) << name;
 }
 
