@@ -84,12 +84,14 @@ bool TNuxAppUpdate::CheckForUpdate(bool Silent) {
     box.HttpCli1.settings.proxyPort = ProxyPort.toStdString();
     box.FileSizeUnit = FileSizeUnit;
     box.HashType = HashType;
+    QString checkFailure; // the update file could not be fetched: then nothing is known about versions
 
     if (!UpdateFileURL.isEmpty()) {
         const Fetched fetched = fetch(m_system, box.HttpCli1, UpdateFileURL);
         const RemoveFile removeAfterwards(fetched.file);
         if (fetched.response.failed()) {
             box.ReadmeMemo->setPlainText(failureLine(fetched.response));
+            checkFailure = failureLine(fetched.response);
             result = false;
         }
         if (result && QFile::exists(fetched.file)) {
@@ -125,7 +127,11 @@ bool TNuxAppUpdate::CheckForUpdate(bool Silent) {
         return true;
     }
     if (!Silent) {
-        if (!box.values.Version.isEmpty() || box.values.UpdatePageURL.isEmpty()) {
+        if (!checkFailure.isEmpty()) {
+            MessageBox::ask(nullptr, QMessageBox::Warning,
+                            QStringLiteral("The check for updates could not be made.\n") + checkFailure,
+                            QMessageBox::Ok);
+        } else if (!box.values.Version.isEmpty() || box.values.UpdatePageURL.isEmpty()) {
             MessageBox::ask(nullptr, QMessageBox::Information,
                             QStringLiteral("There are no new versions available."), QMessageBox::Ok);
         } else if (MessageBox::ask(

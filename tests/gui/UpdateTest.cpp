@@ -156,14 +156,27 @@ private slots:
         QCOMPARE(m_shown, offered ? 2 : 0);
     }
 
-    void withoutAnAnnouncementTheWebPageIsOffered_data() {
-        QTest::addColumn<bool>("reachable");
-        QTest::newRow("no section for us") << true;
-        QTest::newRow("server unreachable") << false;
-    }
     void withoutAnAnnouncementTheWebPageIsOffered() {
-        QFETCH(bool, reachable);
         serveUpdateFile("[Other]\r\nVersion=9.9.9.9\r\n");
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        QVERIFY(!m_update->CheckForUpdate(false));
+        QCOMPARE(
+            MessageBox::lastText(),
+            QString("There are no advertised versions available.\nDo you want to open the update web page?"));
+        QCOMPARE(record(StartRecorder::Urls), QString("https://quellix.example/\n"));
+    }
+
+    // A request that failed says nothing about versions: the manual check says so, and why.
+    void aFailedCheckSaysItCouldNotBeMade_data() {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("server unreachable") << false << "Failed: 404 ";
+        QTest::newRow("HTTP error") << true << "Failed: 500 Server Broken";
+    }
+    void aFailedCheckSaysItCouldNotBeMade() {
+        QFETCH(bool, reachable);
+        QFETCH(QString, why);
+        m_server->on("/VantrelUpdate.txt", {Server::response("500 Server Broken", {}, "")});
         if (!reachable) {
             int port = 0;
             {
@@ -172,12 +185,11 @@ private slots:
             }
             m_update->UpdateFileURL = QString("http://127.0.0.1:%1/VantrelUpdate.txt").arg(port);
         }
-        MessageBox::setNextAnswer(QMessageBox::Yes);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
         QVERIFY(!m_update->CheckForUpdate(false));
-        QCOMPARE(
-            MessageBox::lastText(),
-            QString("There are no advertised versions available.\nDo you want to open the update web page?"));
-        QCOMPARE(record(StartRecorder::Urls), QString("https://quellix.example/\n"));
+        QVERIFY2(MessageBox::lastText().startsWith("The check for updates could not be made.\n" + why),
+                 qPrintable(MessageBox::lastText()));
+        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Urls)));
     }
 
     void anEmptyAddressFetchesNothing() {
