@@ -65,9 +65,17 @@ bool TPellum::CarriesPatches(std::int32_t pos) const {
     if (pos >= 0 && static_cast<std::size_t>(pos) < m_exeImage.size() &&
         m_exeImage[static_cast<std::size_t>(pos)] == mainAdvertBytes().second)
         return true;
-    return std::any_of(Patches().begin(), Patches().end(), [this](const Patch& patch) {
-        return patch.id != PatchId::Urls && FindFirst(m_exeImage, patch.replacement, m_pump).has_value();
-    });
+    // The webcam and video patches write the same bytes: each distinct replacement is searched once.
+    std::vector<const std::vector<std::uint8_t>*> searched;
+    for (const Patch& patch : Patches()) {
+        if (patch.id == PatchId::Urls ||
+            std::any_of(searched.begin(), searched.end(), [&](auto* bytes) { return *bytes == patch.replacement; }))
+            continue;
+        if (FindFirst(m_exeImage, patch.replacement, m_pump))
+            return true;
+        searched.push_back(&patch.replacement);
+    }
+    return false;
 }
 
 bool TPellum::MainAdvert(std::int32_t pos) {

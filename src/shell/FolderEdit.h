@@ -30,11 +30,10 @@ public:
 
 private:
     void browse();
+    QString startFolder() const;
 
     QLineEdit* m_edit;
     QToolButton* m_browse;
-    QString startFolder() const;
-
     QString m_dialogTitle;
     platform::Platform* m_system = nullptr;
 };
