@@ -8,6 +8,7 @@
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
+#include "skins/InstalledSkins.h"
 
 #include "ui_uQLXP.h"
 
@@ -86,13 +87,25 @@ bool TfrmQLXP::ticked(int index) const {
 void TfrmQLXP::btnApplyClick() {
     if (m_busy)
         return; // a click that was queued while a run was under way
-    if (!messengerMayChange(ui->dePath->text(), ui->lvOptions, SettingChecked(ui->lvOptions)))
+    const QString folder = ui->dePath->text();
+    if (!messengerMayChange(folder, ui->lvOptions, SettingChecked(ui->lvOptions)))
         return;
+    // The IM window is made from the installation's own, so an unrecognised one stops the run here.
+    const InstalledSkins skins(m_system, folder.toStdString());
+    std::optional<std::string> imWindow;
+    if (ticked(5)) {
+        InstalledSkins::Text skin = skins.imWindowWithoutAdvert();
+        if (!skin.text) {
+            MessageBox::plain(this, QString::fromStdString(skin.refusal));
+            return;
+        }
+        imWindow = std::move(skin.text);
+    }
     BusyScope busy(m_busy, {ui->btnApply, ui->btnUIApply, ui->btnClean});
-    runAdvertOptions();
+    runAdvertOptions(skins, imWindow);
 }
 
-void TfrmQLXP::runAdvertOptions() {
+void TfrmQLXP::runAdvertOptions(const InstalledSkins& skins, const std::optional<std::string>& imWindow) {
     TfrmStatus& status = *frmStatus;
     status.setCloseEnabled(false);
     const QString folder = ui->dePath->text();
@@ -124,10 +137,8 @@ void TfrmQLXP::runAdvertOptions() {
         if (ticked(step.item))
             status.addLine(line(step.feature, count((Engine.get()->*step.patch)())));
 
-    if (ticked(5)) {
-        mxStorage.writeToFile(
-            TmxStorage::IMAdvert,
-            (folder + QStringLiteral("\\skins\\Default\\IMWindow\\IMWindow.xml")).toStdString());
+    if (imWindow) {
+        skins.write(Skin::IMWindow, *imWindow);
         status.addLine(QStringLiteral("IM Statusbar Advert: Successfully Removed"));
     }
     if (executablePatched)

@@ -100,6 +100,8 @@ public:
     virtual bool openUrl(std::string_view url) = 0;
 
     virtual std::filesystem::path localAppDataFolder() = 0;
+    // The messenger's local application-data folder as the program spells it ("C:\\Users\\...").
+    virtual std::string localAppDataPath() = 0;
     virtual std::filesystem::path windowsFolder() = 0;
     virtual std::filesystem::path tempFolder() = 0;
 };

@@ -7,11 +7,14 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Ui {
 class TfrmQLXP;
 }
 class Dropper;
+class InstalledSkins;
 class TNuxAppUpdate;
 class QTimer;
 class QTreeWidget;
@@ -71,7 +74,7 @@ private:
     // The checks before an "Apply Options" changes the messenger; each failure says why. A run that
     // writes the registry also needs the registry writable, checked before anything changes.
     bool messengerMayChange(const QString& folder, const QTreeWidget* list, bool writesRegistry = false);
-    void runAdvertOptions();
+    void runAdvertOptions(const InstalledSkins& skins, const std::optional<std::string>& imWindow);
 
     std::unique_ptr<Ui::TfrmQLXP> ui;
     platform::Platform& m_system;

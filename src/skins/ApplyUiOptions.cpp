@@ -5,6 +5,7 @@
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
 #include "skins/FriendListEditor.h"
+#include "skins/InstalledSkins.h"
 
 #include "ui_uQLXP.h"
 
@@ -14,24 +15,31 @@ void TfrmQLXP::btnUIApplyClick() {
     const QString folder = ui->deUpath->text();
     if (!messengerMayChange(folder, ui->lvUI))
         return;
+    // The template is the installation's own friend list, marked; one not recognised stays untouched.
+    const InstalledSkins skins(m_system, folder.toStdString());
+    InstalledSkins::Text friendList = skins.friendListTemplate();
+    if (!friendList.text) {
+        MessageBox::plain(this, QString::fromStdString(friendList.refusal));
+        return;
+    }
 
     TfrmStatus& status = *frmStatus;
     status.showStatus();
-    // The template is ASCII, so its bytes are its text in any ANSI code page: they go back out unchanged.
-    const auto stored = mxStorage.content(TmxStorage::Friends);
-    std::string text(stored.begin(), stored.end());
+    // The skin is edited as bytes: every byte outside the edits goes back out unchanged.
+    std::string& text = *friendList.text;
     std::array<bool, 9> ticked{};
     for (int i = 0; i < 9; ++i)
         ticked[i] = ListItem(ui->lvUI, i)->checkState(0) == Qt::Checked;
-    const std::string skins = folder.toStdString() + "\\skins\\Default\\";
     ApplyUiOptions(
         text, ticked,
-        [&] { mxStorage.writeToFile(TmxStorage::Contact, skins + "ContactCard\\ContactCard.xml"); },
+        [&] {
+            const auto card = mxStorage.content(TmxStorage::Contact);
+            skins.write(Skin::ContactCard, std::string_view(reinterpret_cast<const char*>(card.data()), card.size()));
+        },
         [&](std::string_view line) {
             status.addLine(QString::fromLatin1(line.data(), qsizetype(line.size())));
         });
-    m_system.writeFile(skins + "FriendList\\FriendList.xml",
-                       std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    skins.write(Skin::FriendList, text);
     UncheckAll(ui->lvUI);
     status.finish();
 }

@@ -6,6 +6,7 @@
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
+#include "skins/InstalledSkins.h"
 
 #include "ui_uQLXP.h"
 
@@ -27,7 +28,7 @@ void TfrmQLXP::btnCleanClick() {
     TfrmStatus& status = *frmStatus;
     status.showStatus();
     const std::string folder = ui->dePath->text().toStdString();
-    const std::string skins = folder + "\\skins\\Default\\";
+    const InstalledSkins skins(m_system, folder);
 
     if (cleanTicked(0)) {
         if (!m_system.fileExists(folder + "\\YahooMessenger.exe")) {
@@ -38,11 +39,30 @@ void TfrmQLXP::btnCleanClick() {
             status.closeWindow();
             return;
         }
+    }
+    // The skins go back as the installation had them before this program first changed them. A
+    // friend list or contact card whose original is unknown stops the run before anything changes;
+    // an IM window without one was never written by this program and is left as it is.
+    std::optional<std::string> friendList, contactCard, imWindow;
+    if (cleanTicked(2)) {
+        InstalledSkins::Text friends = skins.original(Skin::FriendList);
+        InstalledSkins::Text card = friends.text ? skins.original(Skin::ContactCard) : InstalledSkins::Text{};
+        if (!friends.text || !card.text) {
+            MessageBox::plain(this, QString::fromStdString(friends.text ? card.refusal : friends.refusal));
+            status.closeWindow();
+            return;
+        }
+        friendList = std::move(friends.text);
+        contactCard = std::move(card.text);
+    }
+    if (cleanTicked(0)) {
+        imWindow = skins.original(Skin::IMWindow).text;
         Engine->YahooMessengerPath = folder;
         if (Engine->RestoreBackup(BackupFileName)) {
             status.addLine(QStringLiteral("Yahoo Messenger Backup: Successfully Restored"));
             m_system.deleteFile(BackupFileName);
-            mxStorage.writeToFile(TmxStorage::ResIM, skins + "IMWindow\\IMWindow.xml");
+            if (imWindow)
+                skins.write(Skin::IMWindow, *imWindow);
         } else {
             status.addLine(QStringLiteral("Yahoo Messenger Backup: Unable to Restore"));
         }
@@ -52,8 +72,8 @@ void TfrmQLXP::btnCleanClick() {
                            ? QStringLiteral("HTML Replacement File: Successfully Removed")
                            : QStringLiteral("HTML Replacement File: Unable to Remove"));
     if (cleanTicked(2)) {
-        mxStorage.writeToFile(TmxStorage::FriendsRes, skins + "FriendList\\FriendList.xml");
-        mxStorage.writeToFile(TmxStorage::ContactRes, skins + "ContactCard\\ContactCard.xml");
+        skins.write(Skin::FriendList, *friendList);
+        skins.write(Skin::ContactCard, *contactCard);
         status.addLine(QStringLiteral("Yahoo UI Options: Successfully Restored"));
     }
     UncheckAll(ui->lvClean);

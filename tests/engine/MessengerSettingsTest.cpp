@@ -174,6 +174,7 @@ public:
     bool openProgram(std::string_view path, bool hidden) override { return m_inner.openProgram(path, hidden); }
     bool openUrl(std::string_view url) override { return m_inner.openUrl(url); }
     std::filesystem::path localAppDataFolder() override { return m_inner.localAppDataFolder(); }
+    std::string localAppDataPath() override { return m_inner.localAppDataPath(); }
     std::filesystem::path windowsFolder() override { return m_inner.windowsFolder(); }
     std::filesystem::path tempFolder() override { return m_inner.tempFolder(); }
 

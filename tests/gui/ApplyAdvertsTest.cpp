@@ -338,7 +338,8 @@ private slots:
         QVERIFY(run.window.form()->btnApply->isEnabled());
     }
 
-    void aMissingSkinFolderEndsTheRunWhereItStands() {
+    // The IM window is made from the installation's own; without one the run does not start.
+    void aMissingImWindowSkinStopsTheRunBeforeAnythingChanges() {
         standin::Options options = standin::startsWithWindows();
         options.skins = false;
         Run run(options);
@@ -346,16 +347,12 @@ private slots:
         run.tick({0, 5});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         run.apply();
-        QVERIFY(MessageBox::lastText().startsWith("Cannot create file \"" + QString::fromStdString(kImSkin) +
-                                                  "\""));
-        QCOMPARE(run.status.lines(), QStringList({"Yahoo Messenger Backup: Successfully Created",
-                                                  "Main Messenger Advert: Successfully Patched"}));
-        QCOMPARE(run.status.heading(), QString("Applying selected Options ..."));
-        QVERIFY(run.status.barRunning());
-        QVERIFY(!run.status.closeEnabled());
+        QCOMPARE(MessageBox::lastText(),
+                 "The skin file \"" + QString::fromStdString(kImSkin) + "\" could not be read, so nothing was changed.");
+        QVERIFY(!run.status.isVisible());
         QCOMPARE(run.ticked(), QStringList({"0", "5"}));
         QCOMPARE(run.file(kExe), original);
-        QVERIFY2(run.window.form()->btnApply->isEnabled(), "a later run may start");
+        QVERIFY(!std::filesystem::exists(run.fixture.root() / "YahooMessenger.bak"));
     }
 
     void aHeldExecutableIsReportedNotSaved() {

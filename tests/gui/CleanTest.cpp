@@ -3,6 +3,7 @@
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
+#include "skins/InstalledSkins.h"
 
 #include "GuiTestSupport.h"
 #include "ui_uQLXP.h"
@@ -46,8 +47,9 @@ private slots:
                                          std::vector<std::uint8_t>{'M', 'Z', 0});
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
         TmxStorage storage(clean.fixture.system());
-        storage.writeToFile(TmxStorage::IMAdvert, kSkins + "IMWindow\\IMWindow.xml");
-        storage.writeToFile(TmxStorage::Contact, kSkins + "ContactCard\\ContactCard.xml");
+        const InstalledSkins skins(clean.fixture.system(), kFolder);
+        skins.write(Skin::IMWindow, text(storage.content(TmxStorage::IMAdvert)));
+        skins.write(Skin::ContactCard, text(storage.content(TmxStorage::Contact)));
         clean.window.tbAdvertsShow(); // the edit button follows the file
         QVERIFY(!clean.window.form()->btnReplace->isHidden());
 
@@ -87,18 +89,68 @@ private slots:
         QVERIFY(AnyChecked(clean.window.form()->lvClean));
     }
 
-    void theHtmlFileGoesEvenWhenTheSkinsCannotBeWritten() {
+    // Skins whose originals are unknown stop the run before anything changes, the HTML file included.
+    void skinsItCannotRestoreChangeNothing_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("emptyCard");
+        QTest::addColumn<QString>("message");
+        const QString skins = QString::fromStdString(kSkins);
+        QTest::newRow("a wrong folder") << "C:\\Nowhere" << false
+                                        << "The skin file \"C:\\Nowhere\\skins\\Default\\FriendList\\FriendList.xml\" "
+                                           "could not be read, so nothing was changed.";
+        QTest::newRow("a contact card removed before its original was kept")
+            << QString::fromStdString(kFolder) << true
+            << "The skin file \"" + skins +
+                   "ContactCard\\ContactCard.xml\" is not one this program recognises, so nothing was changed.";
+    }
+    void skinsItCannotRestoreChangeNothing() {
+        QFETCH(QString, folder);
+        QFETCH(bool, emptyCard);
+        QFETCH(QString, message);
         Clean clean;
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
-        clean.window.form()->dePath->setText("C:\\Nowhere");
+        if (emptyCard)
+            TmxStorage(clean.fixture.system()).writeToFile(TmxStorage::Contact, kSkins + "ContactCard\\ContactCard.xml");
+        const auto before = filesUnder(clean.fixture.native(kFolder));
+        clean.window.form()->dePath->setText(folder);
         clean.tick({1, 2});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         clean.apply();
-        QVERIFY(MessageBox::lastText().startsWith("Cannot create file \"C:\\Nowhere\\skins"));
-        QCOMPARE(clean.status.lines(), QStringList({"HTML Replacement File: Successfully Removed"}));
-        QCOMPARE(clean.status.heading(), QString("Applying selected Options ..."));
-        QVERIFY(!clean.fixture.system().fileExists("C:\\BlankQLXP.html"));
+        QCOMPARE(MessageBox::lastText(), message);
+        QVERIFY(!clean.status.isVisible());
+        QVERIFY(clean.fixture.system().fileExists("C:\\BlankQLXP.html"));
+        QVERIFY(filesUnder(clean.fixture.native(kFolder)) == before);
         QVERIFY(AnyChecked(clean.window.form()->lvClean));
+    }
+
+    // Every change of the three pages undone: the skins are byte for byte what the messenger had.
+    void undoingEverythingLeavesTheSkinsAsTheyWere() {
+        Clean clean;
+        const auto skinFiles = [&] {
+            return std::vector{clean.file(kSkins + "IMWindow\\IMWindow.xml"),
+                               clean.file(kSkins + "FriendList\\FriendList.xml"),
+                               clean.file(kSkins + "ContactCard\\ContactCard.xml")};
+        };
+        const auto before = skinFiles();
+        auto* ui = clean.window.form();
+        ui->pcMain->setCurrentWidget(ui->tbAdverts);
+        ListItem(ui->lvOptions, 0)->setCheckState(0, Qt::Checked);
+        ListItem(ui->lvOptions, 5)->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(ui->btnApply, Qt::LeftButton);
+        ui->pcMain->setCurrentWidget(ui->tbUI);
+        for (std::initializer_list<int> options : {std::initializer_list<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}, {7}}) {
+            for (int option : options)
+                ListItem(ui->lvUI, option)->setCheckState(0, Qt::Checked);
+            QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        }
+        QVERIFY(skinFiles() != before);
+        ui->pcMain->setCurrentWidget(ui->tbClean);
+        clean.tick({0, 2});
+        clean.apply();
+        QCOMPARE(clean.status.lines().mid(clean.status.lines().size() - 2),
+                 QStringList({"Yahoo Messenger Backup: Successfully Restored",
+                              "Yahoo UI Options: Successfully Restored"}));
+        QVERIFY(skinFiles() == before);
     }
 
     // A native folder typed into the box is no path of the messenger's: restoring its skins must fail
@@ -117,7 +169,7 @@ private slots:
         clean.tick({2});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         clean.apply();
-        QVERIFY(MessageBox::lastText().startsWith("Cannot create file \""));
+        QVERIFY(MessageBox::lastText().startsWith("The skin file \""));
         QVERIFY(!clean.status.lines().contains("Yahoo UI Options: Successfully Restored"));
         QCOMPARE(entries(), before);
     }

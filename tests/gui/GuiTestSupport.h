@@ -14,7 +14,42 @@
 #include <QString>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline std::string text(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+inline void write(platform::Platform& system, const std::string& path, std::string_view content) {
+    system.writeFile(path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
+}
+
+// The text with its first `from` replaced; a test whose fixture lacks `from` fails here.
+inline std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    const size_t at = text.find(from);
+    if (at == std::string::npos)
+        throw std::logic_error("the fixture holds no " + std::string(from));
+    return text.replace(at, from.size(), to);
+}
+
+// Every file under a folder with its content, to show that nothing there changed.
+inline std::map<std::filesystem::path, std::string> filesUnder(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
 
 // A stand-in installation with the working folder inside it, as the program's backup lands there.
 class GuiFixture {

@@ -4,6 +4,8 @@
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
 #include "skins/FriendListEditor.h"
+#include "skins/InstalledSkins.h"
+#include "skins/SkinDerivation.h"
 
 #include "GuiTestSupport.h"
 #include "ui_uQLXP.h"
@@ -14,6 +16,7 @@
 namespace {
 
 const std::string kSkins = "C:\\Program Files\\Yahoo!\\Messenger\\skins\\Default\\";
+const std::string kFriendList = kSkins + "FriendList\\FriendList.xml";
 
 std::string templateText() {
     const auto bytes = TmxStorage().content(TmxStorage::Friends);
@@ -156,25 +159,59 @@ private slots:
         QCOMPARE(card, TmxStorage().content(TmxStorage::Contact));
     }
 
-    void aMissingSkinFolderEndsTheRunAfterTheLines() {
-        standin::Options options;
-        options.skins = false;
-        MainWindowFixture run(options);
+    // The friend list written is the installation's own, edited: here one laid out otherwise.
+    void theFriendListIsMadeFromTheInstallationsOwn() {
+        MainWindowFixture run;
         auto& [fixture, window, status] = run;
-        std::filesystem::create_directories(fixture.native(kSkins + "ContactCard"));
+        const std::string own = replaced(text(fixture.system().readFile(kFriendList)),
+                                         "<textbutton id=\"GoMobile\" dock=\"left\"",
+                                         "<textbutton dock=\"left\" id=\"GoMobile\"");
+        write(fixture.system(), kFriendList, own);
+        auto* ui = window.form();
+        ui->pcMain->setCurrentWidget(ui->tbUI);
+        ListItem(ui->lvUI, 2)->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        std::string expected = *FriendListTemplate(own);
+        CommentOut(expected, "Mobile");
+        QCOMPARE(text(fixture.system().readFile(kFriendList)), expected);
+        const std::string kept =
+            InstalledSkins(fixture.system(), std::string(standin::DefaultFolder)).storeFolder() + "\\FriendList.xml";
+        QCOMPARE(text(fixture.system().readFile(kept)), own);
+    }
+
+    // A friend list that cannot be made into the template is left as it is, and so is everything else.
+    void aFriendListItCannotMarkChangesNothing_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("message");
+        const QString path = QString::fromStdString(kFriendList);
+        QTest::newRow("unrecognised") << true
+                                      << "The skin file \"" + path +
+                                             "\" is not one this program recognises, so nothing was changed.";
+        QTest::newRow("missing") << false
+                                 << "The skin file \"" + path + "\" could not be read, so nothing was changed.";
+    }
+    void aFriendListItCannotMarkChangesNothing() {
+        QFETCH(bool, present);
+        QFETCH(QString, message);
+        MainWindowFixture run;
+        auto& [fixture, window, status] = run;
+        if (present)
+            write(fixture.system(), kFriendList,
+                  replaced(text(fixture.system().readFile(kFriendList)), "id=\"Voice\"", "id=\"Call\""));
+        else
+            fixture.system().deleteFile(kFriendList);
+        const auto before = filesUnder(fixture.native(std::string(standin::DefaultFolder)));
         auto* ui = window.form();
         ui->pcMain->setCurrentWidget(ui->tbUI);
         ListItem(ui->lvUI, 3)->setCheckState(0, Qt::Checked);
         ListItem(ui->lvUI, 4)->setCheckState(0, Qt::Checked);
         MessageBox::setNextAnswer(QMessageBox::Ok);
         QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
-        QVERIFY(MessageBox::lastText().startsWith("Cannot create file"));
-        QCOMPARE(status.lines(),
-                 QStringList({"Voice Button: Successfully Removed", "Contact Card: Successfully Removed"}));
-        QCOMPARE(status.heading(), QString("Applying selected Options ..."));
+        QCOMPARE(MessageBox::lastText(), message);
+        QVERIFY(!status.isVisible());
         QVERIFY(AnyChecked(ui->lvUI));
-        QVERIFY2(fixture.system().fileExists(kSkins + "ContactCard\\ContactCard.xml"),
-                 "written before the failure");
+        QVERIFY(filesUnder(fixture.native(std::string(standin::DefaultFolder))) == before);
+        QVERIFY(!std::filesystem::exists(fixture.native(SkinStoreRoot(fixture.system()))));
     }
 };
 

@@ -3,6 +3,9 @@
 #include "StandIn.h"
 
 #include "platform/win32/Win32Platform.h"
+#if defined(QUELLIX_STANDIN_STORED_SKINS)
+#include "skins/InstalledSkins.h"
+#endif
 
 #include <windows.h>
 
@@ -60,6 +63,16 @@ void removeHtmlFile() {
     DeleteFileW(L"C:\\BlankQLXP.html");
 }
 
+// ... and the originals the program keeps of its skins, which would outlive an installation.
+void removeKeptSkins(platform::Platform& system) {
+#if defined(QUELLIX_STANDIN_STORED_SKINS)
+    std::error_code error;
+    fs::remove_all(system.nativePath(SkinStoreRoot(system)), error);
+#else
+    (void)system;
+#endif
+}
+
 void refuseOutsideWine() {
     if (!GetProcAddress(GetModuleHandleW(L"ntdll"), "wine_get_version"))
         throw std::runtime_error("the stand-in messenger replaces the real one's: run the tests under Wine");
@@ -89,6 +102,7 @@ Installation::Installation(const Options& options) {
                                             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     fs::create_directories(root);
     m_state.reset(new State{root, {}});
+    removeKeptSkins(m_state->system);
     const fs::path messenger = m_state->system.nativePath(DefaultFolder);
     fs::remove_all(messenger);
     fs::create_directories(messenger);
@@ -126,6 +140,7 @@ Installation::~Installation() {
         return;
     removeMessengerKeys();
     removeHtmlFile();
+    removeKeptSkins(m_state->system);
     fs::remove_all(m_state->system.nativePath(DefaultFolder), error);
 }
 

@@ -188,6 +188,10 @@ std::filesystem::path Win32Platform::localAppDataFolder() {
     return folder;
 }
 
+std::string Win32Platform::localAppDataPath() {
+    return narrow(localAppDataFolder().wstring());
+}
+
 std::filesystem::path Win32Platform::windowsFolder() {
     wchar_t folder[MAX_PATH] = {};
     GetWindowsDirectoryW(folder, MAX_PATH);

@@ -81,6 +81,21 @@ fs::path WinePlatform::localAppDataFolder() {
     return fs::path(home ? home : "") / ".local" / "share";
 }
 
+// Wine records the folder when it makes the prefix; a prefix made without Wine gets Wine's default.
+std::string WinePlatform::localAppDataPath() {
+    try {
+        if (auto key = openRegistryKey(RegistryRoot::CurrentUser,
+                                       "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                                       RegistryAccess::Read))
+            if (std::string folder = key->readString("Local AppData"); !folder.empty())
+                return folder;
+    } catch (const RegistryError&) {
+        // an unreadable value: Wine's default below
+    }
+    const char* user = std::getenv("USER");
+    return std::string("C:\\users\\") + (user && *user ? user : "user") + "\\AppData\\Local";
+}
+
 fs::path WinePlatform::windowsFolder() {
     return prefix() / "drive_c" / "windows";
 }

@@ -28,6 +28,7 @@ public:
     bool openProgram(std::string_view path, bool hidden) override;
     bool openUrl(std::string_view url) override;
     std::filesystem::path localAppDataFolder() override;
+    std::string localAppDataPath() override;
     std::filesystem::path windowsFolder() override;
     std::filesystem::path tempFolder() override;
 

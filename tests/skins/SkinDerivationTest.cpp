@@ -1,0 +1,122 @@
+#include "skins/FriendListEditor.h"
+#include "skins/SkinDerivation.h"
+#include "skins/Storage.h"
+#include "skins/XmlScan.h"
+
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+std::string stored(TmxStorage::Item item) {
+    const auto bytes = TmxStorage().content(item);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+bool wellFormed(const std::string& text) {
+    QXmlStreamReader reader(QByteArray::fromStdString(text));
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+// Whether an element with this id is live, that is not inside a comment.
+bool live(const std::string& text, std::string_view id) {
+    const auto scan = ScanXml(text);
+    return scan && std::any_of(scan->elements.begin(), scan->elements.end(),
+                               [&](const XmlElement& element) { return element.id == id; });
+}
+
+std::string edited(std::string text, std::initializer_list<int> options) {
+    std::array<bool, 9> ticked{};
+    for (int option : options)
+        ticked[option] = true;
+    ApplyUiOptions(text, ticked, [] {}, [](std::string_view) {});
+    return text;
+}
+
+// The messenger's own friend list, laid out differently: tabs for indentation, an id written last,
+// an element of its own between two regions.
+std::string reformattedFriendList() {
+    std::string text = std::regex_replace(stored(TmxStorage::FriendsRes), std::regex("\n    "), "\n\t");
+    text = replaced(text, "<textbutton id=\"GoMobile\" dock=\"left\"", "<textbutton dock=\"left\" id=\"GoMobile\"");
+    return replaced(text, "<textbutton id=\"Voice\"",
+                    "<label id=\"Spacer\" width=\"2\" />\r\n        <textbutton id=\"Voice\"");
+}
+
+TEST(SkinDerivationTest, TheMessengersOwnSkinsGiveTheEditedOnesByteForByte) {
+    EXPECT_EQ(ImWindowWithoutAdvert(stored(TmxStorage::ResIM)), stored(TmxStorage::IMAdvert));
+    EXPECT_EQ(FriendListTemplate(stored(TmxStorage::FriendsRes)), stored(TmxStorage::Friends));
+}
+
+TEST(SkinDerivationTest, EverySkinThisProgramWroteGivesBackTheOriginal) {
+    EXPECT_EQ(RecoverImWindow(stored(TmxStorage::ResIM)), stored(TmxStorage::ResIM));
+    EXPECT_EQ(RecoverImWindow(stored(TmxStorage::IMAdvert)), stored(TmxStorage::ResIM));
+    const std::string original = stored(TmxStorage::FriendsRes);
+    const std::string markedUp = stored(TmxStorage::Friends);
+    const std::initializer_list<int> applies[] = {{}, {0}, {1, 2, 3}, {5}, {6}, {7}, {6, 7}, {0, 1, 2, 3, 5, 6, 7, 8}};
+    EXPECT_EQ(RecoverFriendList(original), original);
+    for (const auto& options : applies)
+        EXPECT_EQ(RecoverFriendList(edited(markedUp, options)), original) << "options " << options.size();
+    const std::string emptyCard = stored(TmxStorage::Contact);
+    EXPECT_EQ(RecoverContactCard(stored(TmxStorage::ContactRes), emptyCard), stored(TmxStorage::ContactRes));
+    EXPECT_EQ(RecoverContactCard(emptyCard, emptyCard), std::nullopt) << "its original is gone";
+}
+
+TEST(SkinDerivationTest, AReformattedFriendListIsMarkedByItsElements) {
+    const std::string original = reformattedFriendList();
+    const auto marked = FriendListTemplate(original);
+    ASSERT_TRUE(marked);
+    EXPECT_TRUE(wellFormed(*marked));
+    const std::string none = edited(*marked, {4});
+    const std::string all = edited(*marked, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_TRUE(wellFormed(all));
+    for (std::string_view id : {"InsiderEdge", "Insider", "InsiderIcon", "Email", "GoMobile", "Voice",
+                                "SysNotification", "MenuContacts", "BtnContacts", "MenuUpdates", "BtnUpdates",
+                                "PluginsArea.Plugin", "PluginsArea.AddPlugins"}) {
+        EXPECT_TRUE(live(none, id)) << id;
+        EXPECT_FALSE(live(all, id)) << id;
+    }
+    for (std::string_view id : {"Spacer", "FriendList", "NewToolbar", "PluginPanel"})
+        EXPECT_TRUE(live(all, id)) << id;
+    EXPECT_EQ(RecoverFriendList(all), original);
+}
+
+TEST(SkinDerivationTest, AnUnrecognisedSkinIsNotEdited) {
+    const std::string friends = stored(TmxStorage::FriendsRes);
+    const std::string imWindow = stored(TmxStorage::ResIM);
+    const std::pair<const char*, std::string> friendLists[] = {
+        {"a region's element missing", replaced(friends, "id=\"GoMobile\"", "id=\"GoMobile2\"")},
+        {"an id twice", replaced(friends, "<textbutton id=\"Voice\"", "<textbutton id=\"Email\" /><textbutton id=\"Voice\"")},
+        {"a panel tag spelled otherwise", replaced(friends, "width=\"50%\" >", "width=\"49%\" >")},
+        {"a region's ends in different panels", replaced(friends, "id=\"BtnContacts\"", "id=\"BtnContactsOld\"")},
+        {"a comment inside a region", replaced(friends, "<textbutton id=\"InsiderIcon\"", "<!-- icon --><textbutton id=\"InsiderIcon\"")},
+        {"not well-formed", friends.substr(0, friends.size() / 2)},
+    };
+    for (const auto& [why, skin] : friendLists) {
+        EXPECT_EQ(FriendListTemplate(skin), std::nullopt) << why;
+        EXPECT_EQ(RecoverFriendList(skin), std::nullopt) << why;
+    }
+    const std::pair<const char*, std::string> imWindows[] = {
+        {"a label missing", replaced(imWindow, "id=\"IMWnd.StatusBarGap\"", "id=\"IMWnd.Gap\"")},
+        {"a label that is no label", replaced(imWindow, "<label id=\"IMWnd.StatusBarUrl\"", "<text id=\"IMWnd.StatusBarUrl\"")},
+        {"not well-formed", imWindow + "</theme>"},
+    };
+    for (const auto& [why, skin] : imWindows) {
+        EXPECT_EQ(ImWindowWithoutAdvert(skin), std::nullopt) << why;
+        EXPECT_EQ(RecoverImWindow(skin), std::nullopt) << why;
+    }
+}
+
+} // namespace
