@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <memory>
 
@@ -10,6 +12,9 @@ namespace {
 struct Transfer {
     HttpResponse response;
     const std::function<void(const char*, std::size_t)>* data = nullptr;
+    std::int64_t maxBytes = 0;
+    std::int64_t received = 0;
+    bool tooLarge = false;
 };
 
 size_t onHeader(char* text, size_t size, size_t count, void* user) {
@@ -32,6 +37,11 @@ size_t onHeader(char* text, size_t size, size_t count, void* user) {
 
 size_t onData(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
+    transfer->received += static_cast<std::int64_t>(size * count);
+    if (transfer->maxBytes > 0 && transfer->received > transfer->maxBytes) {
+        transfer->tooLarge = true;
+        return 0; // ends the transfer before any of this block is handed on
+    }
     if (transfer->data && *transfer->data)
         (*transfer->data)(data, size * count);
     return size * count;
@@ -42,7 +52,126 @@ struct CurlGlobal {
     ~CurlGlobal() { curl_global_cleanup(); }
 };
 
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+class CurlTransfer final : public HttpTransfer {
+public:
+    CurlTransfer(const HttpSettings& settings, std::string_view url, bool headOnly,
+                 const std::function<void(const char*, std::size_t)>& data)
+        : m_address(url) {
+        static CurlGlobal global;
+        m_transfer.data = &data;
+        m_transfer.maxBytes = settings.maxBytes;
+        const bool secure = startsWithIgnoringCase(m_address, "https://");
+        m_headers = curl_slist_append(m_headers, ("Accept: " + settings.accept).c_str());
+        m_headers = curl_slist_append(m_headers, "Pragma: no-cache");
+        m_headers = curl_slist_append(m_headers, "Cache-Control: no-cache");
+        m_proxy = settings.proxyHost.empty() ? std::string() : settings.proxyHost + ":" + settings.proxyPort;
+        m_agent = settings.agent;
+        m_certificateFile = settings.certificateFile;
+
+        CURL* handle = m_easy;
+        curl_easy_setopt(handle, CURLOPT_URL, m_address.c_str());
+        curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
+        curl_easy_setopt(handle, CURLOPT_USERAGENT, m_agent.c_str());
+        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, m_headers);
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        // At most five redirections, only to web addresses, and never from a secure one down to plain http.
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, settings.deadlineMilliseconds);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedBytes);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, settings.lowSpeedSeconds);
+        if (settings.maxBytes > 0) // an announced length beyond the cap fails before the body comes
+            curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBytes));
+        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!m_certificateFile.empty())
+            curl_easy_setopt(handle, CURLOPT_CAINFO, m_certificateFile.c_str());
+        curl_easy_setopt(handle, CURLOPT_PROXY, m_proxy.c_str()); // "" means none, whatever the environment says
+        curl_easy_setopt(handle, CURLOPT_NOBODY, headOnly ? 1L : 0L);
+        curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, 256L * 1024);
+        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
+        curl_easy_setopt(handle, CURLOPT_HEADERDATA, &m_transfer);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onData);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &m_transfer);
+        curl_multi_add_handle(m_multi, handle);
+    }
+
+    ~CurlTransfer() override {
+        curl_multi_remove_handle(m_multi, m_easy);
+        curl_multi_cleanup(m_multi);
+        curl_easy_cleanup(m_easy);
+        curl_slist_free_all(m_headers);
+    }
+
+    bool advance() override {
+        if (m_ended)
+            return true;
+        if (m_aborted) {
+            m_ended = true;
+            return true;
+        }
+        int running = 0;
+        curl_multi_perform(m_multi, &running);
+        if (running)
+            return false;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_multi, &left))
+            if (message->msg == CURLMSG_DONE)
+                m_result = message->data.result;
+        m_ended = true;
+        return true;
+    }
+
+    void wait(int milliseconds) override { curl_multi_poll(m_multi, nullptr, 0, milliseconds, nullptr); }
+
+    void abort() override { m_aborted = true; }
+
+    HttpResponse response() override {
+        HttpResponse response = m_transfer.response;
+        if (m_aborted || m_result != CURLE_OK) {
+            // As the original client reports a transfer that did not complete: status 404 and a reason
+            // of its own.
+            response.status = 404;
+            response.reason = reason();
+        }
+        return response;
+    }
+
+private:
+    std::string reason() const {
+        if (m_aborted)
+            return "Aborted";
+        if (m_transfer.tooLarge || m_result == CURLE_FILESIZE_EXCEEDED)
+            return "The reply is larger than " + std::to_string(m_transfer.maxBytes) + " bytes";
+        if (m_result == CURLE_PARTIAL_FILE)
+            return "The reply ended before its announced length";
+        return curl_easy_strerror(m_result);
+    }
+
+    std::string m_address, m_proxy, m_agent, m_certificateFile;
+    Transfer m_transfer;
+    curl_slist* m_headers = nullptr;
+    CURL* m_easy = curl_easy_init();
+    CURLM* m_multi = curl_multi_init();
+    CURLcode m_result = CURLE_ABORTED_BY_CALLBACK;
+    bool m_aborted = false;
+    bool m_ended = false;
+};
+
 } // namespace
+
+std::unique_ptr<HttpTransfer> HttpClient::start(std::string_view url, bool headOnly,
+                                                const std::function<void(const char*, std::size_t)>& data) const {
+    return std::make_unique<CurlTransfer>(settings, url, headOnly, data);
+}
 
 HttpResponse HttpClient::get(std::string_view url,
                              const std::function<void(const char*, std::size_t)>& data) {
@@ -55,78 +184,21 @@ HttpResponse HttpClient::head(std::string_view url) {
 
 HttpResponse HttpClient::perform(std::string_view url, bool headOnly,
                                  const std::function<void(const char*, std::size_t)>& data) {
-    static CurlGlobal global;
     m_aborted = false;
     m_busy = true;
-    Transfer transfer;
-    transfer.data = &data;
-    const std::string address(url);
-    const bool secure = address.rfind("https://", 0) == 0;
-
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
-    curl_slist* headers = nullptr;
-    headers = curl_slist_append(headers, ("Accept: " + settings.accept).c_str());
-    headers = curl_slist_append(headers, "Pragma: no-cache");
-    headers = curl_slist_append(headers, "Cache-Control: no-cache");
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers,
-                                                                                 curl_slist_free_all);
-
-    CURL* handle = easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, settings.agent.c_str());
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    // At most five redirections, only to web addresses, and never from a secure one down to plain http.
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedBytes);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, settings.lowSpeedSeconds);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings.certificateFile.empty())
-        curl_easy_setopt(handle, CURLOPT_CAINFO, settings.certificateFile.c_str());
-    const std::string proxy =
-        settings.proxyHost.empty() ? std::string() : settings.proxyHost + ":" + settings.proxyPort;
-    curl_easy_setopt(handle, CURLOPT_PROXY, proxy.c_str()); // "" means none, whatever the environment says
-    curl_easy_setopt(handle, CURLOPT_NOBODY, headOnly ? 1L : 0L);
-    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, 256L * 1024);
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
-    curl_multi_add_handle(multi.get(), handle);
+    const std::unique_ptr<HttpTransfer> transfer = start(url, headOnly, data);
     // Window events run every 10 ms or so, not per received block, so they never slow a fast transfer.
-    int running = 1;
     auto lastPump = std::chrono::steady_clock::now();
-    while (running && !m_aborted) {
-        curl_multi_perform(multi.get(), &running);
-        if (!running)
-            break;
-        curl_multi_poll(multi.get(), nullptr, 0, 10, nullptr);
+    while (!transfer->advance()) {
+        transfer->wait(10);
         if (m_pump && std::chrono::steady_clock::now() - lastPump >= std::chrono::milliseconds(10)) {
             m_pump();
             lastPump = std::chrono::steady_clock::now();
         }
+        if (m_aborted)
+            transfer->abort();
     }
-    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi.get(), &left))
-        if (message->msg == CURLMSG_DONE)
-            result = message->data.result;
-    curl_multi_remove_handle(multi.get(), handle);
     m_busy = false;
-
-    if (m_aborted || result != CURLE_OK) {
-        // As the original client reports a transfer that did not complete: status 404 and a reason of its
-        // own.
-        transfer.response.status = 404;
-        transfer.response.reason = m_aborted ? "Aborted" : curl_easy_strerror(result);
-    }
     m_aborted = false;
-    return transfer.response;
+    return transfer->response();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,11 @@ struct HttpSettings {
     std::string proxyPort = "80";
     std::string agent = "Mozilla/4.0 (compatible; ICS)";
     std::string accept = "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*";
-    long connectTimeoutSeconds = 30;
+    long connectTimeoutSeconds = 10;
+    // The whole request, redirections included, must end within this; 0: no limit.
+    long deadlineMilliseconds = 0;
+    // A reply body larger than this fails, and no byte beyond it is handed on; 0: no limit.
+    std::int64_t maxBytes = 0;
     // A transfer slower than this many bytes a second for that long has stalled and fails.
     long lowSpeedBytes = 1;
     long lowSpeedSeconds = 60;
@@ -28,6 +33,20 @@ struct HttpResponse {
     bool failed() const { return status >= 400 && status != 401 && status != 407; }
 };
 
+// One request under way. Advancing it never waits, so an event loop can drive it from a timer.
+class HttpTransfer {
+public:
+    virtual ~HttpTransfer() = default;
+    // Moves the transfer on as far as it can without waiting; true once it has ended.
+    virtual bool advance() = 0;
+    // Waits up to this long for the network to have something for `advance`.
+    virtual void wait(int milliseconds) = 0;
+    // Ends the transfer; `response` then reports it as failed.
+    virtual void abort() = 0;
+    // The outcome, once `advance` returned true.
+    virtual HttpResponse response() = 0;
+};
+
 class HttpClient {
 public:
     using Pump = std::function<void()>;
@@ -38,6 +57,9 @@ public:
     // `data` receives the body block by block.
     HttpResponse get(std::string_view url, const std::function<void(const char*, std::size_t)>& data);
     HttpResponse head(std::string_view url);
+    // Starts a request that the caller advances; `data` must outlive it.
+    std::unique_ptr<HttpTransfer> start(std::string_view url, bool headOnly,
+                                        const std::function<void(const char*, std::size_t)>& data) const;
     // From inside the pump: ends the running request, which then returns as failed.
     void abort() { m_aborted = true; }
     bool busy() const { return m_busy; }

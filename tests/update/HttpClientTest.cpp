@@ -107,4 +107,44 @@ TEST(HttpClientTest, TheWaitPumpsAndCanBeAbortedFromThePump) {
     EXPECT_GT(pumps, 0);
 }
 
+// A cap fails the reply whether its length is announced or not, and hands on no byte beyond it.
+TEST(HttpClientTest, RepliesAreBoundedBySizeAndTime) {
+    Server server;
+    const std::string ten(10, 'x');
+    server.on("/exact", {Server::response("200 OK", {"Content-Length: 10"}, ten)});
+    server.on("/announced", {Server::response("200 OK", {"Content-Length: 11"}, ten + "x")});
+    server.on("/unannounced", {"HTTP/1.0 200 OK\r\n\r\n" + std::string(100000, 'x')});
+    server.on("/short", {Server::response("200 OK", {"Content-Length: 10"}, "xxxx")});
+    Server::Reply stalled{Server::response("200 OK", {"Content-Length: 10"}, ten)};
+    stalled.pauseAfter = 1; // accepts, then says nothing more
+    server.on("/stalled", stalled);
+    struct Case {
+        const char* path;
+        const char* reason; // empty: the whole body arrives
+    };
+    const Case cases[] = {
+        {"/exact", ""},
+        {"/announced", "The reply is larger than 10 bytes"},
+        {"/unannounced", "The reply is larger than 10 bytes"},
+        {"/short", "The reply ended before its announced length"},
+        {"/stalled", "Timeout was reached"},
+    };
+    HttpClient client;
+    client.settings.maxBytes = 10;
+    client.settings.deadlineMilliseconds = 300;
+    for (const Case& c : cases) {
+        HttpResponse response;
+        const std::string body = fetch(client, server.url(c.path), response);
+        EXPECT_LE(body.size(), 10u) << c.path;
+        if (*c.reason) {
+            EXPECT_TRUE(response.failed()) << c.path;
+            EXPECT_EQ(response.reason, c.reason) << c.path;
+        } else {
+            EXPECT_EQ(body, ten);
+            EXPECT_FALSE(response.failed()) << response.reason;
+        }
+    }
+    server.resume();
+}
+
 } // namespace
