@@ -18,6 +18,7 @@
 
 #include "ui_uQLXP.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -120,8 +121,6 @@ void TfrmQLXP::FormCreate() {
     Engine->setPump([] { QCoreApplication::processEvents(); });
 
     RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);
-
-    NuxAppUpdate->CheckForUpdate(true); // quiet: only a newer version shows, while the splash is still up
 }
 
 void TfrmQLXP::setUpLists() {
@@ -319,6 +318,17 @@ void TfrmQLXP::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         runHandler(this, [this] { tabShown(ui->pcMain->currentIndex()); });
+    if (!m_updateChecked) {
+        // The quiet check starts once the window is up and never holds it: a newer version is offered
+        // when it is known and nothing else is under way.
+        m_updateChecked = true;
+        QTimer::singleShot(0, this, [this] {
+            runHandler(this, [this] {
+                NuxAppUpdate->CheckInBackground(
+                    [this] { return !m_busy && !m_checking && !QApplication::activeModalWidget(); });
+            });
+        });
+    }
 }
 
 void TfrmQLXP::tabShown(int index) {

@@ -84,5 +84,6 @@ private:
     Dropper* m_dropper = nullptr;
     TNuxAppUpdate* NuxAppUpdate;
     bool m_checking = false;
+    bool m_updateChecked = false;
     bool m_busy = false;
 };

@@ -5,6 +5,9 @@
 #include "update/NuxAppUpdateNotify.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -15,24 +18,6 @@
 std::string UpdateSectionName;
 
 namespace {
-
-struct Fetched {
-    HttpResponse response;
-    QString file;
-};
-
-// A new uniquely named file "AU….tmp" in the temporary folder receives the document.
-Fetched fetch(platform::Platform& system, HttpClient& client, const QString& url) {
-    QTemporaryFile file(QDir(QString::fromStdString(system.tempFolder().string())).filePath("AUXXXXXX.tmp"));
-    file.setAutoRemove(false);
-    if (!file.open())
-        throw std::runtime_error("Cannot create a temporary file: " + file.errorString().toStdString());
-    Fetched fetched{{}, file.fileName()};
-    fetched.response = client.get(
-        url.toStdString(), [&file](const char* data, std::size_t size) { file.write(data, qint64(size)); });
-    file.close();
-    return fetched;
-}
 
 QString failureLine(const HttpResponse& response) {
     return QStringLiteral("Failed: ") + QString::number(response.status) + QLatin1Char(' ') +
@@ -47,15 +32,6 @@ QString loadText(const QByteArray& bytes) {
     }
     return QString::fromLocal8Bit(bytes);
 }
-
-class RemoveFile {
-public:
-    explicit RemoveFile(QString file) : m_file(std::move(file)) {}
-    ~RemoveFile() { QFile::remove(m_file); }
-
-private:
-    QString m_file;
-};
 
 } // namespace
 
@@ -75,61 +51,168 @@ bool OpenWebAddress(platform::Platform& system, const QString& address) {
     return system.openUrl(address.toStdString());
 }
 
-bool TNuxAppUpdate::CheckForUpdate(bool Silent) {
-    bool result = true;
-    TNuxAppUpdateNotifyBox box(m_system);
-    box.setFont(m_font);
-    box.ReadmeMemo->setFont(m_fontReadme);
-    box.HttpCli1.settings.proxyHost = ProxyAddress.toStdString();
-    box.HttpCli1.settings.proxyPort = ProxyPort.toStdString();
-    box.FileSizeUnit = FileSizeUnit;
-    box.HashType = HashType;
-    QString checkFailure; // the update file could not be fetched: then nothing is known about versions
+// The two fetches of a check, carried by the event loop: a timer advances the transfer under way, so
+// nothing ever waits on the network. Each document lands in a new temporary file "AU….tmp", deleted
+// once read.
+class TNuxAppUpdate::Check : public QObject {
+public:
+    Check(TNuxAppUpdate& owner, std::function<void()> finished)
+        : m_owner(owner), m_finished(std::move(finished)), m_box(owner.m_system) {
+        m_box.setFont(owner.m_font);
+        m_box.ReadmeMemo->setFont(owner.m_fontReadme);
+        m_box.HttpCli1.settings.proxyHost = owner.ProxyAddress.toStdString();
+        m_box.HttpCli1.settings.proxyPort = owner.ProxyPort.toStdString();
+        m_box.FileSizeUnit = owner.FileSizeUnit;
+        m_box.HashType = owner.HashType;
+        m_deadline.setRemainingTime(CheckDeadlineMilliseconds);
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] { advance(); });
+    }
 
-    if (!UpdateFileURL.isEmpty()) {
-        const Fetched fetched = fetch(m_system, box.HttpCli1, UpdateFileURL);
-        const RemoveFile removeAfterwards(fetched.file);
-        if (fetched.response.failed()) {
-            box.ReadmeMemo->setPlainText(failureLine(fetched.response));
-            checkFailure = failureLine(fetched.response);
-            result = false;
+    void start() {
+        if (!m_owner.UpdateFileURL.isEmpty())
+            fetch(m_owner.UpdateFileURL, UpdateFileMaxBytes, [this](const HttpResponse& response, QFile& file) {
+                updateFileFetched(response, file);
+            });
+        else
+            readme();
+    }
+
+    TNuxAppUpdateNotifyBox& box() { return m_box; }
+    QString checkFailure; // the update file could not be fetched: then nothing is known about versions
+    bool done = false;
+
+private:
+    using Fetched = std::function<void(const HttpResponse&, QFile&)>;
+
+    void fetch(const QString& url, std::int64_t maxBytes, Fetched then) {
+        m_file = std::make_unique<QTemporaryFile>(
+            QDir(QString::fromStdString(m_owner.m_system.tempFolder().string())).filePath("AUXXXXXX.tmp"));
+        m_file->setAutoRemove(true);
+        if (!m_file->open())
+            throw std::runtime_error("Cannot create a temporary file: " + m_file->errorString().toStdString());
+        HttpClient& client = m_box.HttpCli1;
+        client.settings.maxBytes = maxBytes;
+        client.settings.deadlineMilliseconds = std::max<qint64>(1, m_deadline.remainingTime());
+        m_data = [this](const char* data, std::size_t size) { m_file->write(data, qint64(size)); };
+        m_transfer = client.start(url.toStdString(), false, m_data);
+        m_then = std::move(then);
+        m_timer.start();
+    }
+
+    void advance() {
+        if (!m_transfer->advance())
+            return;
+        m_timer.stop();
+        const HttpResponse response = m_transfer->response();
+        m_transfer.reset();
+        m_file->flush();
+        m_file->seek(0);
+        const Fetched then = std::move(m_then);
+        try {
+            then(response, *m_file);
+        } catch (const std::exception& error) {
+            MessageBox::error(nullptr, QString::fromStdString(error.what()));
+            finish();
         }
-        if (result && QFile::exists(fetched.file)) {
-            QFile file(fetched.file);
-            file.open(QIODevice::ReadOnly);
+    }
+
+    void updateFileFetched(const HttpResponse& response, QFile& file) {
+        if (response.failed()) {
+            m_box.ReadmeMemo->setPlainText(failureLine(response));
+            checkFailure = failureLine(response);
+        } else {
             const ProfileText profile(file.readAll().toStdString());
             const auto read = [&](const char* key) {
                 return QString::fromStdString(profile.value(UpdateSectionName, key));
             };
-            box.values = {read("DownloadFileURL"), read("ReadmeFileURL"), read("UpdatePageURL"),
-                          read("Version"),         read("CRC32Hash"),     read("MD5Hash"),
-                          read("SHA1Hash")};
+            m_box.values = {read("DownloadFileURL"), read("ReadmeFileURL"), read("UpdatePageURL"),
+                            read("Version"),         read("CRC32Hash"),     read("MD5Hash"),
+                            read("SHA1Hash")};
         }
-        if (box.values.UpdatePageURL.isEmpty())
-            box.values.UpdatePageURL = UpdatePageURL;
+        if (m_box.values.UpdatePageURL.isEmpty())
+            m_box.values.UpdatePageURL = m_owner.UpdatePageURL;
+        readme();
     }
-    if (!box.values.ReadmeFileURL.isEmpty()) {
-        const Fetched fetched = fetch(m_system, box.HttpCli1, box.values.ReadmeFileURL);
-        const RemoveFile removeAfterwards(fetched.file);
-        if (fetched.response.failed()) {
-            box.ReadmeMemo->setPlainText(failureLine(fetched.response));
-            result = false;
-        } else {
-            QFile file(fetched.file);
-            if (file.open(QIODevice::ReadOnly))
-                box.ReadmeMemo->setPlainText(loadText(file.readAll()));
-        }
-    }
-    box.DownloadButton->setEnabled(!box.values.DownloadFileURL.isEmpty());
 
+    void readme() {
+        if (m_box.values.ReadmeFileURL.isEmpty())
+            return finish();
+        fetch(m_box.values.ReadmeFileURL, ReadmeMaxBytes, [this](const HttpResponse& response, QFile& file) {
+            if (response.failed()) {
+                m_box.ReadmeMemo->setPlainText(failureLine(response));
+            } else {
+                m_box.ReadmeMemo->setPlainText(loadText(file.readAll()));
+            }
+            finish();
+        });
+    }
+
+    void finish() {
+        m_file.reset();
+        m_box.DownloadButton->setEnabled(!m_box.values.DownloadFileURL.isEmpty());
+        done = true;
+        m_finished();
+    }
+
+    TNuxAppUpdate& m_owner;
+    std::function<void()> m_finished;
+    TNuxAppUpdateNotifyBox m_box;
+    QDeadlineTimer m_deadline;
+    QTimer m_timer;
+    std::unique_ptr<QTemporaryFile> m_file;
+    std::function<void(const char*, std::size_t)> m_data;
+    std::unique_ptr<HttpTransfer> m_transfer;
+    Fetched m_then;
+};
+
+TNuxAppUpdate::~TNuxAppUpdate() = default;
+
+void TNuxAppUpdate::CheckInBackground(std::function<bool()> mayOffer) {
+    m_background = std::make_unique<Check>(*this, [this, mayOffer = std::move(mayOffer)] {
+        // Offered from the event loop, once nothing else is under way; the check goes afterwards.
+        auto offer = std::make_shared<std::function<void()>>();
+        *offer = [this, mayOffer, offer] {
+            if (!m_background)
+                return;
+            if (mayOffer && !mayOffer()) {
+                QTimer::singleShot(100, this, *offer);
+                return;
+            }
+            const std::unique_ptr<Check> check = std::move(m_background);
+            const bool offered = conclude(*check, true);
+            emit backgroundCheckFinished(offered);
+        };
+        QTimer::singleShot(0, this, *offer);
+    });
+    try {
+        m_background->start();
+    } catch (...) {
+        m_background.reset();
+        throw;
+    }
+}
+
+bool TNuxAppUpdate::CheckForUpdate(bool Silent) {
+    m_background.reset(); // the quiet check is replaced by this one
+    QEventLoop wait;
+    Check check(*this, [&wait] { wait.quit(); });
+    check.start();
+    if (!check.done)
+        wait.exec();
+    return conclude(check, Silent);
+}
+
+bool TNuxAppUpdate::conclude(Check& check, bool Silent) {
+    TNuxAppUpdateNotifyBox& box = check.box();
     if (IsNewerVersion(box.values.Version.toStdString(), Version.toStdString())) {
         box.exec();
         return true;
     }
     if (!Silent) {
-        if (!checkFailure.isEmpty()) {
+        if (!check.checkFailure.isEmpty()) {
             MessageBox::ask(nullptr, QMessageBox::Warning,
-                            QStringLiteral("The check for updates could not be made.\n") + checkFailure,
+                            QStringLiteral("The check for updates could not be made.\n") + check.checkFailure,
                             QMessageBox::Ok);
         } else if (!box.values.Version.isEmpty() || box.values.UpdatePageURL.isEmpty()) {
             MessageBox::ask(nullptr, QMessageBox::Information,

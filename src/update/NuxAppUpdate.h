@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 namespace platform {
 class Platform;
 }
@@ -20,6 +23,7 @@ class TNuxAppUpdate : public QObject {
     Q_OBJECT
 public:
     explicit TNuxAppUpdate(platform::Platform& system, QObject* parent = nullptr);
+    ~TNuxAppUpdate() override;
 
     TNuxAppUpdateFileSizeUnit FileSizeUnit = TNuxAppUpdateFileSizeUnit::Auto;
     THashType HashType = THashType::None;
@@ -34,11 +38,30 @@ public:
     const QFont& FontReadme() const { return m_fontReadme; }
     void setFontReadme(const QFont& font) { m_fontReadme = font; }
 
-    // True when a newer version was found and offered (after its dialog closed).
+    // True when a newer version was found and offered (after its dialog closed). Waits for the check,
+    // keeping windows alive; a quiet check under way is replaced by this one.
     bool CheckForUpdate(bool Silent);
+    // The quiet check at start-up: returns at once; the event loop carries the transfers, and a newer
+    // version is offered once `mayOffer` allows (not in the middle of another action).
+    void CheckInBackground(std::function<bool()> mayOffer = {});
+    bool checkingInBackground() const { return m_background != nullptr; }
+
+    // The whole check ends within this; the two documents are capped.
+    static constexpr int CheckDeadlineMilliseconds = 15000;
+    static constexpr std::int64_t UpdateFileMaxBytes = 64 * 1024;
+    static constexpr std::int64_t ReadmeMaxBytes = 256 * 1024;
+
+    class Check;
+
+signals:
+    // A background check has ended; `offered` as CheckForUpdate's result.
+    void backgroundCheckFinished(bool offered);
 
 private:
+    bool conclude(Check& check, bool Silent);
+
     platform::Platform& m_system;
+    std::unique_ptr<Check> m_background;
     QFont m_font;
     QFont m_fontReadme;
 };

@@ -14,7 +14,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTemporaryFile>
 #include <QTimer>
+
+#include <filesystem>
 
 std::function<void(TNuxAppUpdateNotifyBox&)> TNuxAppUpdateNotifyBox::whenShown;
 
@@ -113,15 +116,19 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
     if (!IsPlainFileName(name.toStdString()))
         throw std::runtime_error("The download address does not name a file that can be saved: " +
                                  values.DownloadFileURL.toStdString());
-    const QString target = downloadFolder(m_system).filePath(name);
+    const QDir folder = downloadFolder(m_system);
+    const QString target = folder.filePath(name);
 
     TNuxAppUpdateDownloadBox download(this);
     download.setFont(font());
     download.format = [this](std::int64_t size) { return FormatFileSize(size); };
     download.HttpCli1.settings.proxyHost = HttpCli1.settings.proxyHost;
     download.HttpCli1.settings.proxyPort = HttpCli1.settings.proxyPort;
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Received under a new name of its own (created exclusively, so no link is followed), and given the
+    // installer's name only once it is whole and its hash matched: an earlier file of that name stays
+    // untouched by a download that fails.
+    QTemporaryFile file(folder.filePath(name + QStringLiteral(".XXXXXX.part")));
+    if (!file.open())
         throw std::runtime_error("Cannot create file \"" + target.toStdString() + "\". " +
                                  file.errorString().toStdString());
     download.FileLabel->setText(name);
@@ -138,11 +145,9 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
                                       : QStringLiteral("Downloading file using proxy server (%1:%2)")
                                             .arg(QString::fromStdString(HttpCli1.settings.proxyHost),
                                                  QString::fromStdString(HttpCli1.settings.proxyPort)));
-    if (maximum <= 0) {
-        file.close();
-        file.remove();
+    if (maximum <= 0)
         return;
-    }
+    download.HttpCli1.settings.maxBytes = std::min<std::int64_t>(maximum, InstallerMaxBytes);
 
     download.Timer1->start();
     download.StartTime = TNuxAppUpdateDownloadBox::clock();
@@ -172,15 +177,18 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
     file.close();
 
     if (!failed &&
-        !HashMatches(target.toStdString(), HashType, expectedHash(values, HashType).toStdString())) {
+        !HashMatches(file.fileName().toStdWString(), HashType, expectedHash(values, HashType).toStdString())) {
         failed = true;
         MessageBox::ask(this, QMessageBox::Critical, QStringLiteral("The downloaded file is corrupted."),
                         QMessageBox::Ok);
     }
-    if (failed) {
-        QFile::remove(target);
+    if (failed)
         return;
-    }
+    std::error_code error;
+    std::filesystem::rename(file.fileName().toStdWString(), target.toStdWString(), error);
+    if (error)
+        throw std::runtime_error("Cannot create file \"" + target.toStdString() + "\". " + error.message());
+    file.setAutoRemove(false); // it has its final name now
     MessageBox::ask(this, QMessageBox::Information,
                     QStringLiteral("The application will close to start the update."), QMessageBox::Ok);
     QCoreApplication::quit();

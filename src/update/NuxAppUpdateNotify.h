@@ -35,6 +35,9 @@ public:
     TNuxAppUpdateFileSizeUnit FileSizeUnit = TNuxAppUpdateFileSizeUnit::Auto;
     THashType HashType = THashType::None;
 
+    // No installer is larger than this, whatever a server announces.
+    static constexpr std::int64_t InstallerMaxBytes = 512ll * 1024 * 1024;
+
     QString FormatFileSize(std::int64_t size) const;
     void OpenWebPageButtonClick();
     void DownloadButtonClick();

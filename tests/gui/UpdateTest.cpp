@@ -65,6 +65,15 @@ class UpdateTest : public QObject {
         return QString::fromStdWString((m_system->localAppDataFolder() / "Downloaded Installations").wstring());
     }
 
+    // Every test starts with an installer of an earlier update in the download folder; only a verified
+    // download may replace it.
+    static constexpr char kEarlier[] = "an earlier installer";
+    bool onlyTheEarlierInstaller() {
+        const QStringList files = QDir(downloads()).entryList(QDir::Files);
+        QFile file(QDir(downloads()).filePath("Setup.exe"));
+        return files == QStringList{"Setup.exe"} && file.open(QIODevice::ReadOnly) && file.readAll() == kEarlier;
+    }
+
     void serveUpdateFile(const std::string& section) {
         m_server->on("/VantrelUpdate.txt", {Server::response("200 OK", {}, section)});
     }
@@ -123,6 +132,8 @@ private slots:
         m_server->on("/files/Setup.exe",
                      {Server::response("200 OK", {"Content-Length: " + std::to_string(m_installer.size())},
                                        m_installer)});
+        QFile earlier(QDir(downloads()).filePath("Setup.exe"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(kEarlier) > 0);
     }
     void cleanup() {
         TNuxAppUpdateNotifyBox::whenShown = nullptr;
@@ -253,7 +264,7 @@ private slots:
         MessageBox::setNextAnswer(QMessageBox::Ok);
         download();
         QCOMPARE(MessageBox::lastText(), message);
-        QVERIFY(QDir(downloads()).isEmpty());
+        QVERIFY(onlyTheEarlierInstaller());
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }
 
@@ -267,6 +278,8 @@ private slots:
             << Server::response("200 OK", {"Content-Length: 2147483648"}, m_installer);
         QTest::newRow("redirected to a file")
             << Server::response("302 Found", {"Location: file:///etc/passwd"}, "");
+        QTest::newRow("larger than any installer")
+            << Server::response("200 OK", {"Content-Length: 629145600"}, m_installer);
         QTest::newRow("truncated body") << Server::response(
             "200 OK", {"Content-Length: " + std::to_string(m_installer.size() + 99999)}, m_installer);
     }
@@ -277,7 +290,7 @@ private slots:
         serveUpdateFile(section("1.0.4.9"));
         download();
         QVERIFY(MessageBox::lastText().isEmpty());
-        QVERIFY(QDir(downloads()).isEmpty());
+        QVERIFY(onlyTheEarlierInstaller());
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }
 
@@ -287,13 +300,13 @@ private slots:
         MessageBox::setNextAnswer(QMessageBox::Ok);
         download();
         QVERIFY(MessageBox::lastText().startsWith("The download address does not name a file"));
-        QVERIFY(QDir(downloads()).isEmpty());
+        QVERIFY(onlyTheEarlierInstaller());
     }
 
     void anAddressWithoutASlashNamesTheWholeFileAndFetchesNothing() {
         serveUpdateFile("[UpdateTest]\r\nVersion=1.0.4.9\r\nDownloadFileURL=Setup.exe\r\n");
         download();
-        QVERIFY(QDir(downloads()).isEmpty());
+        QVERIFY(onlyTheEarlierInstaller());
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }
 
@@ -319,7 +332,7 @@ private slots:
         poll.start(5);
         download();
         QCOMPARE(MessageBox::lastText(), QString("The update was not completed."));
-        QVERIFY(QDir(downloads()).isEmpty());
+        QVERIFY(onlyTheEarlierInstaller());
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }
 
@@ -328,12 +341,37 @@ private slots:
         qputenv("QUELLIX_UPDATE_FILE_URL", m_server->url("/VantrelUpdate.txt").c_str());
         GuiFixture fixture;
         TfrmQLXP window(fixture.system());
-        QCOMPARE(m_shown, 1); // offered while the window was being made
+        QCOMPARE(m_shown, 0); // nothing is fetched before the window shows
+        window.show();
+        QTRY_COMPARE(m_shown, 1);
         QCOMPARE(window.updater().HashType, THashType::SHA1);
         serveUpdateFile(section("1.0.4.8"));
         MessageBox::setNextAnswer(QMessageBox::Ok);
         QTest::mouseClick(window.form()->btnUpdate, Qt::LeftButton);
         QCOMPARE(MessageBox::lastText(), QString("There are no new versions available."));
+        qputenv("QUELLIX_UPDATE_FILE_URL", "");
+    }
+
+    // A server that accepts and never answers holds nothing up: the window is there and works.
+    void aStalledServerNeverHoldsTheWindow() {
+        Server::Reply stalled{Server::response("200 OK", {"Content-Length: 100"}, std::string(100, 'x'))};
+        stalled.pauseAfter = 1;
+        m_server->on("/VantrelUpdate.txt", stalled);
+        qputenv("QUELLIX_UPDATE_FILE_URL", m_server->url("/VantrelUpdate.txt").c_str());
+        {
+            GuiFixture fixture;
+            TfrmQLXP window(fixture.system());
+            window.show();
+            QTRY_VERIFY(!m_server->requests().empty());
+            QVERIFY(window.updater().checkingInBackground());
+            auto* ui = window.form();
+            ui->pcMain->setCurrentWidget(ui->tbUI);
+            MessageBox::setNextAnswer(QMessageBox::Ok);
+            QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+            QCOMPARE(MessageBox::lastText(), QString("You must select at least one option first."));
+            QVERIFY(window.updater().checkingInBackground());
+        } // closing the window ends the transfer
+        m_server->resume();
         qputenv("QUELLIX_UPDATE_FILE_URL", "");
     }
 
