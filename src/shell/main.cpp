@@ -7,6 +7,12 @@
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
 #include "shell/uUpdate.h"
+#ifdef QUELLIX_TEST_HOOKS
+#include "shell/MessageBox.h"
+#include "update/NuxAppUpdateNotify.h"
+
+#include <QPushButton>
+#endif
 
 #include "ui_uQLXP.h"
 
@@ -32,6 +38,19 @@ void exitAfterShowWhenAsked([[maybe_unused]] TfrmQLXP* window) {
                      qPrintable(window->form()->lbVersion->text()));
         QApplication::quit();
     });
+#endif
+}
+
+// For the test that the program really ends for an update (builds with test hooks only):
+// QUELLIX_ACCEPT_UPDATE presses Download in the offer of a newer version and OK in what follows.
+void acceptUpdateWhenAsked() {
+#ifdef QUELLIX_TEST_HOOKS
+    if (!qEnvironmentVariableIsSet("QUELLIX_ACCEPT_UPDATE"))
+        return;
+    TNuxAppUpdateNotifyBox::whenShown = [](TNuxAppUpdateNotifyBox& box) {
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        box.DownloadButton->click();
+    };
 #endif
 }
 
@@ -66,6 +85,7 @@ int main(int argc, char** argv) {
     TfrmEdit edit(mainWindow.engine());
     frmEdit = &edit;
 
+    acceptUpdateWhenAsked();
     mainWindow.show();
     exitAfterShowWhenAsked(&mainWindow);
     return app.exec();

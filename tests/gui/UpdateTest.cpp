@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -373,6 +374,37 @@ private slots:
         } // closing the window ends the transfer
         m_server->resume();
         qputenv("QUELLIX_UPDATE_FILE_URL", "");
+    }
+
+    // The offer at start-up comes from the running event loop, so Download there really ends the
+    // program before the installer that replaces it runs.
+    void downloadFromTheStartOfferEndsTheProgram() {
+#ifndef QUELLIX_BINARY
+        QSKIP("the program's own binary is run where it is built for this system");
+#else
+        // The update file's section is named after the program that reads it.
+        const std::string program = QFileInfo(QUELLIX_BINARY).baseName().toStdString();
+        serveUpdateFile("[" + program + "]" + section("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\n").substr(12));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QUELLIX_UPDATE_FILE_URL", QString::fromStdString(m_server->url("/VantrelUpdate.txt")));
+        environment.insert("QUELLIX_ACCEPT_UPDATE", "1");
+        QDir(m_scratch.path()).mkpath("program-tmp"); // its instance lock stays out of the checked folder
+        environment.insert("TMPDIR", m_scratch.filePath("program-tmp"));
+        environment.insert("WINEPREFIX", QString::fromStdWString((m_installation->root() / "prefix").wstring()));
+        QProcess quellix;
+        quellix.setProcessEnvironment(environment);
+        quellix.setProcessChannelMode(QProcess::MergedChannels);
+        quellix.start(QUELLIX_BINARY, {});
+        const bool ended = quellix.waitForFinished(60000);
+        if (!ended)
+            quellix.kill();
+        QVERIFY2(ended, qPrintable("the program must end once the download is verified: " + quellix.readAll()));
+        QCOMPARE(quellix.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(quellix.exitCode(), 0);
+        const QString target = QDir(downloads()).filePath("Setup.exe");
+        QCOMPARE(record(StartRecorder::Programs), QDir::toNativeSeparators(target) + "\n");
+#endif
     }
 
     void timesAreShownAsATimeOfDayAcrossMidnight() {
