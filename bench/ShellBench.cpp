@@ -4,6 +4,7 @@
 
 #include "BenchInstallations.h"
 #include "BenchSummary.h"
+#include "LoopbackHttpServer.h"
 #include "StandIn.h"
 
 #include <cstdlib>
@@ -52,6 +53,21 @@ void Quellix(benchmark::State& state) {
 }
 BENCHMARK(Quellix)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
+// The same with an update server that accepts the connection and never answers.
+void QuellixStalledServer(benchmark::State& state) {
+    LoopbackHttpServer server;
+    LoopbackHttpServer::Reply silence{LoopbackHttpServer::response("200 OK", {"Content-Length: 10"}, "0123456789")};
+    silence.pauseAfter = 1;
+    server.on("/VantrelUpdate.txt", silence);
+    const std::vector<std::string> env = {
+        "QT_QPA_PLATFORM=offscreen", "QUELLIX_EXIT_AFTER_SHOW=", "QUELLIX_UPDATE_FILE_URL=" + server.url("/VantrelUpdate.txt"),
+        "WINEPREFIX=" + (demo().root() / "prefix").string(), "TMPDIR=" + demo().root().string()};
+    for (auto _ : state)
+        runToEnd(QUELLIX_BINARY, env);
+    server.resume();
+}
+BENCHMARK(QuellixStalledServer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
 void BareQt(benchmark::State& state) {
     for (auto _ : state)
         runToEnd(BARE_QT_BINARY, {"QT_QPA_PLATFORM=offscreen"});
@@ -82,6 +98,8 @@ int main(int argc, char** argv) {
     return bench::runAndSummarise(argc, argv, [](const bench::CollectingReporter& results) {
         bench::printMeasure("startup_vs_bare_qt",
                             results.nanoseconds("Quellix") / results.nanoseconds("BareQt"), "<=", 1.5);
+        bench::printMeasure("startup_stalled_vs_bare_qt",
+                            results.nanoseconds("QuellixStalledServer") / results.nanoseconds("BareQt"), "<=", 1.5);
         bench::printMeasure("rules_eval_us", results.nanoseconds("AllRules") / 1e3, "<=", 50);
     });
 }
