@@ -1,0 +1,97 @@
+#include "TlsLoopbackServer.h"
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+void run(const std::string& command) {
+    if (std::system((command + " 2>/dev/null").c_str()) != 0)
+        throw std::runtime_error("failed: " + command);
+}
+
+} // namespace
+
+ThrowAwayCertificates::ThrowAwayCertificates(const std::filesystem::path& folder)
+    : authority(folder / "ca.pem"), otherAuthority(folder / "other-ca.pem"), serverCertificate(folder / "server.pem"),
+      serverKey(folder / "server.key") {
+    const std::string in = "'" + folder.string() + "'/";
+    for (const char* name : {"ca", "other-ca"})
+        run("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj '/CN=Test " + std::string(name) + "' -keyout " +
+            in + name + ".key -out " + in + name + ".pem");
+    run("openssl req -newkey rsa:2048 -nodes -subj '/CN=localhost' -keyout " + in + "server.key -out " + in +
+        "server.csr");
+    run("printf 'subjectAltName=DNS:localhost\\n' > " + in + "server.ext");
+    run("openssl x509 -req -days 1 -in " + in + "server.csr -CA " + in + "ca.pem -CAkey " + in +
+        "ca.key -CAcreateserial -extfile " + in + "server.ext -out " + in + "server.pem");
+}
+
+struct TlsLoopbackServer::Context {
+    SSL_CTX* ssl = nullptr;
+};
+
+TlsLoopbackServer::TlsLoopbackServer(const ThrowAwayCertificates& certificates,
+                                     std::map<std::string, std::string> replies)
+    : m_context(new Context), m_replies(std::move(replies)) {
+    m_context->ssl = SSL_CTX_new(TLS_server_method());
+    if (SSL_CTX_use_certificate_file(m_context->ssl, certificates.serverCertificate.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_use_PrivateKey_file(m_context->ssl, certificates.serverKey.c_str(), SSL_FILETYPE_PEM) != 1)
+        throw std::runtime_error("the server certificate cannot be loaded");
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(m_listener, 16);
+    socklen_t length = sizeof address;
+    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { serve(); });
+}
+
+TlsLoopbackServer::~TlsLoopbackServer() {
+    m_stopping = true;
+    m_thread.join();
+    ::close(m_listener);
+    SSL_CTX_free(m_context->ssl);
+    delete m_context;
+}
+
+void TlsLoopbackServer::serve() {
+    while (!m_stopping) {
+        pollfd ready{m_listener, POLLIN, 0};
+        if (::poll(&ready, 1, 50) <= 0)
+            continue;
+        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            continue;
+        SSL* connection = SSL_new(m_context->ssl);
+        SSL_set_fd(connection, client);
+        if (SSL_accept(connection) == 1) { // a client that refuses the certificate ends here
+            std::string request;
+            char buffer[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const int got = SSL_read(connection, buffer, sizeof buffer);
+                if (got <= 0)
+                    break;
+                request.append(buffer, size_t(got));
+            }
+            const size_t pathStart = request.find(' ') + 1;
+            const std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
+            const auto reply = m_replies.find(path);
+            const std::string bytes =
+                reply != m_replies.end() ? reply->second : "HTTP/1.0 404 Nothing Here\r\nContent-Length: 0\r\n\r\n";
+            SSL_write(connection, bytes.data(), int(bytes.size()));
+            SSL_shutdown(connection);
+        }
+        SSL_free(connection);
+        ::close(client);
+    }
+}

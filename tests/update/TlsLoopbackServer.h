@@ -1,0 +1,33 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+
+// Certificates made for one test run with the openssl tool: an authority, a server certificate it
+// signed for "localhost" only, and a second authority that signed nothing here.
+struct ThrowAwayCertificates {
+    explicit ThrowAwayCertificates(const std::filesystem::path& folder);
+    std::filesystem::path authority, otherAuthority, serverCertificate, serverKey;
+};
+
+// An HTTPS server on 127.0.0.1 answering each path with fixed bytes, one connection at a time.
+class TlsLoopbackServer {
+public:
+    TlsLoopbackServer(const ThrowAwayCertificates& certificates, std::map<std::string, std::string> replies);
+    ~TlsLoopbackServer();
+    int port() const { return m_port; }
+
+private:
+    void serve();
+
+    struct Context;
+    Context* m_context = nullptr;
+    std::map<std::string, std::string> m_replies;
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_thread;
+};
