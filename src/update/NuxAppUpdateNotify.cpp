@@ -1,5 +1,6 @@
 #include "update/NuxAppUpdateNotify.h"
 
+#include "platform/FileMove.h"
 #include "platform/Platform.h"
 #include "shell/MessageBox.h"
 #include "update/NuxAppUpdate.h"
@@ -14,10 +15,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QTimer>
 
-#include <filesystem>
 
 std::function<void(TNuxAppUpdateNotifyBox&)> TNuxAppUpdateNotifyBox::whenShown;
 
@@ -127,10 +127,19 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
     // Received under a new name of its own (created exclusively, so no link is followed), and given the
     // installer's name only once it is whole and its hash matched: an earlier file of that name stays
     // untouched by a download that fails.
-    QTemporaryFile file(folder.filePath(name + QStringLiteral(".XXXXXX.part")));
-    if (!file.open())
+    QFile file(folder.filePath(name + QLatin1Char('.') +
+                               QString::number(QRandomGenerator::system()->generate64(), 16) + ".part"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw std::runtime_error("Cannot create file \"" + target.toStdString() + "\". " +
                                  file.errorString().toStdString());
+    struct RemoveUnlessPlaced {
+        QFile& file;
+        bool placed = false;
+        ~RemoveUnlessPlaced() {
+            if (!placed)
+                file.remove();
+        }
+    } partial{file};
     download.FileLabel->setText(name);
     download.ProgressBar1->setValue(0);
 
@@ -184,11 +193,10 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
     }
     if (failed)
         return;
-    std::error_code error;
-    std::filesystem::rename(file.fileName().toStdWString(), target.toStdWString(), error);
-    if (error)
+    file.close();
+    if (const std::error_code error = platform::moveReplacing(file.fileName().toStdWString(), target.toStdWString()))
         throw std::runtime_error("Cannot create file \"" + target.toStdString() + "\". " + error.message());
-    file.setAutoRemove(false); // it has its final name now
+    partial.placed = true;
     MessageBox::ask(this, QMessageBox::Information,
                     QStringLiteral("The application will close to start the update."), QMessageBox::Ok);
     QCoreApplication::quit();
