@@ -1,8 +1,8 @@
 // A 256 MiB download through the download dialog (offscreen), against the curl command line, both from
 // the same loopback server.
 #include "platform/wine/WinePlatform.h"
-#include "shell/MessageBox.h"
-#include "update/NuxAppUpdateNotify.h"
+#include "widgets/MessageBox.h"
+#include "updater/NuxAppUpdateNotify.h"
 
 #include "BenchSummary.h"
 #include "LoopbackHttpServer.h"

@@ -1,6 +1,6 @@
 #include "adverts/Dropper.h"
 
-#include "shell/ScreenCursors.h"
+#include "widgets/ScreenCursors.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -3,9 +3,9 @@
 #include "adverts/ColorDialog.h"
 #include "adverts/Dropper.h"
 #include "engine/PatchTable.h"
-#include "shell/Handlers.h"
-#include "shell/MessageBox.h"
-#include "shell/Pictures.h"
+#include "widgets/Handlers.h"
+#include "widgets/MessageBox.h"
+#include "widgets/Pictures.h"
 
 #include "ui_uEdit.h"
 

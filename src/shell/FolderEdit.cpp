@@ -1,7 +1,7 @@
 #include "shell/FolderEdit.h"
 
 #include "platform/Platform.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

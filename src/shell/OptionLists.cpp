@@ -56,28 +56,29 @@ bool checked(const QTreeWidget* list, int index) {
 }
 } // namespace
 
+bool Checked(const QTreeWidget* list, int index) {
+    return checked(list, index);
+}
+
 bool AnyAdvertChecked(const QTreeWidget* list) {
-    for (int i = 0; i <= 4; ++i)
-        if (checked(list, i))
-            return true;
-    return false;
+    return AnyAdvertTicked(TicksOf<AdvertTicks>(list));
 }
 
 bool SettingChecked(const QTreeWidget* list) {
-    return checked(list, 6) || checked(list, 7) || checked(list, 8);
+    return SettingTicked(TicksOf<AdvertTicks>(list));
 }
 
 bool ReplacementNeeded(const QTreeWidget* list) {
-    return checked(list, 1) || checked(list, 3);
+    return ReplacementTicked(TicksOf<AdvertTicks>(list));
 }
 
 void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, TPellum& engine,
                            platform::Platform& system) {
     editButton->setVisible(system.fileExists(HtmlReplacementPath));
-    ListItem(list, 6)->setText(
+    ListItem(list, AdvertOption::MultipleInstances)->setText(
         0, engine.CheckMulti()
                ? QStringLiteral("Disable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8")
                : QStringLiteral("Enable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8"));
-    ListItem(list, 8)->setText(0, engine.CheckSmiley() ? QStringLiteral("Disable Smiley Search")
+    ListItem(list, AdvertOption::SmileySearch)->setText(0, engine.CheckSmiley() ? QStringLiteral("Disable Smiley Search")
                                                        : QStringLiteral("Enable Smiley Search"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Options.h"
+
 #include <QString>
 
 class QPushButton;
@@ -17,6 +19,14 @@ QTreeWidgetItem* ListItem(const QTreeWidget* list, int index);
 int ItemIndex(const QTreeWidget* list, const QTreeWidgetItem* item);
 
 bool AnyChecked(const QTreeWidget* list);
+bool Checked(const QTreeWidget* list, int index);
+// The ticks of a list, for the workflows.
+template <typename T> T TicksOf(const QTreeWidget* list) {
+    T ticks;
+    for (int i = 0; i < ItemCount(list); ++i)
+        ticks.set(i, Checked(list, i));
+    return ticks;
+}
 void CheckAll(QTreeWidget* list);
 void UncheckAll(QTreeWidget* list);
 // Items 0 to 4: the options that patch the executable.

@@ -8,13 +8,13 @@
 #include "help/Previews.h"
 #include "help/uHelp.h"
 #include "shell/AvailabilityDelegate.h"
-#include "shell/Handlers.h"
+#include "widgets/Handlers.h"
 #include "shell/OptionLists.h"
-#include "shell/Pictures.h"
-#include "shell/ScreenCursors.h"
+#include "widgets/Pictures.h"
+#include "widgets/ScreenCursors.h"
 #include "shell/Windows.h"
 #include "shell/uUpdate.h"
-#include "update/NuxAppUpdate.h"
+#include "updater/NuxAppUpdate.h"
 
 #include "ui_uQLXP.h"
 
@@ -88,6 +88,14 @@ TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
     setUpLists();
     connectHandlers();
     runHandler(this, [this] { FormCreate(); });
+}
+
+QString TfrmQLXP::messengerVersionShown() const {
+    return ui->lbVersion->text();
+}
+
+QString TfrmQLXP::advertFolder() const {
+    return ui->dePath->text();
 }
 
 // FormDestroy: the engine and its image go with the window.

@@ -14,7 +14,6 @@ namespace Ui {
 class TfrmQLXP;
 }
 class Dropper;
-class InstalledSkins;
 class TNuxAppUpdate;
 class QTimer;
 class QTreeWidget;
@@ -28,6 +27,10 @@ public:
     ~TfrmQLXP() override;
 
     Ui::TfrmQLXP* form() const { return ui.get(); }
+    // The messenger version the advert page shows.
+    QString messengerVersionShown() const;
+    // The advert page's messenger folder, as typed.
+    QString advertFolder() const;
     TPellum& engine() const { return *Engine; }
     const TmxStorage& storage() const { return mxStorage; }
 
@@ -70,11 +73,6 @@ private:
     void setUpUpdates();
     void connectHandlers();
     void tabShown(int index);
-    bool ticked(int index) const;
-    // The checks before an "Apply Options" changes the messenger; each failure says why. A run that
-    // writes the registry also needs the registry writable, checked before anything changes.
-    bool messengerMayChange(const QString& folder, const QTreeWidget* list, bool writesRegistry = false);
-    void runAdvertOptions(const InstalledSkins& skins, const std::optional<std::string>& imWindow);
 
     std::unique_ptr<Ui::TfrmQLXP> ui;
     platform::Platform& m_system;

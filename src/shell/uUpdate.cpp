@@ -1,6 +1,6 @@
 #include "shell/uUpdate.h"
 
-#include "shell/Pictures.h"
+#include "widgets/Pictures.h"
 
 #include "ui_uUpdate.h"
 

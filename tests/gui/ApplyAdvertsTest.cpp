@@ -1,7 +1,7 @@
 #include "adverts/uStatus.h"
 #include "engine/MessengerLocator.h"
 #include "shell/FolderEdit.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"

@@ -1,5 +1,5 @@
 #include "adverts/uStatus.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"

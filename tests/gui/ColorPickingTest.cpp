@@ -1,8 +1,8 @@
 #include "adverts/ColorDialog.h"
 #include "adverts/Dropper.h"
 #include "adverts/uEdit.h"
-#include "shell/MessageBox.h"
-#include "shell/ScreenCursors.h"
+#include "widgets/MessageBox.h"
+#include "widgets/ScreenCursors.h"
 #include "shell/uQLXP.h"
 
 #include "GuiTestSupport.h"

@@ -1,5 +1,5 @@
 #include "shell/AvailabilityDelegate.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "shell/OptionLists.h"
 #include "shell/uQLXP.h"
 #include "shell/uUpdate.h"

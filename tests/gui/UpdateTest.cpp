@@ -1,7 +1,7 @@
-#include "shell/MessageBox.h"
-#include "update/NuxAppUpdate.h"
-#include "update/NuxAppUpdateDownload.h"
-#include "update/NuxAppUpdateNotify.h"
+#include "widgets/MessageBox.h"
+#include "updater/NuxAppUpdate.h"
+#include "updater/NuxAppUpdateDownload.h"
+#include "updater/NuxAppUpdateNotify.h"
 
 #include "GuiTestSupport.h"
 #include "LoopbackHttpServer.h"

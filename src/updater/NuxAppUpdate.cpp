@@ -1,8 +1,8 @@
-#include "update/NuxAppUpdate.h"
+#include "updater/NuxAppUpdate.h"
 
 #include "platform/Platform.h"
-#include "shell/MessageBox.h"
-#include "update/NuxAppUpdateNotify.h"
+#include "widgets/MessageBox.h"
+#include "updater/NuxAppUpdateNotify.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

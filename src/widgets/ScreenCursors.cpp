@@ -1,4 +1,4 @@
-#include "shell/ScreenCursors.h"
+#include "widgets/ScreenCursors.h"
 
 #include <QHash>
 

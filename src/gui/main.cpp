@@ -2,19 +2,17 @@
 #include "adverts/uEdit.h"
 #include "adverts/uStatus.h"
 #include "help/uHelp.h"
-#include "shell/Pictures.h"
+#include "widgets/Pictures.h"
 #include "shell/SingleInstance.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
 #include "shell/uUpdate.h"
 #ifdef QUELLIX_TEST_HOOKS
-#include "shell/MessageBox.h"
-#include "update/NuxAppUpdateNotify.h"
+#include "widgets/MessageBox.h"
+#include "updater/NuxAppUpdateNotify.h"
 
 #include <QPushButton>
 #endif
-
-#include "ui_uQLXP.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -35,7 +33,7 @@ void exitAfterShowWhenAsked([[maybe_unused]] TfrmQLXP* window) {
         if (!picture.isEmpty())
             window->grab().save(picture);
         std::fprintf(stderr, "Quellix: shown with Yahoo! Messenger version %s\n",
-                     qPrintable(window->form()->lbVersion->text()));
+                     qPrintable(window->messengerVersionShown()));
         QApplication::quit();
     });
 #endif
@@ -78,7 +76,7 @@ int main(int argc, char** argv) {
         mainWindow.bringForward();
     });
 
-    TfrmStatus status([&mainWindow] { return mainWindow.form()->dePath->text(); }, platform::current());
+    TfrmStatus status([&mainWindow] { return mainWindow.advertFolder(); }, platform::current());
     frmStatus = &status;
     TfrmHelp help(mainWindow.storage());
     frmHelp = &help;

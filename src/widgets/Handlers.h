@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QObject>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "update/NuxAppUpdateNotify.h"
+#include "updater/NuxAppUpdateNotify.h"
 
 #include "platform/FileMove.h"
 #include "platform/Platform.h"
-#include "shell/MessageBox.h"
-#include "update/NuxAppUpdate.h"
-#include "update/NuxAppUpdateDownload.h"
+#include "widgets/MessageBox.h"
+#include "updater/NuxAppUpdate.h"
+#include "updater/NuxAppUpdateDownload.h"
 
 #include <QCoreApplication>
 #include <QDir>

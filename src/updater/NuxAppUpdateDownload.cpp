@@ -1,6 +1,6 @@
-#include "update/NuxAppUpdateDownload.h"
+#include "updater/NuxAppUpdateDownload.h"
 
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,0 +1,31 @@
+// "Apply Options" on the clean page.
+#include "adverts/uStatus.h"
+#include "shell/OptionLists.h"
+#include "shell/Windows.h"
+#include "shell/uQLXP.h"
+#include "widgets/MessageBox.h"
+#include "workflows/Clean.h"
+
+#include "ui_uQLXP.h"
+
+void TfrmQLXP::btnCleanClick() {
+    if (m_busy)
+        return; // an advert run is under way and owns the image and the status window
+    const CleanRun run{ui->dePath->text().toStdString(), TicksOf<CleanTicks>(ui->lvClean)};
+    if (const std::string refusal = CleanRefusal(m_system, run); !refusal.empty()) {
+        MessageBox::plain(this, QString::fromStdString(refusal));
+        return;
+    }
+    TfrmStatus& status = *frmStatus;
+    status.showStatus();
+    CleanPlan plan;
+    if (const std::string refusal = PlanClean(m_system, run, plan); !refusal.empty()) {
+        MessageBox::plain(this, QString::fromStdString(refusal));
+        status.closeWindow();
+        return;
+    }
+    ApplyClean(*Engine, m_system, run, plan, [&status](std::string_view line) { status.addLine(QString::fromUtf8(line.data(), qsizetype(line.size()))); });
+    UncheckAll(ui->lvClean);
+    status.finish();
+    RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);
+}

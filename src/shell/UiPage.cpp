@@ -1,0 +1,28 @@
+// "Apply Options" on the UI page.
+#include "adverts/uStatus.h"
+#include "shell/OptionLists.h"
+#include "shell/Windows.h"
+#include "shell/uQLXP.h"
+#include "widgets/MessageBox.h"
+#include "workflows/UiApply.h"
+
+#include "ui_uQLXP.h"
+
+void TfrmQLXP::btnUIApplyClick() {
+    if (m_busy)
+        return; // an advert run is under way and owns the status window
+    const UiRun run{ui->deUpath->text().toStdString(), TicksOf<UiTicks>(ui->lvUI)};
+    std::string friendList;
+    if (const std::string refusal = UiRunRefusal(m_system, run, friendList); !refusal.empty()) {
+        MessageBox::plain(this, QString::fromStdString(refusal));
+        return;
+    }
+    TfrmStatus& status = *frmStatus;
+    status.showStatus();
+    const auto card = mxStorage.content(TmxStorage::Contact);
+    ApplyUi(m_system, run, std::move(friendList),
+            std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
+            [&status](std::string_view line) { status.addLine(QString::fromUtf8(line.data(), qsizetype(line.size()))); });
+    UncheckAll(ui->lvUI);
+    status.finish();
+}

@@ -1,0 +1,28 @@
+#include "workflows/UiApply.h"
+
+#include "skins/FriendListEditor.h"
+#include "skins/InstalledSkins.h"
+
+#include <array>
+
+std::string UiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList) {
+    if (std::string refusal = ChangeRefusal(system, run.folder, run.ticked.any(), false); !refusal.empty())
+        return refusal;
+    // The template is the installation's own friend list, marked; one not recognised stays untouched.
+    InstalledSkins::Text skin = InstalledSkins(system, run.folder).friendListTemplate();
+    if (!skin.text)
+        return skin.refusal;
+    friendList = std::move(*skin.text);
+    return {};
+}
+
+void ApplyUi(platform::Platform& system, const UiRun& run, std::string friendList, std::string_view emptyCard,
+             const AddLine& addLine) {
+    const InstalledSkins skins(system, run.folder);
+    std::array<bool, UiOption::Count> ticked{};
+    for (int option = 0; option < UiOption::Count; ++option)
+        ticked[option] = run.ticked[option];
+    // The skin is edited as bytes: every byte outside the edits goes back out unchanged.
+    ApplyUiOptions(friendList, ticked, [&] { skins.write(Skin::ContactCard, emptyCard); }, addLine);
+    skins.write(Skin::FriendList, friendList);
+}
