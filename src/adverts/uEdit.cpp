@@ -27,6 +27,7 @@ TfrmEdit::TfrmEdit(TPellum& engine, platform::Platform& system, QWidget* parent)
       m_engine(engine), m_system(system), tmrDropp(new QTimer(this)) {
     setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
     ui->setupUi(this);
+    setFixedSize(345, 295); // a dialog border: not resizable
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     setFont(font);

@@ -76,7 +76,7 @@ bool noHtmlFile(RuleInputs& in) {
 
 } // namespace
 
-const std::array<OptionRule, 9> AdvertOptionRules{{
+const std::array<OptionRule, AdvertOption::Count> AdvertOptionRules{{
     {notListed, notListed},             // main advert
     {notListed, notListed},             // change room banner
     {notListed, notListed},             // chat room advert
@@ -88,4 +88,4 @@ const std::array<OptionRule, 9> AdvertOptionRules{{
     {notTenOrEleven, notTenOrEleven},                 // smiley search
 }};
 
-const std::array<Rule, 3> CleanOptionRules{{noBackup, noHtmlFile, notTenOrEleven}};
+const std::array<Rule, CleanOption::Count> CleanOptionRules{{noBackup, noHtmlFile, notTenOrEleven}};

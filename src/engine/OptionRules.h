@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Options.h"
 #include "engine/Vantrel.h"
 #include "platform/Platform.h"
 
@@ -38,8 +39,8 @@ struct OptionRule {
     Rule checkRefused;
 };
 
-extern const std::array<OptionRule, 9> AdvertOptionRules;
-extern const std::array<Rule, 3> CleanOptionRules;
+extern const std::array<OptionRule, AdvertOption::Count> AdvertOptionRules; // in list order
+extern const std::array<Rule, CleanOption::Count> CleanOptionRules;
 
 // A messenger release this program offers version-bound options for: a number from `low` to `high`.
 bool MajorWithin(RuleInputs& in, int low, int high);

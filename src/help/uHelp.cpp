@@ -9,7 +9,7 @@ TfrmHelp::TfrmHelp(const TmxStorage& storage, QWidget* parent)
     : QWidget(parent, Qt::Dialog), wbHelp(new QTextBrowser(this)) {
     setWindowTitle(QStringLiteral(" Help Document"));
     setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
-    resize(641, 458);
+    setFixedSize(641, 458); // a dialog border: not resizable
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);

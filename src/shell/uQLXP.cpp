@@ -263,10 +263,16 @@ void TfrmQLXP::btnUpdateClick() {
 }
 
 namespace {
-// A secondary window shown without blocking the main one, or brought to the front when it shows already.
-void showModeless(QWidget* window) {
+// A secondary window shown without blocking the main one, centred over `area` when it opens, or
+// brought to the front when it shows already.
+void showModeless(QWidget* window, const QRect& area) {
     if (!window)
         return;
+    if (!window->isVisible()) {
+        window->show(); // its frame is known once it shows
+        const QSize frame = window->frameGeometry().size();
+        window->move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    }
     window->show();
     window->raise();
     window->activateWindow();
@@ -274,7 +280,7 @@ void showModeless(QWidget* window) {
 } // namespace
 
 void TfrmQLXP::btnHelpClick() {
-    showModeless(frmHelp);
+    showModeless(frmHelp, screen()->availableGeometry());
 }
 
 void TfrmQLXP::imgDonateClick() {
@@ -296,7 +302,7 @@ void TfrmQLXP::shColorMouseUp() {
 }
 
 void TfrmQLXP::btnReplaceClick() {
-    showModeless(frmEdit);
+    showModeless(frmEdit, frameGeometry());
 }
 
 bool TfrmQLXP::advertOptionPaintedGrey(int index) {

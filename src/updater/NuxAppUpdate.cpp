@@ -1,6 +1,7 @@
 #include "updater/NuxAppUpdate.h"
 
 #include "platform/Platform.h"
+#include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
 #include "updater/NuxAppUpdateNotify.h"
 
@@ -109,12 +110,13 @@ private:
         m_file->flush();
         m_file->seek(0);
         const Fetched then = std::move(m_then);
-        try {
+        bool failed = true;
+        runHandler(nullptr, [&] {
             then(response, *m_file);
-        } catch (const std::exception& error) {
-            MessageBox::error(nullptr, QString::fromStdString(error.what()));
+            failed = false;
+        });
+        if (failed)
             finish();
-        }
     }
 
     void updateFileFetched(const HttpResponse& response, QFile& file) {

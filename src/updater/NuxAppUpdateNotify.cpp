@@ -2,6 +2,7 @@
 
 #include "platform/FileMove.h"
 #include "platform/Platform.h"
+#include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
 #include "updater/NuxAppUpdate.h"
 #include "updater/NuxAppUpdateDownload.h"
@@ -44,13 +45,7 @@ TNuxAppUpdateNotifyBox::TNuxAppUpdateNotifyBox(platform::Platform& system, QWidg
     setTabOrder(OpenWebPageButton, OKButton);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(OpenWebPageButton, &QPushButton::clicked, this, [this] { OpenWebPageButtonClick(); });
-    connect(DownloadButton, &QPushButton::clicked, this, [this] {
-        try {
-            DownloadButtonClick();
-        } catch (const std::exception& error) {
-            MessageBox::error(this, QString::fromStdString(error.what()));
-        }
-    });
+    connect(DownloadButton, &QPushButton::clicked, this, [this] { runHandler(this, [this] { DownloadButtonClick(); }); });
 }
 
 void TNuxAppUpdateNotifyBox::showEvent(QShowEvent* event) {

@@ -184,7 +184,7 @@ private slots:
         options.testKey = false; // the multiple-instances switch fails and says nothing
         Run run(options);
         const auto original = run.file(kExe);
-        run.tick({6, 7, 8});
+        run.tick({AdvertOption::MultipleInstances, AdvertOption::AutoStart, AdvertOption::SmileySearch});
         run.apply();
         QCOMPARE(run.status.lines(),
                  QStringList({"Auto Start: Successfully Disabled", "Smiley Search: Successfully Disabled"}));
@@ -209,7 +209,7 @@ private slots:
         const auto backup = (run.fixture.root() / "YahooMessenger.bak").string();
         if (backupBefore)
             run.fixture.createFile(backup, "the original");
-        run.tick({0, 1, 2, 3, 4});
+        run.tick({AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner, AdvertOption::ChatRoomAdvert, AdvertOption::WebcamAdverts, AdvertOption::VideoCallAdvert});
         run.apply();
         QCOMPARE(run.status.lines(), QStringList({backupLine, "Main Messenger Advert: Already Patched",
                                                   "Change Room Banner: Not Found or Already Patched",
@@ -288,7 +288,7 @@ private slots:
         const auto original = run.file(kExe);
         const auto backup = (run.fixture.root() / "YahooMessenger.bak").string();
         standin::BusyRegistry server(run.fixture.installation());
-        run.tick({0, 1, 8});
+        run.tick({AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner, AdvertOption::SmileySearch});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         run.apply();
         QVERIFY(MessageBox::lastText().startsWith("Wine is running in "));
@@ -311,7 +311,7 @@ private slots:
         FolderEdit::setNextChoice(QString::fromStdWString(run.fixture.native(kFolder).wstring()));
         QTest::mouseClick(run.window.form()->dePath->findChild<QToolButton*>(), Qt::LeftButton);
         QCOMPARE(run.window.form()->dePath->text(), QString::fromStdString(kFolder));
-        run.tick({0});
+        run.tick({AdvertOption::MainAdvert});
         run.apply();
         QCOMPARE(run.status.lines().last(), QString("Save: Successfully saved changes to Yahoo Messenger"));
 
@@ -329,7 +329,7 @@ private slots:
         // A file that claims to be there but cannot be read.
         const auto exe = run.fixture.native(kExe);
         standin::UnreadableFile unreadable(exe);
-        run.tick({0, 5});
+        run.tick({AdvertOption::MainAdvert, AdvertOption::ImStatusbarAdvert});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         run.apply();
         QCOMPARE(MessageBox::lastText(), QString("Unable to load Yahoo Messenger data."));
@@ -344,7 +344,7 @@ private slots:
         options.skins = false;
         Run run(options);
         const auto original = run.file(kExe);
-        run.tick({0, 5});
+        run.tick({AdvertOption::MainAdvert, AdvertOption::ImStatusbarAdvert});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         run.apply();
         QCOMPARE(MessageBox::lastText(),
@@ -358,7 +358,7 @@ private slots:
     void aHeldExecutableIsReportedNotSaved() {
         Run run(standin::startsWithWindows());
         const auto original = run.file(kExe);
-        run.tick({2});
+        run.tick({AdvertOption::ChatRoomAdvert});
         standin::HeldFile running(run.fixture.native(kExe));
         run.apply();
         QCOMPARE(run.status.lines().last(),
@@ -369,7 +369,7 @@ private slots:
     void aTrailingBackslashStillFindsTheFiles() {
         Run run(standin::startsWithWindows());
         run.window.form()->dePath->setText(QString::fromStdString(kFolder) + "\\");
-        run.tick({0, 5});
+        run.tick({AdvertOption::MainAdvert, AdvertOption::ImStatusbarAdvert});
         run.apply();
         QCOMPARE(run.status.lines().last(), QString("Save: Successfully saved changes to Yahoo Messenger"));
         QCOMPARE(run.file(kImSkin), bytes(TmxStorage(run.fixture.system()).content(TmxStorage::IMAdvert)));
@@ -377,7 +377,7 @@ private slots:
 
     void aSecondApplyDuringARunIsRefused() {
         Run run(standin::startsWithWindows());
-        run.tick({0});
+        run.tick({AdvertOption::MainAdvert});
         // Clicked from inside the run's own event processing.
         int clicks = 0;
         QTimer::singleShot(0, &run.window, [&] {

@@ -53,7 +53,7 @@ private slots:
         clean.window.tbAdvertsShow(); // the edit button follows the file
         QVERIFY(!clean.window.form()->btnReplace->isHidden());
 
-        clean.tick({0, 1, 2});
+        clean.tick({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile, CleanOption::UiChanges});
         QCOMPARE(ListItem(clean.window.form()->lvClean, 0)->checkState(0), Qt::Checked);
         clean.apply();
         QCOMPARE(clean.status.lines(), QStringList({"Yahoo Messenger Backup: Successfully Restored",
@@ -76,7 +76,7 @@ private slots:
         clean.fixture.createFile(clean.fixture.root() / "YahooMessenger.bak", "backup");
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
         clean.window.form()->dePath->setText("C:\\Nowhere");
-        clean.tick({0, 1, 2});
+        clean.tick({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile, CleanOption::UiChanges});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         clean.apply();
         QCOMPARE(
@@ -113,7 +113,7 @@ private slots:
             TmxStorage(clean.fixture.system()).writeToFile(TmxStorage::Contact, kSkins + "ContactCard\\ContactCard.xml");
         const auto before = filesUnder(clean.fixture.native(kFolder));
         clean.window.form()->dePath->setText(folder);
-        clean.tick({1, 2});
+        clean.tick({CleanOption::HtmlReplacementFile, CleanOption::UiChanges});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         clean.apply();
         QCOMPARE(MessageBox::lastText(), message);
@@ -134,8 +134,8 @@ private slots:
         const auto before = skinFiles();
         auto* ui = clean.window.form();
         ui->pcMain->setCurrentWidget(ui->tbAdverts);
-        ListItem(ui->lvOptions, 0)->setCheckState(0, Qt::Checked);
-        ListItem(ui->lvOptions, 5)->setCheckState(0, Qt::Checked);
+        ListItem(ui->lvOptions, AdvertOption::MainAdvert)->setCheckState(0, Qt::Checked);
+        ListItem(ui->lvOptions, AdvertOption::ImStatusbarAdvert)->setCheckState(0, Qt::Checked);
         QTest::mouseClick(ui->btnApply, Qt::LeftButton);
         ui->pcMain->setCurrentWidget(ui->tbUI);
         for (std::initializer_list<int> options : {std::initializer_list<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}, {7}}) {
@@ -145,7 +145,7 @@ private slots:
         }
         QVERIFY(skinFiles() != before);
         ui->pcMain->setCurrentWidget(ui->tbClean);
-        clean.tick({0, 2});
+        clean.tick({CleanOption::MessengerBackup, CleanOption::UiChanges});
         clean.apply();
         QCOMPARE(clean.status.lines().mid(clean.status.lines().size() - 2),
                  QStringList({"Yahoo Messenger Backup: Successfully Restored",
@@ -166,7 +166,7 @@ private slots:
                                  std::filesystem::directory_iterator());
         };
         const auto before = entries();
-        clean.tick({2});
+        clean.tick({CleanOption::UiChanges});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         clean.apply();
         QVERIFY(MessageBox::lastText().startsWith("The skin file \""));
@@ -181,7 +181,7 @@ private slots:
         MessageBox::setNextAnswer(QMessageBox::Ok);
         clean.apply();
         QCOMPARE(MessageBox::lastText(), QString("You must select at least one option first."));
-        clean.tick({2});
+        clean.tick({CleanOption::UiChanges});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         clean.apply();
         QCOMPARE(MessageBox::lastText(),

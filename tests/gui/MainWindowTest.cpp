@@ -1,3 +1,5 @@
+#include "adverts/uEdit.h"
+#include "help/uHelp.h"
 #include "shell/AvailabilityDelegate.h"
 #include "widgets/MessageBox.h"
 #include "shell/OptionLists.h"
@@ -7,6 +9,9 @@
 #include "GuiTestSupport.h"
 #include "ui_uQLXP.h"
 
+#include <QAccessible>
+#include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -247,6 +252,46 @@ private slots:
         frmUpdate = nullptr;
         QCOMPARE(MessageBox::lastText(), QString("Invalid data type for 'Plural'"));
         QVERIFY(!splash.isVisible());
+    }
+
+    // A screen reader hears what the screen shows, also after it changed.
+    void labelsThatChangeAreReadAsTheyShow() {
+        MainWindowFixture run(standin::startsWithWindows());
+        const auto heard = [](QWidget* label) {
+            return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        };
+        auto* ui = run.window.form();
+        QCOMPARE(heard(ui->lbVersion), QString("10.0.0.1270"));
+        ui->pcMain->setCurrentWidget(ui->tbUI);
+        QCOMPARE(heard(ui->lbUIVer), QString("10.0.0.1270"));
+        ListItem(ui->lvUI, UiOption::ContactCard)->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        QCOMPARE(run.status.heading(), QString("Applying Options Complete"));
+        QCOMPARE(heard(run.status.findChild<QLabel*>("lbStatus")), QString("Applying Options Complete"));
+        ui->pcMain->setCurrentWidget(ui->tbAboutAdverts);
+        ListItem(ui->lvAboutAds, 2)->setSelected(true);
+        QCOMPARE(heard(ui->lbDisc), ui->lbDisc->text());
+    }
+
+    // The help window is fixed in size and centred on the screen; the editor opens over the main window.
+    void secondaryWindowsOpenWhereTheyBelong() {
+        MainWindowFixture run;
+        TfrmHelp help(run.window.storage());
+        TfrmEdit edit(run.window.engine(), run.fixture.system());
+        frmHelp = &help;
+        frmEdit = &edit;
+        const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; };
+        run.window.move(30, 20);
+        run.window.btnHelpClick();
+        QVERIFY(help.isVisible());
+        QCOMPARE(help.minimumSize(), QSize(641, 458));
+        QCOMPARE(help.maximumSize(), QSize(641, 458));
+        QVERIFY(near(help.frameGeometry().center(), run.window.screen()->availableGeometry().center()));
+        run.window.btnReplaceClick();
+        QVERIFY(edit.isVisible());
+        QVERIFY(near(edit.frameGeometry().center(), run.window.frameGeometry().center()));
+        frmHelp = nullptr;
+        frmEdit = nullptr;
     }
 
     void theVersionIsShownAsPlainText() {

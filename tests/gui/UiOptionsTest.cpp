@@ -68,20 +68,20 @@ private slots:
             "MenuContacts",   "BtnContacts", "MenuUpdates",        "BtnUpdates",
             "SysNotification"};
         QTest::newRow("only the contact card")
-            << QList<int>{4} << QStringList{"Contact Card: Successfully Removed"} << QStringList{}
+            << QList<int>{UiOption::ContactCard} << QStringList{"Contact Card: Successfully Removed"} << QStringList{}
             << QStringList{"100%", "50%", "51%"} << true;
-        QTest::newRow("both tabs") << QList<int>{6, 7}
+        QTest::newRow("both tabs") << QList<int>{UiOption::ContactsTab, UiOption::YUpdatesTab}
                                    << QStringList{"Contacts Tab: Successfully Removed",
                                                   "YUpdates Tab: Successfully Removed"}
                                    << QStringList{"MenuContacts", "BtnContacts", "MenuUpdates", "BtnUpdates"}
                                    << QStringList{"0", "0", "0"} << false;
         QTest::newRow("updates tab alone")
-            << QList<int>{7} << QStringList{} << QStringList{"MenuUpdates", "BtnUpdates"}
+            << QList<int>{UiOption::YUpdatesTab} << QStringList{} << QStringList{"MenuUpdates", "BtnUpdates"}
             << QStringList{"100%", "100%", "0"} << false;
         QTest::newRow("contacts tab alone")
-            << QList<int>{6} << QStringList{"Contacts Tab: Successfully Removed"}
+            << QList<int>{UiOption::ContactsTab} << QStringList{"Contacts Tab: Successfully Removed"}
             << QStringList{"MenuContacts", "BtnContacts"} << QStringList{"0", "0", "51%"} << false;
-        QTest::newRow("all nine") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}
+        QTest::newRow("all nine") << QList<int>{UiOption::InsiderButton, UiOption::EmailButton, UiOption::MobileButton, UiOption::VoiceButton, UiOption::ContactCard, UiOption::PluginsToolbar, UiOption::ContactsTab, UiOption::YUpdatesTab, UiOption::SystemNotifications}
                                   << QStringList{"Insider Button: Successfully Removed",
                                                  "Email Button: Successfully Removed",
                                                  "Mobile Button: Successfully Removed",
@@ -127,7 +127,7 @@ private slots:
             QCOMPARE(attribute(text, "PluginPanel", "width"), QString("0"));
             QCOMPARE(attribute(text, "BottomPluginEdge", "height"), QString("0"));
         }
-        if (ticked == QList<int>{4})
+        if (ticked == QList<int>{UiOption::ContactCard})
             QCOMPARE(text, templateText());
     }
 
@@ -141,10 +141,10 @@ private slots:
             return std::string(bytes.begin(), bytes.end());
         };
 
-        ListItem(ui->lvUI, 0)->setCheckState(0, Qt::Checked);
+        ListItem(ui->lvUI, UiOption::InsiderButton)->setCheckState(0, Qt::Checked);
         QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
         QVERIFY(!live(friendList(), "Insider"));
-        ListItem(ui->lvUI, 1)->setCheckState(0, Qt::Checked);
+        ListItem(ui->lvUI, UiOption::EmailButton)->setCheckState(0, Qt::Checked);
         QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
         QVERIFY(live(friendList(), "Insider"));
         QVERIFY(!live(friendList(), "Email"));
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(status.heading(), QString("Applying Options Complete"));
         QVERIFY(!AnyChecked(ui->lvUI));
 
-        ListItem(ui->lvUI, 4)->setCheckState(0, Qt::Checked);
+        ListItem(ui->lvUI, UiOption::ContactCard)->setCheckState(0, Qt::Checked);
         QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
         const auto card = fixture.system().readFile(kSkins + "ContactCard\\ContactCard.xml");
         QCOMPARE(card, TmxStorage().content(TmxStorage::Contact));
@@ -169,7 +169,7 @@ private slots:
         write(fixture.system(), kFriendList, own);
         auto* ui = window.form();
         ui->pcMain->setCurrentWidget(ui->tbUI);
-        ListItem(ui->lvUI, 2)->setCheckState(0, Qt::Checked);
+        ListItem(ui->lvUI, UiOption::MobileButton)->setCheckState(0, Qt::Checked);
         QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
         std::string expected = *FriendListTemplate(own);
         CommentOut(expected, "Mobile");
@@ -203,8 +203,8 @@ private slots:
         const auto before = filesUnder(fixture.native(std::string(standin::DefaultFolder)));
         auto* ui = window.form();
         ui->pcMain->setCurrentWidget(ui->tbUI);
-        ListItem(ui->lvUI, 3)->setCheckState(0, Qt::Checked);
-        ListItem(ui->lvUI, 4)->setCheckState(0, Qt::Checked);
+        ListItem(ui->lvUI, UiOption::VoiceButton)->setCheckState(0, Qt::Checked);
+        ListItem(ui->lvUI, UiOption::ContactCard)->setCheckState(0, Qt::Checked);
         MessageBox::setNextAnswer(QMessageBox::Ok);
         QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
         QCOMPARE(MessageBox::lastText(), message);

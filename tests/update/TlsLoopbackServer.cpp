@@ -4,6 +4,7 @@
 #include <openssl/ssl.h>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <poll.h>
 #include <stdexcept>
@@ -40,6 +41,7 @@ struct TlsLoopbackServer::Context {
 TlsLoopbackServer::TlsLoopbackServer(const ThrowAwayCertificates& certificates,
                                      std::map<std::string, std::string> replies)
     : m_context(new Context), m_replies(std::move(replies)) {
+    std::signal(SIGPIPE, SIG_IGN); // a client that refuses the certificate closes while the server writes
     m_context->ssl = SSL_CTX_new(TLS_server_method());
     if (SSL_CTX_use_certificate_file(m_context->ssl, certificates.serverCertificate.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_use_PrivateKey_file(m_context->ssl, certificates.serverKey.c_str(), SSL_FILETYPE_PEM) != 1)
