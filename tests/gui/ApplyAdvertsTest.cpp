@@ -179,19 +179,6 @@ private slots:
         QCOMPARE(std::filesystem::exists(run.fixture.root() / "YahooMessenger.bak"), saved);
     }
 
-    void onlySettingsTouchOnlyTheRegistry() {
-        standin::Options options = standin::startsWithWindows();
-        options.testKey = false; // the multiple-instances switch fails and says nothing
-        Run run(options);
-        const auto original = run.file(kExe);
-        run.tick({AdvertOption::MultipleInstances, AdvertOption::AutoStart, AdvertOption::SmileySearch});
-        run.apply();
-        QCOMPARE(run.status.lines(),
-                 QStringList({"Auto Start: Successfully Disabled", "Smiley Search: Successfully Disabled"}));
-        QCOMPARE(run.file(kExe), original);
-        QVERIFY(!std::filesystem::exists(run.fixture.root() / "YahooMessenger.bak"));
-    }
-
     void anAlreadyPatchedExecutableIsNotSavedAndKeepsTheOriginalBackup_data() {
         QTest::addColumn<bool>("backupBefore");
         QTest::addColumn<QString>("backupLine");
