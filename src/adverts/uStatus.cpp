@@ -1,5 +1,6 @@
 #include "adverts/uStatus.h"
 
+#include "engine/Vantrel.h"
 #include "platform/Platform.h"
 
 #include "ui_uStatus.h"
@@ -89,7 +90,7 @@ void TfrmStatus::FormShow() {
 
 void TfrmStatus::FormClose() {
     if (ui->cbOpenYM->isChecked())
-        m_system.openProgram((m_advertFolder() + QStringLiteral("\\YahooMessenger.exe")).toStdString(), true);
+        m_system.openProgram(MessengerExecutable(m_advertFolder().toStdString()), true);
     ui->memStatus->clear();
 }
 

@@ -7,7 +7,7 @@
 TPellum::TPellum(platform::Platform& system) : m_system(system) {}
 
 std::string TPellum::ExecutablePath() const {
-    return YahooMessengerPath + "\\YahooMessenger.exe";
+    return MessengerExecutable(YahooMessengerPath);
 }
 
 void TPellum::LoadYahooMessenger() {

@@ -20,6 +20,11 @@ public:
 // The backup of the messenger's executable, in the working folder (the folder Quellix was started from).
 inline constexpr std::string_view BackupFileName = "YahooMessenger.bak";
 
+// The messenger's executable in a folder given as typed: the name is appended without a separator check.
+inline std::string MessengerExecutable(std::string_view folder) {
+    return std::string(folder) + "\\YahooMessenger.exe";
+}
+
 // A Windows colour reference: red in bits 0 to 7, green 8 to 15, blue 16 to 23.
 using TColor = std::uint32_t;
 

@@ -15,7 +15,7 @@ std::string CleanRefusal(platform::Platform& system, const CleanRun& run) {
 
 std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan) {
     const InstalledSkins skins(system, run.folder);
-    if (run.ticked[CleanOption::MessengerBackup] && !system.fileExists(run.folder + "\\YahooMessenger.exe"))
+    if (run.ticked[CleanOption::MessengerBackup] && !system.fileExists(MessengerExecutable(run.folder)))
         return std::string(refusal::NotLocatedForClean);
     // A friend list or contact card whose original is unknown stops the run before anything changes;
     // an IM window without one was never written by this program and is left as it is.

@@ -1,11 +1,12 @@
 #include "workflows/Workflow.h"
 
 #include "engine/MessengerLocator.h"
+#include "engine/Vantrel.h"
 #include "platform/Platform.h"
 
 std::string ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
                           bool writesRegistry) {
-    if (!system.fileExists(folder + "\\YahooMessenger.exe"))
+    if (!system.fileExists(MessengerExecutable(folder)))
         return std::string(refusal::NotLocated);
     if (IsMessengerRunning(system))
         return std::string(refusal::Running);
