@@ -50,14 +50,8 @@ void UncheckAll(QTreeWidget* list) {
         ListItem(list, i)->setCheckState(0, Qt::Unchecked);
 }
 
-namespace {
-bool checked(const QTreeWidget* list, int index) {
-    return ListItem(list, index)->checkState(0) == Qt::Checked;
-}
-} // namespace
-
 bool Checked(const QTreeWidget* list, int index) {
-    return checked(list, index);
+    return ListItem(list, index)->checkState(0) == Qt::Checked;
 }
 
 bool AnyAdvertChecked(const QTreeWidget* list) {

@@ -87,7 +87,7 @@ bool commentable(std::string_view text, size_t begin, size_t end) {
 
 // Replaces each comment that `unwrap` recognises as this program's by what it returns.
 template <typename Unwrap>
-std::optional<std::string> uncomment(std::string_view text, Unwrap unwrap, bool& changed) {
+std::optional<std::string> uncomment(std::string_view text, Unwrap unwrap, bool* changed = nullptr) {
     const auto scan = ScanXml(text);
     if (!scan)
         return std::nullopt;
@@ -99,7 +99,8 @@ std::optional<std::string> uncomment(std::string_view text, Unwrap unwrap, bool&
             result.append(text.substr(from, comment.begin - from));
             result.append(*inner);
             from = comment.end;
-            changed = true;
+            if (changed)
+                *changed = true;
         }
     }
     result.append(text.substr(from));
@@ -159,7 +160,6 @@ std::optional<std::string> FriendListTemplate(std::string_view original) {
 }
 
 std::optional<std::string> RecoverImWindow(std::string_view installed) {
-    bool edited = false;
     auto original = uncomment(
         installed,
         [](std::string_view body) -> std::optional<std::string_view> {
@@ -168,8 +168,7 @@ std::optional<std::string> RecoverImWindow(std::string_view installed) {
                     std::end(kStatusBarLabels))
                 return std::nullopt;
             return body;
-        },
-        edited);
+        });
     if (!original || !ImWindowWithoutAdvert(*original))
         return std::nullopt;
     return original;
@@ -198,7 +197,7 @@ std::optional<std::string> RecoverFriendList(std::string_view installed) {
                                                  [&](const Region& region) { return region.firstId == id; });
             return opensRegion ? std::optional(inner) : std::nullopt;
         },
-        edited);
+        &edited);
     if (!original)
         return std::nullopt;
     if (edited) {

@@ -92,7 +92,9 @@ private:
         m_file->setAutoRemove(true);
         if (!m_file->open())
             throw std::runtime_error("Cannot create a temporary file: " + m_file->errorString().toStdString());
-        HttpClient& client = m_box.HttpCli1;
+        // The dialog's client lends its settings; the bounds are this fetch's own.
+        HttpClient client;
+        client.settings = m_box.HttpCli1.settings;
         client.settings.maxBytes = maxBytes;
         client.settings.deadlineMilliseconds = std::max<qint64>(1, m_deadline.remainingTime());
         m_data = [this](const char* data, std::size_t size) { m_file->write(data, qint64(size)); };
@@ -171,28 +173,26 @@ private:
 TNuxAppUpdate::~TNuxAppUpdate() = default;
 
 void TNuxAppUpdate::CheckInBackground(std::function<bool()> mayOffer) {
-    m_background = std::make_unique<Check>(*this, [this, mayOffer = std::move(mayOffer)] {
-        // Offered from the event loop, once nothing else is under way; the check goes afterwards.
-        auto offer = std::make_shared<std::function<void()>>();
-        *offer = [this, mayOffer, offer] {
-            if (!m_background)
-                return;
-            if (mayOffer && !mayOffer()) {
-                QTimer::singleShot(100, this, *offer);
-                return;
-            }
-            const std::unique_ptr<Check> check = std::move(m_background);
-            const bool offered = conclude(*check, true);
-            emit backgroundCheckFinished(offered);
-        };
-        QTimer::singleShot(0, this, *offer);
-    });
+    m_mayOffer = std::move(mayOffer);
+    m_background = std::make_unique<Check>(*this, [this] { QTimer::singleShot(0, this, [this] { offerBackground(); }); });
     try {
         m_background->start();
     } catch (...) {
         m_background.reset();
         throw;
     }
+}
+
+// From the event loop, once nothing else is under way; the check goes afterwards.
+void TNuxAppUpdate::offerBackground() {
+    if (!m_background)
+        return; // replaced by a manual check meanwhile
+    if (m_mayOffer && !m_mayOffer()) {
+        QTimer::singleShot(100, this, [this] { offerBackground(); });
+        return;
+    }
+    const std::unique_ptr<Check> check = std::move(m_background);
+    emit backgroundCheckFinished(conclude(*check, true));
 }
 
 bool TNuxAppUpdate::CheckForUpdate(bool Silent) {

@@ -59,9 +59,11 @@ signals:
 
 private:
     bool conclude(Check& check, bool Silent);
+    void offerBackground();
 
     platform::Platform& m_system;
     std::unique_ptr<Check> m_background;
+    std::function<bool()> m_mayOffer;
     QFont m_font;
     QFont m_fontReadme;
 };

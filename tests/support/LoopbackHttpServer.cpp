@@ -41,16 +41,26 @@ int acceptClient(int listener) { return ::accept4(listener, nullptr, nullptr, SO
 } // namespace
 #endif
 
-LoopbackHttpServer::LoopbackHttpServer() {
-    m_listener = openSocket();
+int LoopbackHttpServer::listenOnLoopback(int& port) {
+    const int listener = openSocket();
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(m_listener, 16);
+    ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener, 16);
     socket_length length = sizeof address;
-    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-    m_port = ntohs(address.sin_port);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    return listener;
+}
+
+std::string LoopbackHttpServer::requestPath(const std::string& request) {
+    const size_t pathStart = request.find(' ') + 1;
+    return request.substr(pathStart, request.find(' ', pathStart) - pathStart);
+}
+
+LoopbackHttpServer::LoopbackHttpServer() {
+    m_listener = listenOnLoopback(m_port);
     m_thread = std::thread([this] { serve(); });
 }
 
@@ -101,8 +111,7 @@ void LoopbackHttpServer::serve() {
                 break;
             request.append(buffer, size_t(got));
         }
-        const size_t pathStart = request.find(' ') + 1;
-        const std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
+        const std::string path = requestPath(request);
         const bool head = request.rfind("HEAD ", 0) == 0;
         static const auto notFound =
             std::make_shared<const Reply>(Reply{response("404 Nothing Here", {"Content-Length: 0"}, "")});

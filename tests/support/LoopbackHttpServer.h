@@ -29,6 +29,10 @@ public:
 
     static std::string response(const std::string& status, const std::vector<std::string>& headers,
                                 const std::string& body);
+    // A listening socket on 127.0.0.1 at a port of the system's choosing; -1 when none can be had.
+    static int listenOnLoopback(int& port);
+    // The path a request's first line asks for.
+    static std::string requestPath(const std::string& request);
 
 private:
     void serve();

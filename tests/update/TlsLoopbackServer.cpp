@@ -1,11 +1,11 @@
 #include "TlsLoopbackServer.h"
 
+#include "LoopbackHttpServer.h"
+
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -46,15 +46,7 @@ TlsLoopbackServer::TlsLoopbackServer(const ThrowAwayCertificates& certificates,
     if (SSL_CTX_use_certificate_file(m_context->ssl, certificates.serverCertificate.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_use_PrivateKey_file(m_context->ssl, certificates.serverKey.c_str(), SSL_FILETYPE_PEM) != 1)
         throw std::runtime_error("the server certificate cannot be loaded");
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(m_listener, 16);
-    socklen_t length = sizeof address;
-    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-    m_port = ntohs(address.sin_port);
+    m_listener = LoopbackHttpServer::listenOnLoopback(m_port);
     m_thread = std::thread([this] { serve(); });
 }
 
@@ -85,9 +77,7 @@ void TlsLoopbackServer::serve() {
                     break;
                 request.append(buffer, size_t(got));
             }
-            const size_t pathStart = request.find(' ') + 1;
-            const std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
-            const auto reply = m_replies.find(path);
+            const auto reply = m_replies.find(LoopbackHttpServer::requestPath(request));
             const std::string bytes =
                 reply != m_replies.end() ? reply->second : "HTTP/1.0 404 Nothing Here\r\nContent-Length: 0\r\n\r\n";
             SSL_write(connection, bytes.data(), int(bytes.size()));
