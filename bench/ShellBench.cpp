@@ -7,6 +7,9 @@
 #include "LoopbackHttpServer.h"
 #include "StandIn.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <spawn.h>
 #include <string>
@@ -44,35 +47,37 @@ void runToEnd(const char* program, const std::vector<std::string>& extra) {
     ::waitpid(pid, &status, 0);
 }
 
-void Quellix(benchmark::State& state) {
-    const std::vector<std::string> env = {
-        "QT_QPA_PLATFORM=offscreen", "QUELLIX_EXIT_AFTER_SHOW=", "QUELLIX_UPDATE_FILE_URL=",
-        "WINEPREFIX=" + (demo().root() / "prefix").string(), "TMPDIR=" + demo().root().string()};
-    for (auto _ : state)
-        runToEnd(QUELLIX_BINARY, env);
+double secondsToEnd(const char* program, const std::vector<std::string>& extra) {
+    const auto start = std::chrono::steady_clock::now();
+    runToEnd(program, extra);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(Quellix)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-// The same with an update server that accepts the connection and never answers.
-void QuellixStalledServer(benchmark::State& state) {
-    LoopbackHttpServer server;
-    LoopbackHttpServer::Reply silence{LoopbackHttpServer::response("200 OK", {"Content-Length: 10"}, "0123456789")};
-    silence.pauseAfter = 1;
-    server.on("/VantrelUpdate.txt", silence);
-    const std::vector<std::string> env = {
-        "QT_QPA_PLATFORM=offscreen", "QUELLIX_EXIT_AFTER_SHOW=", "QUELLIX_UPDATE_FILE_URL=" + server.url("/VantrelUpdate.txt"),
-        "WINEPREFIX=" + (demo().root() / "prefix").string(), "TMPDIR=" + demo().root().string()};
-    for (auto _ : state)
-        runToEnd(QUELLIX_BINARY, env);
-    server.resume();
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-BENCHMARK(QuellixStalledServer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-void BareQt(benchmark::State& state) {
-    for (auto _ : state)
-        runToEnd(BARE_QT_BINARY, {"QT_QPA_PLATFORM=offscreen"});
+// Program start to main window shown, against the bare window: the two run in turn and the ratio is
+// taken pair by pair, its median kept, so a drift in the machine's speed moves neither side alone.
+double startupRatio(const char* name, const std::string& updateFileUrl) {
+    const std::vector<std::string> env = {
+        "QT_QPA_PLATFORM=offscreen", "QUELLIX_EXIT_AFTER_SHOW=", "QUELLIX_UPDATE_FILE_URL=" + updateFileUrl,
+        "WINEPREFIX=" + (demo().root() / "prefix").string(), "TMPDIR=" + demo().root().string()};
+    const std::vector<std::string> bareEnv = {"QT_QPA_PLATFORM=offscreen"};
+    secondsToEnd(QUELLIX_BINARY, env); // warm the caches for both
+    secondsToEnd(BARE_QT_BINARY, bareEnv);
+    std::vector<double> quellix, bare, ratios;
+    for (int pair = 0; pair < 30; ++pair) {
+        quellix.push_back(secondsToEnd(QUELLIX_BINARY, env));
+        bare.push_back(secondsToEnd(BARE_QT_BINARY, bareEnv));
+        ratios.push_back(quellix.back() / bare.back());
+    }
+    std::fprintf(stderr, "%s: median %.1f ms, bare Qt window %.1f ms, 30 pairs\n", name,
+                 median(quellix) * 1e3, median(bare) * 1e3);
+    return median(ratios);
 }
-BENCHMARK(BareQt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 // As painting does: every rule reads its inputs afresh.
 void AllRules(benchmark::State& state) {
@@ -96,10 +101,17 @@ BENCHMARK(AllRules)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     return bench::runAndSummarise(argc, argv, [](const bench::CollectingReporter& results) {
-        bench::printMeasure("startup_vs_bare_qt",
-                            results.nanoseconds("Quellix") / results.nanoseconds("BareQt"), "<=", 1.5);
+        bench::printMeasure("startup_vs_bare_qt", startupRatio("Quellix", ""), "<=", 1.5);
+        // The same with an update server that accepts the connection and never answers.
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Reply silence{
+            LoopbackHttpServer::response("200 OK", {"Content-Length: 10"}, "0123456789")};
+        silence.pauseAfter = 1;
+        server.on("/VantrelUpdate.txt", silence);
         bench::printMeasure("startup_stalled_vs_bare_qt",
-                            results.nanoseconds("QuellixStalledServer") / results.nanoseconds("BareQt"), "<=", 1.5);
+                            startupRatio("Quellix, update server stalled", server.url("/VantrelUpdate.txt")),
+                            "<=", 1.5);
+        server.resume();
         bench::printMeasure("rules_eval_us", results.nanoseconds("AllRules") / 1e3, "<=", 50);
     });
 }

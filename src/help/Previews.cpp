@@ -3,7 +3,6 @@
 #include "skins/Storage.h"
 
 #include <QLabel>
-#include <QPainter>
 
 #include <csetjmp>
 #include <cstdio>
@@ -37,7 +36,9 @@ QImage DecodeJpeg(const std::vector<std::uint8_t>& jpeg, QSize fill) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
+    // Straight into the pixmap's own layout, so nothing converts it afterwards (libjpeg-turbo sets X to
+    // 0xFF).
+    info.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     // The smallest of 1/8, 2/8 ... 8/8 that still covers the size to fill.
     info.scale_denom = 8;
     info.scale_num = 8;
@@ -46,7 +47,7 @@ QImage DecodeJpeg(const std::vector<std::uint8_t>& jpeg, QSize fill) {
            info.image_height * (info.scale_num - 1) / 8 >= unsigned(fill.height()))
         --info.scale_num;
     jpeg_start_decompress(&info);
-    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image.scanLine(int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
@@ -84,10 +85,7 @@ void LoadPreview(const TmxStorage& storage, int index, QLabel* image) {
     const QImage picture = DecodeJpeg(jpeg, target);
     if (picture.isNull() || target.isEmpty())
         throw std::runtime_error("The stored picture " + std::to_string(index) + " cannot be decoded.");
-    QPixmap bitmap(target);
-    QPainter painter(&bitmap);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(bitmap.rect(), picture);
-    painter.end();
+    const QPixmap bitmap =
+        QPixmap::fromImage(picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     image->setPixmap(bitmap);
 }

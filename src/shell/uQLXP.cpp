@@ -8,13 +8,13 @@
 #include "help/Previews.h"
 #include "help/uHelp.h"
 #include "shell/AvailabilityDelegate.h"
-#include "widgets/Handlers.h"
 #include "shell/OptionLists.h"
-#include "widgets/Pictures.h"
-#include "widgets/ScreenCursors.h"
 #include "shell/Windows.h"
 #include "shell/uUpdate.h"
 #include "updater/NuxAppUpdate.h"
+#include "widgets/Handlers.h"
+#include "widgets/Pictures.h"
+#include "widgets/ScreenCursors.h"
 
 #include "ui_uQLXP.h"
 
@@ -31,6 +31,7 @@
 namespace {
 
 constexpr const char* kDefaultFolder = "C:\\Program Files\\Yahoo!\\Messenger";
+constexpr int QuietCheckDelayMilliseconds = 500;
 
 // Tabs as narrow as Windows draws them, so all eight fit the page control's width side by side.
 class NarrowTabsStyle : public QProxyStyle {
@@ -59,17 +60,18 @@ TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TfrmQLXP>()), m_system(system), mxStorage(system), tmrDrop(new QTimer(this)),
       NuxAppUpdate(new TNuxAppUpdate(system, this)) {
+    QFont font;
+    // Where there is no Tahoma, a narrow face keeps the captions within their places. Set before the
+    // controls exist, so they take it as they are made instead of being told of a change one by one.
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setPixelSize(12);
+    setFont(font);
     ui->setupUi(this);
     const QPixmap dropper = Picture(QStringLiteral("dropper"));
     ui->imgDrop->setPixmap(dropper);
     ui->imgCDrop->setPixmap(dropper);
     ui->imgDonate->setPixmap(Picture(QStringLiteral("donate")));
     ui->Image1->setPixmap(Picture(QStringLiteral("logo")));
-    QFont font;
-    // Where there is no Tahoma, a narrow face keeps the captions within their places.
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
-    font.setPixelSize(12);
-    setFont(font);
     setFixedSize(521, 481);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -214,11 +216,13 @@ void TfrmQLXP::setUpLinks() {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(12);
     font.setUnderline(true);
+    QPalette palette = ui->mxLinkLabel1->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0xC0));
     for (QLabel* link : {ui->mxLinkLabel1, ui->mxLinkLabel2, ui->mxLinkLabel3}) {
         link->setTextFormat(Qt::PlainText);
         link->setText(QStringLiteral(QUELLIX_SITE_HOST));
         link->setFont(font);
-        link->setStyleSheet(QStringLiteral("color: #0080C0"));
+        link->setPalette(palette);
         link->setCursor(Qt::PointingHandCursor);
         link->setAccessibleName(QStringLiteral("Quellix web site"));
         link->installEventFilter(this);
@@ -271,7 +275,8 @@ void showModeless(QWidget* window, const QRect& area) {
     if (!window->isVisible()) {
         window->show(); // its frame is known once it shows
         const QSize frame = window->frameGeometry().size();
-        window->move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+        window->move(area.x() + (area.width() - frame.width()) / 2,
+                     area.y() + (area.height() - frame.height()) / 2);
     }
     window->show();
     window->raise();
@@ -333,10 +338,11 @@ void TfrmQLXP::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         runHandler(this, [this] { tabShown(ui->pcMain->currentIndex()); });
     if (!m_updateChecked) {
-        // The quiet check starts once the window is up and never holds it: a newer version is offered
-        // when it is known and nothing else is under way.
+        // The quiet check starts a moment after the window shows, so its first paint (which on a desktop
+        // comes back from the window system later) never waits for the update code to load, and it
+        // never holds the window: a newer version is offered when it is known and nothing else is under way.
         m_updateChecked = true;
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(QuietCheckDelayMilliseconds, this, [this] {
             runHandler(this, [this] {
                 NuxAppUpdate->CheckInBackground(
                     [this] { return !m_busy && !m_checking && !QApplication::activeModalWidget(); });

@@ -17,8 +17,11 @@ TfrmUpdate::TfrmUpdate(QWidget* parent)
     QFont text(QStringLiteral("Trebuchet MS"));
     text.setPixelSize(12);
     ui->Label2->setFont(text);
-    for (QLabel* label : {ui->Label1, ui->Label2})
-        label->setStyleSheet(QStringLiteral("color: black"));
+    for (QLabel* label : {ui->Label1, ui->Label2}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
 }
 
 TfrmUpdate::~TfrmUpdate() = default;

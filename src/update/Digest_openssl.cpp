@@ -1,19 +1,50 @@
 #include "update/Digest.h"
 
 #include "update/FileBlocks.h"
+#include "update/SharedLibrary.h"
 
 #include <openssl/evp.h>
 
 #include <memory>
+#include <stdexcept>
+
+namespace {
+
+// libcrypto is loaded when the first file is checked, not when the program starts.
+struct Crypto {
+    SharedLibrary library{"libcrypto.so.3"};
+    decltype(&EVP_MD_CTX_new) newContext = nullptr;
+    decltype(&EVP_MD_CTX_free) freeContext = nullptr;
+    decltype(&EVP_DigestInit_ex) init = nullptr;
+    decltype(&EVP_DigestUpdate) update = nullptr;
+    decltype(&EVP_DigestFinal_ex) final = nullptr;
+    decltype(&EVP_md5) md5 = nullptr;
+    decltype(&EVP_sha1) sha1 = nullptr;
+    const bool usable = library.find("EVP_MD_CTX_new", newContext) &&
+                        library.find("EVP_MD_CTX_free", freeContext) &&
+                        library.find("EVP_DigestInit_ex", init) && library.find("EVP_DigestUpdate", update) &&
+                        library.find("EVP_DigestFinal_ex", final) && library.find("EVP_md5", md5) &&
+                        library.find("EVP_sha1", sha1);
+};
+
+const Crypto& crypto() {
+    static const Crypto loaded;
+    if (!loaded.usable)
+        throw std::runtime_error("The system cannot compute the file's hash: " + loaded.library.error());
+    return loaded;
+}
+
+} // namespace
 
 std::vector<unsigned char> FileDigest(const std::filesystem::path& file, DigestAlgorithm algorithm) {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    EVP_DigestInit_ex(context.get(), algorithm == DigestAlgorithm::MD5 ? EVP_md5() : EVP_sha1(), nullptr);
+    const Crypto& c = crypto();
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(c.newContext(), c.freeContext);
+    c.init(context.get(), algorithm == DigestAlgorithm::MD5 ? c.md5() : c.sha1(), nullptr);
     ReadFileBlocks(file,
-                   [&](const unsigned char* data, std::size_t size) { EVP_DigestUpdate(context.get(), data, size); });
+                   [&](const unsigned char* data, std::size_t size) { c.update(context.get(), data, size); });
     std::vector<unsigned char> value(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    EVP_DigestFinal_ex(context.get(), value.data(), &length);
+    c.final(context.get(), value.data(), &length);
     value.resize(length);
     return value;
 }

@@ -1,6 +1,6 @@
 #include "update/HttpClient.h"
 
-#include <curl/curl.h>
+#include "update/CurlLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,68 +47,64 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
-};
-
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
+               return std::tolower(static_cast<unsigned char>(c)) == lower;
+           });
 }
 
 class CurlTransfer final : public HttpTransfer {
 public:
-    CurlTransfer(const HttpSettings& settings, std::string_view url, bool headOnly,
+    CurlTransfer(const CurlLibrary& curl, const HttpSettings& settings, std::string_view url, bool headOnly,
                  const std::function<void(const char*, std::size_t)>& data)
-        : m_address(url) {
-        static CurlGlobal global;
+        : m_curl(curl), m_address(url) {
         m_transfer.data = &data;
         m_transfer.maxBytes = settings.maxBytes;
         const bool secure = startsWithIgnoringCase(m_address, "https://");
-        m_headers = curl_slist_append(m_headers, ("Accept: " + settings.accept).c_str());
-        m_headers = curl_slist_append(m_headers, "Pragma: no-cache");
-        m_headers = curl_slist_append(m_headers, "Cache-Control: no-cache");
+        m_headers = m_curl.slist_append(m_headers, ("Accept: " + settings.accept).c_str());
+        m_headers = m_curl.slist_append(m_headers, "Pragma: no-cache");
+        m_headers = m_curl.slist_append(m_headers, "Cache-Control: no-cache");
         m_proxy = settings.proxyHost.empty() ? std::string() : settings.proxyHost + ":" + settings.proxyPort;
         m_agent = settings.agent;
         m_certificateFile = settings.certificateFile;
 
         CURL* handle = m_easy;
-        curl_easy_setopt(handle, CURLOPT_URL, m_address.c_str());
-        curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
-        curl_easy_setopt(handle, CURLOPT_USERAGENT, m_agent.c_str());
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, m_headers);
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        m_curl.easy_setopt(handle, CURLOPT_URL, m_address.c_str());
+        m_curl.easy_setopt(handle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
+        m_curl.easy_setopt(handle, CURLOPT_USERAGENT, m_agent.c_str());
+        m_curl.easy_setopt(handle, CURLOPT_HTTPHEADER, m_headers);
+        m_curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         // At most five redirections, only to web addresses, and never from a secure one down to plain http.
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, settings.deadlineMilliseconds);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedBytes);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, settings.lowSpeedSeconds);
+        m_curl.easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        m_curl.easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+        m_curl.easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+        m_curl.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
+        m_curl.easy_setopt(handle, CURLOPT_TIMEOUT_MS, settings.deadlineMilliseconds);
+        m_curl.easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedBytes);
+        m_curl.easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, settings.lowSpeedSeconds);
         if (settings.maxBytes > 0) // an announced length beyond the cap fails before the body comes
-            curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBytes));
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+            m_curl.easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBytes));
+        m_curl.easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+        m_curl.easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!m_certificateFile.empty())
-            curl_easy_setopt(handle, CURLOPT_CAINFO, m_certificateFile.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROXY, m_proxy.c_str()); // "" means none, whatever the environment says
-        curl_easy_setopt(handle, CURLOPT_NOBODY, headOnly ? 1L : 0L);
-        curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, 256L * 1024);
-        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
-        curl_easy_setopt(handle, CURLOPT_HEADERDATA, &m_transfer);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onData);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &m_transfer);
-        curl_multi_add_handle(m_multi, handle);
+            m_curl.easy_setopt(handle, CURLOPT_CAINFO, m_certificateFile.c_str());
+        m_curl.easy_setopt(handle, CURLOPT_PROXY,
+                           m_proxy.c_str()); // "" means none, whatever the environment says
+        m_curl.easy_setopt(handle, CURLOPT_NOBODY, headOnly ? 1L : 0L);
+        m_curl.easy_setopt(handle, CURLOPT_BUFFERSIZE, 256L * 1024);
+        m_curl.easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
+        m_curl.easy_setopt(handle, CURLOPT_HEADERDATA, &m_transfer);
+        m_curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, onData);
+        m_curl.easy_setopt(handle, CURLOPT_WRITEDATA, &m_transfer);
+        m_curl.multi_add_handle(m_multi, handle);
     }
 
     ~CurlTransfer() override {
-        curl_multi_remove_handle(m_multi, m_easy);
-        curl_multi_cleanup(m_multi);
-        curl_easy_cleanup(m_easy);
-        curl_slist_free_all(m_headers);
+        m_curl.multi_remove_handle(m_multi, m_easy);
+        m_curl.multi_cleanup(m_multi);
+        m_curl.easy_cleanup(m_easy);
+        m_curl.slist_free_all(m_headers);
     }
 
     bool advance() override {
@@ -119,18 +115,18 @@ public:
             return true;
         }
         int running = 0;
-        curl_multi_perform(m_multi, &running);
+        m_curl.multi_perform(m_multi, &running);
         if (running)
             return false;
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(m_multi, &left))
+        while (CURLMsg* message = m_curl.multi_info_read(m_multi, &left))
             if (message->msg == CURLMSG_DONE)
                 m_result = message->data.result;
         m_ended = true;
         return true;
     }
 
-    void wait(int milliseconds) override { curl_multi_poll(m_multi, nullptr, 0, milliseconds, nullptr); }
+    void wait(int milliseconds) override { m_curl.multi_poll(m_multi, nullptr, 0, milliseconds, nullptr); }
 
     void abort() override { m_aborted = true; }
 
@@ -153,24 +149,43 @@ private:
             return "The reply is larger than " + std::to_string(m_transfer.maxBytes) + " bytes";
         if (m_result == CURLE_PARTIAL_FILE)
             return "The reply ended before its announced length";
-        return curl_easy_strerror(m_result);
+        return m_curl.easy_strerror(m_result);
     }
 
+    const CurlLibrary& m_curl;
     std::string m_address, m_proxy, m_agent, m_certificateFile;
     Transfer m_transfer;
     curl_slist* m_headers = nullptr;
-    CURL* m_easy = curl_easy_init();
-    CURLM* m_multi = curl_multi_init();
+    CURL* m_easy = m_curl.easy_init();
+    CURLM* m_multi = m_curl.multi_init();
     CURLcode m_result = CURLE_ABORTED_BY_CALLBACK;
     bool m_aborted = false;
     bool m_ended = false;
 };
 
+// A request that could not be made at all.
+class FailedTransfer final : public HttpTransfer {
+public:
+    explicit FailedTransfer(std::string reason) : m_reason(std::move(reason)) {}
+    bool advance() override { return true; }
+    void wait(int) override {}
+    void abort() override {}
+    HttpResponse response() override { return {404, m_reason, {}}; }
+
+private:
+    std::string m_reason;
+};
+
 } // namespace
 
-std::unique_ptr<HttpTransfer> HttpClient::start(std::string_view url, bool headOnly,
-                                                const std::function<void(const char*, std::size_t)>& data) const {
-    return std::make_unique<CurlTransfer>(settings, url, headOnly, data);
+std::unique_ptr<HttpTransfer>
+HttpClient::start(std::string_view url, bool headOnly,
+                  const std::function<void(const char*, std::size_t)>& data) const {
+    std::string error;
+    const CurlLibrary* curl = Curl(error);
+    if (!curl)
+        return std::make_unique<FailedTransfer>(error);
+    return std::make_unique<CurlTransfer>(*curl, settings, url, headOnly, data);
 }
 
 HttpResponse HttpClient::get(std::string_view url,

@@ -60,11 +60,11 @@ private slots:
         TfrmQLXP window(fixture.system());
         TfrmHelp help(window.storage());
         frmHelp = &help;
+        QTest::mouseClick(window.form()->btnHelp, Qt::LeftButton);
+        QVERIFY(help.isVisible());
         QVERIFY(help.browser()->toPlainText().contains("Questions and Answers"));
         QCOMPARE(help.browser()->documentTitle(), QString("Quellix - Help"));
         QCOMPARE(help.browser()->contextMenuPolicy(), Qt::NoContextMenu);
-        QTest::mouseClick(window.form()->btnHelp, Qt::LeftButton);
-        QVERIFY(help.isVisible());
         help.browser()->verticalScrollBar()->setValue(help.browser()->verticalScrollBar()->maximum());
         const int scrolled = help.browser()->verticalScrollBar()->value();
         help.close();
