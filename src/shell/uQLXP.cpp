@@ -43,6 +43,16 @@ public:
     }
 };
 
+// Unlike expandAll, which lays the whole list out at once, this leaves the layout to the list's first
+// showing: most lists sit on pages that are not shown at start.
+void expandEveryGroup(QTreeWidgetItem* parent) {
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (QTreeWidgetItem* item = parent->child(i); item->childCount() > 0) {
+            item->setExpanded(true);
+            expandEveryGroup(item);
+        }
+}
+
 bool unavailable(TPellum& engine, platform::Platform& system, Rule rule) {
     RuleInputs inputs(engine, system);
     try {
@@ -123,7 +133,8 @@ void TfrmQLXP::FormCreate() {
     // The swatch paints itself whole (white until a colour is chosen), so the tab is not painted beneath it.
     ui->shColor->setBrushColor(Qt::white);
 
-    LoadPreview(mxStorage, 0, ui->imgPreview);
+    // The first advert's picture is drawn when its page first shows: decoding it here would hold the start.
+    m_firstPreviewPending = true;
     ui->lbDisc->setText(ListItem(ui->lvAboutAds, 0)->text(1));
 
     Engine = std::make_unique<TPellum>(m_system);
@@ -135,7 +146,7 @@ void TfrmQLXP::FormCreate() {
 
 void TfrmQLXP::setUpLists() {
     for (QTreeWidget* list : {ui->lvOptions, ui->lvUI, ui->lvClean, ui->lvVersions, ui->lvAboutAds}) {
-        list->expandAll();
+        expandEveryGroup(list->invisibleRootItem());
         list->setColumnWidth(0, 420);
     }
     ui->lvAboutAds->setColumnWidth(0, 180);
@@ -298,6 +309,7 @@ void TfrmQLXP::lvAboutAdsSelectItem(QTreeWidgetItem* item, bool) {
     if (index < 0)
         return;
     LoadPreview(mxStorage, index, ui->imgPreview);
+    m_firstPreviewPending = false;
     ui->lbDisc->setText(item->text(1));
 }
 
@@ -356,6 +368,10 @@ void TfrmQLXP::tabShown(int index) {
         tbAdvertsShow();
     else if (index == ui->pcMain->indexOf(ui->tbUI))
         tbUIShow();
+    else if (index == ui->pcMain->indexOf(ui->tbAboutAdverts) && m_firstPreviewPending) {
+        LoadPreview(mxStorage, 0, ui->imgPreview);
+        m_firstPreviewPending = false;
+    }
 }
 
 void TfrmQLXP::tbAdvertsShow() {

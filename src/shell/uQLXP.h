@@ -83,5 +83,6 @@ private:
     TNuxAppUpdate* NuxAppUpdate;
     bool m_checking = false;
     bool m_updateChecked = false;
+    bool m_firstPreviewPending = false;
     bool m_busy = false;
 };

@@ -45,6 +45,8 @@ private slots:
         GuiFixture fixture;
         TfrmQLXP window(fixture.system());
         auto* ui = window.form();
+        QVERIFY(ui->imgPreview->pixmap().isNull()); // drawn when its page first shows
+        ui->pcMain->setCurrentWidget(ui->tbAboutAdverts);
         QCOMPARE(ui->imgPreview->pixmap().size(), QSize(100, 202)); // row 0 at start-up, nothing selected
         ListItem(ui->lvAboutAds, 1)->setSelected(true);
         ui->lvAboutAds->setCurrentItem(ListItem(ui->lvAboutAds, 4)); // moves the selection: 1 out, 4 in
