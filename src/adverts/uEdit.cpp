@@ -26,11 +26,11 @@ TfrmEdit::TfrmEdit(TPellum& engine, platform::Platform& system, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint), ui(std::make_unique<Ui::TfrmEdit>()),
       m_engine(engine), m_system(system), tmrDropp(new QTimer(this)) {
     setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
-    ui->setupUi(this);
-    setFixedSize(345, 295); // a dialog border: not resizable
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
-    setFont(font);
+    setFont(font); // before the controls exist, so they are made with it rather than told of it
+    ui->setupUi(this);
+    setFixedSize(345, 295); // a dialog border: not resizable
     ui->imgCDrop->setPixmap(Picture(QStringLiteral("dropper")));
     ui->imgDropp->setPixmap(ui->imgCDrop->pixmap());
     ui->imgBlank->hide();

@@ -14,11 +14,11 @@ TfrmStatus::TfrmStatus(std::function<QString()> advertFolder, platform::Platform
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TfrmStatus>()), m_advertFolder(std::move(advertFolder)), m_system(system) {
-    ui->setupUi(this);
-    setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
     QFont font(QStringLiteral("Trebuchet MS"));
     font.setPixelSize(12);
-    setFont(font);
+    setFont(font); // before the controls exist, so they are made with it rather than told of it
+    ui->setupUi(this);
+    setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
     ui->pbStatus->setStyleSheet(QStringLiteral(
         "QProgressBar { background: #0080C0; border: none; } QProgressBar::chunk { background: #0080FF; }"));
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
