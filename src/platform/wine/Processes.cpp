@@ -2,11 +2,12 @@
 
 #include "platform/Text.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
-#include <fstream>
+#include <fcntl.h>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -31,9 +32,49 @@ bool fileId(const fs::path& path, FileId& id) {
     return true;
 }
 
+// The whole of a /proc file (their sizes read as 0, so it is read until its end).
 std::string readSmallFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char block[16384];
+    ssize_t got = 0;
+    while ((got = ::read(fd, block, sizeof block)) > 0 || (got < 0 && errno == EINTR))
+        if (got > 0)
+            text.append(block, size_t(got));
+    ::close(fd);
+    return text;
+}
+
+const char* skipField(const char* p) {
+    while (*p && *p != ' ' && *p != '\n')
+        ++p;
+    while (*p == ' ')
+        ++p;
+    return p;
+}
+
+// Whether a process's memory map ("addr perms offset maj:min inode path" a line) maps the file, as a
+// running program maps its executable.
+bool mapsFile(const std::string& maps, const FileId& wanted) {
+    for (const char* line = maps.c_str(); *line;) {
+        const char* device = skipField(skipField(skipField(line)));
+        char* end = nullptr;
+        const unsigned long major = std::strtoul(device, &end, 16);
+        if (*end == ':') {
+            const unsigned long minor = std::strtoul(end + 1, &end, 16);
+            const unsigned long long inode = std::strtoull(end, &end, 10);
+            if (inode == static_cast<unsigned long long>(wanted.inode) &&
+                makedev(unsigned(major), unsigned(minor)) == wanted.device)
+                return true;
+        }
+        const char* next = std::strchr(line, '\n');
+        if (!next)
+            break;
+        line = next + 1;
+    }
+    return false;
 }
 
 // Calls `visit` with each process folder's path until it returns true.
@@ -133,24 +174,7 @@ bool fileHeldByAnotherProcess(const fs::path& file) {
             if (held)
                 return true;
         }
-        // Mapped images, as a running program maps its executable: "addr perms offset maj:min inode path".
-        std::ifstream maps(folder + "/maps");
-        std::string address, perms, offset, device;
-        unsigned long long inode = 0;
-        std::string rest;
-        while (maps >> address >> perms >> offset >> device >> inode) {
-            std::getline(maps, rest);
-            if (inode != static_cast<unsigned long long>(wanted.inode))
-                continue;
-            const size_t colon = device.find(':');
-            const unsigned major =
-                static_cast<unsigned>(std::strtoul(device.substr(0, colon).c_str(), nullptr, 16));
-            const unsigned minor =
-                static_cast<unsigned>(std::strtoul(device.substr(colon + 1).c_str(), nullptr, 16));
-            if (makedev(major, minor) == wanted.device)
-                return true;
-        }
-        return false;
+        return mapsFile(readSmallFile(folder + "/maps"), wanted);
     });
 }
 
