@@ -37,6 +37,9 @@ private slots:
         window.show();
         ListItem(ui->lvAboutAds, row)->setSelected(true);
         QCOMPARE(ui->imgPreview->pixmap().size(), shown);
+        // Every preview is a window under a blue title bar: swapped colour channels would show it orange.
+        const QColor title = ui->imgPreview->pixmap().toImage().pixelColor(shown.width() / 2, 3);
+        QVERIFY2(title.blue() > title.red() + 60, qPrintable(title.name()));
         QCOMPARE(ui->lbDisc->text(), ListItem(ui->lvAboutAds, row)->text(1));
         QCOMPARE(PreviewSize(QSize(189, 202), QSize(300, 300)), QSize(202, 202));
     }
