@@ -133,8 +133,8 @@ void TfrmQLXP::FormCreate() {
     // The swatch paints itself whole (white until a colour is chosen), so the tab is not painted beneath it.
     ui->shColor->setBrushColor(Qt::white);
 
-    // The first advert's picture is drawn when its page first shows: decoding it here would hold the start.
-    m_firstPreviewPending = true;
+    // The first advert's picture is drawn when its page first shows (tabShown): decoding it here would
+    // hold the start.
     ui->lbDisc->setText(ListItem(ui->lvAboutAds, 0)->text(1));
 
     Engine = std::make_unique<TPellum>(m_system);
@@ -309,7 +309,6 @@ void TfrmQLXP::lvAboutAdsSelectItem(QTreeWidgetItem* item, bool) {
     if (index < 0)
         return;
     LoadPreview(mxStorage, index, ui->imgPreview);
-    m_firstPreviewPending = false;
     ui->lbDisc->setText(item->text(1));
 }
 
@@ -368,10 +367,8 @@ void TfrmQLXP::tabShown(int index) {
         tbAdvertsShow();
     else if (index == ui->pcMain->indexOf(ui->tbUI))
         tbUIShow();
-    else if (index == ui->pcMain->indexOf(ui->tbAboutAdverts) && m_firstPreviewPending) {
-        LoadPreview(mxStorage, 0, ui->imgPreview);
-        m_firstPreviewPending = false;
-    }
+    else if (index == ui->pcMain->indexOf(ui->tbAboutAdverts) && ui->imgPreview->pixmap().isNull())
+        LoadPreview(mxStorage, 0, ui->imgPreview); // nothing drawn there yet
 }
 
 void TfrmQLXP::tbAdvertsShow() {

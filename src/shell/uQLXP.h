@@ -83,6 +83,5 @@ private:
     TNuxAppUpdate* NuxAppUpdate;
     bool m_checking = false;
     bool m_updateChecked = false;
-    bool m_firstPreviewPending = false;
     bool m_busy = false;
 };

@@ -9,21 +9,15 @@ public:
     LoadedCurl() {
         decltype(&curl_global_init) globalInit = nullptr;
         CurlLibrary& f = m_functions;
+        // Each entry by its libcurl name: curl_<member>.
+#define FIND(member) m_library.find("curl_" #member, f.member)
         const bool found = m_library.find("curl_global_init", globalInit) &&
-                           m_library.find("curl_global_cleanup", m_globalCleanup) &&
-                           m_library.find("curl_easy_init", f.easy_init) &&
-                           m_library.find("curl_easy_setopt", f.easy_setopt) &&
-                           m_library.find("curl_easy_cleanup", f.easy_cleanup) &&
-                           m_library.find("curl_easy_strerror", f.easy_strerror) &&
-                           m_library.find("curl_multi_init", f.multi_init) &&
-                           m_library.find("curl_multi_add_handle", f.multi_add_handle) &&
-                           m_library.find("curl_multi_perform", f.multi_perform) &&
-                           m_library.find("curl_multi_poll", f.multi_poll) &&
-                           m_library.find("curl_multi_info_read", f.multi_info_read) &&
-                           m_library.find("curl_multi_remove_handle", f.multi_remove_handle) &&
-                           m_library.find("curl_multi_cleanup", f.multi_cleanup) &&
-                           m_library.find("curl_slist_append", f.slist_append) &&
-                           m_library.find("curl_slist_free_all", f.slist_free_all);
+                           m_library.find("curl_global_cleanup", m_globalCleanup) && FIND(easy_init) &&
+                           FIND(easy_setopt) && FIND(easy_cleanup) && FIND(easy_strerror) &&
+                           FIND(multi_init) && FIND(multi_add_handle) && FIND(multi_perform) &&
+                           FIND(multi_poll) && FIND(multi_info_read) && FIND(multi_remove_handle) &&
+                           FIND(multi_cleanup) && FIND(slist_append) && FIND(slist_free_all);
+#undef FIND
         if (!found)
             m_error = "libcurl cannot be used: " + m_library.error();
         else if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)

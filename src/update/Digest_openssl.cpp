@@ -17,13 +17,13 @@ struct Crypto {
     decltype(&EVP_MD_CTX_free) freeContext = nullptr;
     decltype(&EVP_DigestInit_ex) init = nullptr;
     decltype(&EVP_DigestUpdate) update = nullptr;
-    decltype(&EVP_DigestFinal_ex) final = nullptr;
+    decltype(&EVP_DigestFinal_ex) finish = nullptr;
     decltype(&EVP_md5) md5 = nullptr;
     decltype(&EVP_sha1) sha1 = nullptr;
     const bool usable = library.find("EVP_MD_CTX_new", newContext) &&
                         library.find("EVP_MD_CTX_free", freeContext) &&
                         library.find("EVP_DigestInit_ex", init) && library.find("EVP_DigestUpdate", update) &&
-                        library.find("EVP_DigestFinal_ex", final) && library.find("EVP_md5", md5) &&
+                        library.find("EVP_DigestFinal_ex", finish) && library.find("EVP_md5", md5) &&
                         library.find("EVP_sha1", sha1);
 };
 
@@ -44,7 +44,7 @@ std::vector<unsigned char> FileDigest(const std::filesystem::path& file, DigestA
                    [&](const unsigned char* data, std::size_t size) { c.update(context.get(), data, size); });
     std::vector<unsigned char> value(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    c.final(context.get(), value.data(), &length);
+    c.finish(context.get(), value.data(), &length);
     value.resize(length);
     return value;
 }

@@ -89,8 +89,8 @@ public:
         m_curl.easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!m_certificateFile.empty())
             m_curl.easy_setopt(handle, CURLOPT_CAINFO, m_certificateFile.c_str());
-        m_curl.easy_setopt(handle, CURLOPT_PROXY,
-                           m_proxy.c_str()); // "" means none, whatever the environment says
+        // "" means none, whatever the environment says.
+        m_curl.easy_setopt(handle, CURLOPT_PROXY, m_proxy.c_str());
         m_curl.easy_setopt(handle, CURLOPT_NOBODY, headOnly ? 1L : 0L);
         m_curl.easy_setopt(handle, CURLOPT_BUFFERSIZE, 256L * 1024);
         m_curl.easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);

@@ -39,10 +39,13 @@ std::string readSmallFile(const std::string& path) {
     if (fd < 0)
         return text;
     char block[16384];
-    ssize_t got = 0;
-    while ((got = ::read(fd, block, sizeof block)) > 0 || (got < 0 && errno == EINTR))
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
         if (got > 0)
             text.append(block, size_t(got));
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
     ::close(fd);
     return text;
 }
