@@ -55,15 +55,15 @@ bool TPellum::RestoreBackup(std::string_view path) {
     return true;
 }
 
-std::pair<std::uint8_t, std::uint8_t> TPellum::mainAdvertBytes() const {
-    const bool newRelease = YahooMajor == 10 || YahooMajor == 11;
+std::pair<std::uint8_t, std::uint8_t> MainAdvertBytes(std::uint8_t major) {
+    const bool newRelease = major == 10 || major == 11;
     using Bytes = std::pair<std::uint8_t, std::uint8_t>;
     return newRelease ? Bytes{0x57, 0x56} : Bytes{0x84, 0x83};
 }
 
-bool TPellum::CarriesPatches(std::int32_t pos) const {
-    if (pos >= 0 && static_cast<std::size_t>(pos) < m_exeImage.size() &&
-        m_exeImage[static_cast<std::size_t>(pos)] == mainAdvertBytes().second)
+bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::uint8_t major, const Pump& pump) {
+    if (pos >= 0 && static_cast<std::size_t>(pos) < image.size() &&
+        image[static_cast<std::size_t>(pos)] == MainAdvertBytes(major).second)
         return true;
     // The webcam and video patches write the same bytes: each distinct replacement is searched once.
     std::vector<const std::vector<std::uint8_t>*> searched;
@@ -71,17 +71,21 @@ bool TPellum::CarriesPatches(std::int32_t pos) const {
         if (patch.id == PatchId::Urls ||
             std::any_of(searched.begin(), searched.end(), [&](auto* bytes) { return *bytes == patch.replacement; }))
             continue;
-        if (FindFirst(m_exeImage, patch.replacement, m_pump))
+        if (FindFirst(image, patch.replacement, pump))
             return true;
         searched.push_back(&patch.replacement);
     }
     return false;
 }
 
+bool TPellum::CarriesPatches(std::int32_t pos) const {
+    return ::CarriesPatches(m_exeImage, pos, YahooMajor, m_pump);
+}
+
 bool TPellum::MainAdvert(std::int32_t pos) {
     if (pos < 0 || static_cast<std::size_t>(pos) >= m_exeImage.size())
         return false;
-    const auto [unpatched, patched] = mainAdvertBytes();
+    const auto [unpatched, patched] = MainAdvertBytes(YahooMajor);
     std::uint8_t& switchByte = m_exeImage[static_cast<std::size_t>(pos)];
     if (switchByte != unpatched)
         return false;

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +34,14 @@ std::string ColorToHtml(TColor color);
 // The HTML replacement file's one line for a colour, without its line break.
 std::string AdvertPage(TColor color);
 
+// The main advert's byte before and after its patch, for a major version.
+std::pair<std::uint8_t, std::uint8_t> MainAdvertBytes(std::uint8_t major);
+
+// Whether an image carries this program's patches: the main advert's byte at `pos` in its patched
+// state, or the replacement of any advert address. (The Urls replacement, eight zero bytes, proves
+// nothing; whether an image comes from the backup is decided by RelationToBackup.)
+bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::uint8_t major, const Pump& pump = {});
+
 // The patch engine: holds the messenger's executable in memory, patches it there and moves it
 // between memory and disk. Also switches the messenger's own settings in the registry.
 class TPellum {
@@ -57,9 +66,7 @@ public:
     bool SaveYahooMessenger();
     // False when nothing is loaded; otherwise whether a file exists at `path` after writing the image there.
     bool CreateBackup(std::string_view path);
-    // Whether the loaded image already carries this program's patches: the main advert's byte at `pos`
-    // in its patched state, or the replacement of any advert address. Such an image must never replace
-    // a backup of the original. (The Urls replacement, eight zero bytes, proves nothing.)
+    // Whether the loaded image carries this program's patches, for YahooMajor.
     bool CarriesPatches(std::int32_t pos) const;
     // Copies the file at `path` over the executable; false on any failure. The image is not touched.
     bool RestoreBackup(std::string_view path);
@@ -89,8 +96,6 @@ public:
 
 private:
     bool applyPatch(PatchId id);
-    // The main advert's byte as it is before and after the patch, for YahooMajor.
-    std::pair<std::uint8_t, std::uint8_t> mainAdvertBytes() const;
 
     platform::Platform& m_system;
     std::vector<std::uint8_t> m_exeImage;

@@ -19,8 +19,14 @@ void TfrmQLXP::btnCleanClick() {
     TfrmStatus& status = *frmStatus;
     status.showStatus();
     CleanPlan plan;
-    if (const std::string refusal = PlanClean(m_system, run, plan); !refusal.empty()) {
+    const auto confirm = [this](std::string_view question) {
+        return MessageBox::ask(this, QMessageBox::Warning, QString::fromUtf8(question.data(), qsizetype(question.size())),
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    const std::string refusal = PlanClean(m_system, run, plan, confirm);
+    if (!refusal.empty())
         MessageBox::plain(this, QString::fromStdString(refusal));
+    if (!refusal.empty() || plan.declined) {
         status.closeWindow();
         return;
     }

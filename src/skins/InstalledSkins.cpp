@@ -1,16 +1,22 @@
 #include "skins/InstalledSkins.h"
 
+#include "engine/MessengerLocator.h"
+#include "engine/Vantrel.h"
 #include "skins/SkinDerivation.h"
 #include "skins/Storage.h"
+#include "update/Digest.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
+constexpr Skin kSkins[] = {Skin::IMWindow, Skin::FriendList, Skin::ContactCard};
 constexpr std::string_view kFileNames[] = {"IMWindow.xml", "FriendList.xml", "ContactCard.xml"};
 constexpr std::string_view kSkinFolders[] = {"IMWindow", "FriendList", "ContactCard"};
+constexpr std::string_view kReleaseFileName = "KeptFrom.txt";
 
 std::string_view fileName(Skin skin) {
     return kFileNames[static_cast<int>(skin)];
@@ -40,8 +46,30 @@ std::string text(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+std::span<const std::uint8_t> bytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
 std::string unrecognised(const std::string& path) {
     return "The skin file \"" + path + "\" is not one this program recognises, so nothing was changed.";
+}
+
+std::string lowerHex(const std::vector<unsigned char>& digest) {
+    std::string hex;
+    char digits[3];
+    for (unsigned char byte : digest) {
+        std::snprintf(digits, sizeof digits, "%02x", byte);
+        hex += digits;
+    }
+    return hex;
+}
+
+std::string registeredVersion(platform::Platform& system) {
+    try {
+        return ReadMessengerVersion(system);
+    } catch (const platform::RegistryError&) {
+        return std::string(NoMessengerVersion);
+    }
 }
 
 } // namespace
@@ -66,9 +94,52 @@ std::string InstalledSkins::keptPath(Skin skin) const {
     return storeFolder() + "\\" + std::string(fileName(skin));
 }
 
-InstalledSkins::Text InstalledSkins::original(Skin skin) const {
-    if (m_system.fileExists(keptPath(skin)))
-        return {text(m_system.readFile(keptPath(skin))), {}};
+std::string InstalledSkins::releasePath() const {
+    return storeFolder() + "\\" + std::string(kReleaseFileName);
+}
+
+std::optional<std::string> InstalledSkins::kept(Skin skin) const {
+    if (!m_system.fileExists(keptPath(skin)))
+        return std::nullopt;
+    return text(m_system.readFile(keptPath(skin)));
+}
+
+std::optional<SkinRelease> InstalledSkins::keptFrom() const {
+    if (!m_system.fileExists(releasePath()))
+        return std::nullopt;
+    std::istringstream lines(text(m_system.readFile(releasePath())));
+    SkinRelease release;
+    for (std::string line; std::getline(lines, line);) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string name = line.substr(0, equals), value = line.substr(equals + 1);
+        if (name == "size")
+            release.size = std::strtoull(value.c_str(), nullptr, 10);
+        else if (name == "sha256")
+            release.sha256 = value;
+        else if (name == "version")
+            release.version = value;
+    }
+    return release;
+}
+
+bool InstalledSkins::keptFromThisRelease() const {
+    const std::optional<SkinRelease> release = keptFrom();
+    // Originals kept before releases were recorded are judged by their content alone.
+    if (release) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(m_system.nativePath(MessengerExecutable(m_folder)), error);
+        if (release->version != registeredVersion(m_system) || (!error && release->size != 0 && size != release->size))
+            return false;
+    }
+    for (Skin skin : kSkins)
+        if (installedDiffersFromKept(skin))
+            return false;
+    return true;
+}
+
+InstalledSkins::Text InstalledSkins::recovered(Skin skin) const {
     const std::string path = installedPath(skin);
     std::string installed;
     try {
@@ -76,21 +147,47 @@ InstalledSkins::Text InstalledSkins::original(Skin skin) const {
     } catch (const std::exception&) {
         return {std::nullopt, "The skin file \"" + path + "\" could not be read, so nothing was changed."};
     }
-    std::optional<std::string> recovered;
+    std::optional<std::string> original;
     switch (skin) {
     case Skin::IMWindow:
-        recovered = RecoverImWindow(installed);
+        original = RecoverImWindow(installed);
         break;
     case Skin::FriendList:
-        recovered = RecoverFriendList(installed);
+        original = RecoverFriendList(installed);
         break;
     case Skin::ContactCard:
-        recovered = RecoverContactCard(installed, text(TmxStorage(m_system).content(TmxStorage::Contact)));
+        original = RecoverContactCard(installed, text(TmxStorage(m_system).content(TmxStorage::Contact)));
         break;
     }
-    if (!recovered)
+    if (!original)
         return {std::nullopt, unrecognised(path)};
-    return {std::move(recovered), {}};
+    return {std::move(original), {}};
+}
+
+bool InstalledSkins::installedDiffersFromKept(Skin skin) const {
+    const std::optional<std::string> keptText = kept(skin);
+    if (!keptText || !m_system.fileExists(installedPath(skin)))
+        return false;
+    const Text original = recovered(skin);
+    const std::string installed = text(m_system.readFile(installedPath(skin)));
+    return original.text && *original.text == installed && installed != *keptText;
+}
+
+InstalledSkins::Text InstalledSkins::original(Skin skin) const {
+    if (std::optional<std::string> keptText = kept(skin)) {
+        if (keptFromThisRelease())
+            return {std::move(keptText), {}};
+        Text own = recovered(skin);
+        if (!own.text) {
+            const std::optional<SkinRelease> release = keptFrom();
+            own.refusal = "The original of the skin file \"" + installedPath(skin) +
+                          "\" was kept from another release of Yahoo Messenger" +
+                          (release && !release->version.empty() ? " (version " + release->version + ")" : "") +
+                          ", so nothing was changed.";
+        }
+        return own;
+    }
+    return recovered(skin);
 }
 
 InstalledSkins::Text InstalledSkins::derived(Skin skin,
@@ -109,21 +206,55 @@ InstalledSkins::Text InstalledSkins::friendListTemplate() const {
     return derived(Skin::FriendList, FriendListTemplate);
 }
 
+std::string InstalledSkins::writeRefusal(std::initializer_list<Skin> skins) const {
+    for (Skin skin : skins)
+        if (Text known = original(skin); !known.text)
+            return known.refusal;
+    try {
+        for (Skin skin : skins)
+            m_system.checkWritable(installedPath(skin));
+    } catch (const platform::FileCreateError& error) {
+        return error.what();
+    }
+    return {};
+}
+
 void InstalledSkins::write(Skin skin, std::string_view text) const {
     keepOriginals();
-    m_system.writeFile(installedPath(skin),
-                       std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    m_system.writeFile(installedPath(skin), bytes(text));
 }
 
 void InstalledSkins::keepOriginals() const {
-    for (Skin skin : {Skin::IMWindow, Skin::FriendList, Skin::ContactCard}) {
-        if (m_system.fileExists(keptPath(skin)))
+    const bool anyKept = std::any_of(std::begin(kSkins), std::end(kSkins),
+                                     [this](Skin skin) { return m_system.fileExists(keptPath(skin)); });
+    const bool otherRelease = anyKept && !keptFromThisRelease();
+    bool changed = otherRelease;
+    for (Skin skin : kSkins) {
+        if (m_system.fileExists(keptPath(skin)) && !otherRelease)
             continue;
-        const Text kept = original(skin);
-        if (!kept.text)
+        const Text own = recovered(skin);
+        if (!own.text) {
+            if (otherRelease)
+                m_system.deleteFile(keptPath(skin)); // another release's, never to be written here
             continue;
+        }
         std::filesystem::create_directories(m_system.nativePath(storeFolder()));
-        m_system.writeFile(keptPath(skin), std::span(reinterpret_cast<const std::uint8_t*>(kept.text->data()),
-                                                     kept.text->size()));
+        m_system.writeFile(keptPath(skin), bytes(*own.text));
+        changed = true;
     }
+    const bool anyKeptNow = std::any_of(std::begin(kSkins), std::end(kSkins),
+                                        [this](Skin skin) { return m_system.fileExists(keptPath(skin)); });
+    if (!anyKeptNow || (!changed && m_system.fileExists(releasePath())))
+        return;
+    SkinRelease release{0, {}, registeredVersion(m_system)};
+    try {
+        const auto executable = m_system.readFile(MessengerExecutable(m_folder));
+        release.size = executable.size();
+        release.sha256 = lowerHex(BytesDigest(executable, DigestAlgorithm::SHA256));
+    } catch (const platform::FileError&) {
+        // no executable: the version alone tells the release
+    }
+    const std::string record = "version=" + release.version + "\nsize=" + std::to_string(release.size) +
+                               "\nsha256=" + release.sha256 + "\n";
+    m_system.writeFile(releasePath(), bytes(record));
 }

@@ -2,16 +2,28 @@
 
 #include "platform/Platform.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 // The three skin files of an installation that the options rewrite.
 enum class Skin { IMWindow, FriendList, ContactCard };
 
+// Which release of the messenger kept skin originals belong to: its executable's size and SHA-256
+// (lower-case hexadecimal) and the version it had registered, at the time they were kept.
+struct SkinRelease {
+    std::uint64_t size = 0;
+    std::string sha256;
+    std::string version;
+};
+
 // The messenger's own skins of one installation (its folder as the path box gives it). Before this
 // program first writes any of them it keeps the originals in a store of its own, one per installation,
-// under the local application-data folder; every later write is made from what was kept, so nothing
-// written into an installation comes from anywhere else.
+// under the local application-data folder, with the release they were kept from; every later write is
+// made from what was kept, so nothing written into an installation comes from anywhere else. Originals
+// kept from another release (the messenger was reinstalled or updated in the same folder) are never
+// written: the installation's own skins take their place.
 class InstalledSkins {
 public:
     InstalledSkins(platform::Platform& system, std::string messengerFolder);
@@ -22,13 +34,20 @@ public:
         std::string refusal;
     };
 
-    // The installation's own skin: the kept one, else the installed file with this program's edits undone.
+    // The installation's own skin: the kept one when it was kept from this release, else the installed
+    // file with this program's edits undone.
     Text original(Skin skin) const;
     // What "Remove IM Statusbar Advert" writes, and the template the UI options edit.
     Text imWindowWithoutAdvert() const;
     Text friendListTemplate() const;
 
-    // Keeps each original not kept yet that can be recovered; a kept one is never replaced.
+    // Why the skins cannot all be written now, as the sentence to show; empty when they can: each one's
+    // original is known (so it will be kept) and its file may be replaced. Changes nothing.
+    std::string writeRefusal(std::initializer_list<Skin> skins) const;
+
+    // Keeps each original not kept yet that can be recovered, with the release it is kept from. Kept
+    // originals of another release are replaced by the installation's own, or dropped where those
+    // cannot be recovered; otherwise a kept one is never replaced.
     void keepOriginals() const;
     // Writes a skin into the installation, once its originals are kept. FileCreateError as writeFile.
     void write(Skin skin, std::string_view text) const;
@@ -36,9 +55,20 @@ public:
     // Folder + "\skins\Default\FriendList\FriendList.xml" and its like.
     std::string installedPath(Skin skin) const;
     std::string storeFolder() const;
+    // The release the kept originals come from; nothing when none is recorded.
+    std::optional<SkinRelease> keptFrom() const;
+    bool isKept(Skin skin) const { return m_system.fileExists(keptPath(skin)); }
+    // Whether a kept original may be written into the installation as it is now.
+    bool keptFromThisRelease() const;
 
 private:
     std::string keptPath(Skin skin) const;
+    std::string releasePath() const;
+    std::optional<std::string> kept(Skin skin) const;
+    // The installed file with this program's edits undone, or why it has none.
+    Text recovered(Skin skin) const;
+    // The installed file unchanged by this program and differing from the kept one.
+    bool installedDiffersFromKept(Skin skin) const;
     Text derived(Skin skin, std::optional<std::string> (*derive)(std::string_view)) const;
 
     platform::Platform& m_system;

@@ -1,11 +1,22 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <vector>
 
-enum class DigestAlgorithm { MD5, SHA1 };
+enum class DigestAlgorithm { MD5, SHA1, SHA256 };
 
-// The file's MD5 or SHA-1 digest. OpenSSL on Linux; on Windows the system's own CNG, so the program
-// ships no crypto library of its own.
+// Hands every block of the input, in order, to the consumer it is given.
+using DigestConsumer = std::function<void(const unsigned char* data, std::size_t size)>;
+using DigestFeed = std::function<void(const DigestConsumer& consume)>;
+
+// The digest of what `feed` hands over. OpenSSL on Linux; on Windows the system's own CNG, so the
+// program ships no crypto library of its own.
+std::vector<unsigned char> Digest(DigestAlgorithm algorithm, const DigestFeed& feed);
+
+// The file's digest. FileError when it cannot be read.
 std::vector<unsigned char> FileDigest(const std::filesystem::path& file, DigestAlgorithm algorithm);
+std::vector<unsigned char> BytesDigest(std::span<const std::uint8_t> bytes, DigestAlgorithm algorithm);

@@ -1,6 +1,5 @@
 #include "update/Digest.h"
 
-#include "update/FileBlocks.h"
 
 #include <windows.h>
 
@@ -33,17 +32,18 @@ void check(NTSTATUS status) {
 
 } // namespace
 
-std::vector<unsigned char> FileDigest(const std::filesystem::path& file, DigestAlgorithm algorithm) {
+std::vector<unsigned char> Digest(DigestAlgorithm algorithm, const DigestFeed& feed) {
     Provider provider;
-    check(BCryptOpenAlgorithmProvider(&provider.handle,
-                                      algorithm == DigestAlgorithm::MD5 ? BCRYPT_MD5_ALGORITHM : BCRYPT_SHA1_ALGORITHM,
-                                      nullptr, 0));
+    const wchar_t* kind = algorithm == DigestAlgorithm::MD5    ? BCRYPT_MD5_ALGORITHM
+                          : algorithm == DigestAlgorithm::SHA1 ? BCRYPT_SHA1_ALGORITHM
+                                                               : BCRYPT_SHA256_ALGORITHM;
+    check(BCryptOpenAlgorithmProvider(&provider.handle, kind, nullptr, 0));
     DWORD length = 0, written = 0;
     check(BCryptGetProperty(provider.handle, BCRYPT_HASH_LENGTH, reinterpret_cast<PUCHAR>(&length), sizeof length,
                             &written, 0));
     Hash hash;
     check(BCryptCreateHash(provider.handle, &hash.handle, nullptr, 0, nullptr, 0, 0));
-    ReadFileBlocks(file, [&](const unsigned char* data, std::size_t size) {
+    feed([&](const unsigned char* data, std::size_t size) {
         check(BCryptHashData(hash.handle, const_cast<PUCHAR>(data), ULONG(size), 0));
     });
     std::vector<unsigned char> value(length);

@@ -1,6 +1,5 @@
 #include "update/Digest.h"
 
-#include "update/FileBlocks.h"
 #include "update/SharedLibrary.h"
 
 #include <openssl/evp.h>
@@ -20,11 +19,12 @@ struct Crypto {
     decltype(&EVP_DigestFinal_ex) finish = nullptr;
     decltype(&EVP_md5) md5 = nullptr;
     decltype(&EVP_sha1) sha1 = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
     const bool usable = library.find("EVP_MD_CTX_new", newContext) &&
                         library.find("EVP_MD_CTX_free", freeContext) &&
                         library.find("EVP_DigestInit_ex", init) && library.find("EVP_DigestUpdate", update) &&
                         library.find("EVP_DigestFinal_ex", finish) && library.find("EVP_md5", md5) &&
-                        library.find("EVP_sha1", sha1);
+                        library.find("EVP_sha1", sha1) && library.find("EVP_sha256", sha256);
 };
 
 const Crypto& crypto() {
@@ -36,12 +36,14 @@ const Crypto& crypto() {
 
 } // namespace
 
-std::vector<unsigned char> FileDigest(const std::filesystem::path& file, DigestAlgorithm algorithm) {
+std::vector<unsigned char> Digest(DigestAlgorithm algorithm, const DigestFeed& feed) {
     const Crypto& c = crypto();
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(c.newContext(), c.freeContext);
-    c.init(context.get(), algorithm == DigestAlgorithm::MD5 ? c.md5() : c.sha1(), nullptr);
-    ReadFileBlocks(file,
-                   [&](const unsigned char* data, std::size_t size) { c.update(context.get(), data, size); });
+    const EVP_MD* kind = algorithm == DigestAlgorithm::MD5    ? c.md5()
+                         : algorithm == DigestAlgorithm::SHA1 ? c.sha1()
+                                                              : c.sha256();
+    c.init(context.get(), kind, nullptr);
+    feed([&](const unsigned char* data, std::size_t size) { c.update(context.get(), data, size); });
     std::vector<unsigned char> value(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
     c.finish(context.get(), value.data(), &length);

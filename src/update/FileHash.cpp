@@ -1,6 +1,5 @@
 #include "update/FileHash.h"
 
-#include "update/Digest.h"
 #include "update/FileBlocks.h"
 
 #include <zlib.h>
@@ -20,29 +19,41 @@ std::string hex(const std::vector<unsigned char>& bytes) {
     return text;
 }
 
+DigestFeed fileFeed(const std::filesystem::path& file) {
+    return [&file](const DigestConsumer& consume) { ReadFileBlocks(file, consume); };
+}
+
 } // namespace
 
-std::string FileHash(const std::filesystem::path& file, THashType type) {
+std::string FileHash(const DigestFeed& feed, THashType type) {
     switch (type) {
     case THashType::None:
         return {};
     case THashType::CRC32: {
         uLong crc = crc32(0L, Z_NULL, 0);
-        ReadFileBlocks(file, [&](const unsigned char* data, size_t size) { crc = crc32(crc, data, uInt(size)); });
+        feed([&](const unsigned char* data, std::size_t size) { crc = crc32(crc, data, uInt(size)); });
         char text[9];
         std::snprintf(text, sizeof text, "%08lX", crc);
         return text;
     }
     case THashType::MD5:
-        return hex(FileDigest(file, DigestAlgorithm::MD5));
+        return hex(Digest(DigestAlgorithm::MD5, feed));
     case THashType::SHA1:
-        return hex(FileDigest(file, DigestAlgorithm::SHA1));
+        return hex(Digest(DigestAlgorithm::SHA1, feed));
     }
     return {};
 }
 
-bool HashMatches(const std::filesystem::path& file, THashType type, std::string_view expected) {
+std::string FileHash(const std::filesystem::path& file, THashType type) {
+    return FileHash(fileFeed(file), type);
+}
+
+bool HashMatches(const DigestFeed& feed, THashType type, std::string_view expected) {
     if (type == THashType::None)
         return true;
-    return !expected.empty() && FileHash(file, type) == expected;
+    return !expected.empty() && FileHash(feed, type) == expected;
+}
+
+bool HashMatches(const std::filesystem::path& file, THashType type, std::string_view expected) {
+    return HashMatches(fileFeed(file), type, expected);
 }

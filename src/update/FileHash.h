@@ -1,15 +1,20 @@
 #pragma once
 
+#include "update/Digest.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 enum class THashType { None, CRC32, MD5, SHA1 };
 
-// The file's hash as upper-case hexadecimal: CRC-32 (8 digits), MD5 (32) or SHA-1 (40); empty for None.
-// FileError when the file cannot be read.
+// The hash of what `feed` hands over as upper-case hexadecimal: CRC-32 (8 digits), MD5 (32) or SHA-1
+// (40); empty for None.
+std::string FileHash(const DigestFeed& feed, THashType type);
+// The file's hash. FileError when the file cannot be read.
 std::string FileHash(const std::filesystem::path& file, THashType type);
 
-// Whether the file matches the expected text exactly (case-sensitive). An empty expectation never
+// Whether the hash matches the expected text exactly (case-sensitive). An empty expectation never
 // matches: a download that cannot be checked is not started.
+bool HashMatches(const DigestFeed& feed, THashType type, std::string_view expected);
 bool HashMatches(const std::filesystem::path& file, THashType type, std::string_view expected);

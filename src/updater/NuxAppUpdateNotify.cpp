@@ -1,7 +1,7 @@
 #include "updater/NuxAppUpdateNotify.h"
 
-#include "platform/FileMove.h"
 #include "platform/Platform.h"
+#include "update/PinnedFile.h"
 #include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
 #include "updater/NuxAppUpdate.h"
@@ -124,7 +124,8 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
     // untouched by a download that fails.
     QFile file(folder.filePath(name + QLatin1Char('.') +
                                QString::number(QRandomGenerator::system()->generate64(), 16) + ".part"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // Unbuffered: a write that fails (a full disk) fails where it happens, not at some later flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         throw std::runtime_error("Cannot create file \"" + target.toStdString() + "\". " +
                                  file.errorString().toStdString());
     struct RemoveUnlessPlaced {
@@ -138,12 +139,17 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
     download.FileLabel->setText(name);
     download.ProgressBar1->setValue(0);
 
+    // Shown from the start, so Cancel also ends a server that is slow to say how large the file is.
     download.StatusLabel->setText(QStringLiteral("Getting file information"));
+    download.show();
+    download.HttpCli1.settings.deadlineMilliseconds = headDeadlineMilliseconds;
     const HttpResponse head = download.HttpCli1.head(values.DownloadFileURL.toStdString());
+    download.HttpCli1.settings.deadlineMilliseconds = 0; // an installer may take long; stalls still end it
+    if (!download.CancelButton->isEnabled())
+        return; // cancelled while asking
     const std::int32_t maximum = head.failed() ? 0 : ContentLength(head.headerLines);
     download.ProgressBar1->setMaximum(std::max(maximum, 0));
     download.TransferLabel->setText(FormatFileSize(0) + " of " + FormatFileSize(maximum) + " (0%)");
-    download.CancelButton->setEnabled(true);
     download.StatusLabel->setText(HttpCli1.settings.proxyHost.empty()
                                       ? QStringLiteral("Downloading file")
                                       : QStringLiteral("Downloading file using proxy server (%1:%2)")
@@ -155,12 +161,26 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
 
     download.Timer1->start();
     download.StartTime = TNuxAppUpdateDownloadBox::clock();
-    download.show();
+    QString writeError;
     const HttpResponse response =
         download.HttpCli1.get(values.DownloadFileURL.toStdString(), [&](const char* data, std::size_t size) {
-            file.write(data, qint64(size));
+            if (!writeError.isEmpty())
+                return;
+            // Until all is written or the system says why not: a short write sets no error of its own.
+            for (qint64 left = qint64(size); left > 0;) {
+                const qint64 written = file.write(data + (qint64(size) - left), left);
+                if (written <= 0) {
+                    writeError = file.errorString();
+                    download.HttpCli1.abort();
+                    return;
+                }
+                left -= written;
+            }
             download.HttpCli1DocData(size);
         });
+    if (!writeError.isEmpty())
+        throw std::runtime_error("Cannot write file \"" + target.toStdString() + "\". " +
+                                 writeError.toStdString());
     download.showProgress(true);
     bool failed = response.failed();
     if (failed) {
@@ -179,21 +199,35 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
     download.Timer1->stop();
     download.ProgressBar1->setValue(maximum);
     file.close();
-
-    if (!failed &&
-        !HashMatches(file.fileName().toStdWString(), HashType, expectedHash(values, HashType).toStdString())) {
-        failed = true;
-        MessageBox::ask(this, QMessageBox::Critical, QStringLiteral("The downloaded file is corrupted."),
-                        QMessageBox::Ok);
-    }
     if (failed)
         return;
-    file.close();
-    if (const std::error_code error = platform::moveReplacing(file.fileName().toStdWString(), target.toStdWString()))
+
+    // Held open from here until it is started: Quellix starts it with its own rights, so it must be
+    // exactly the bytes whose hash was checked, whatever else runs for this user meanwhile.
+    PinnedFile installer(file.fileName().toStdWString());
+    const auto verified = [&] {
+        return HashMatches([&](const DigestConsumer& consume) { installer.read(consume); }, HashType,
+                           expectedHash(values, HashType).toStdString());
+    };
+    const auto corrupted = [this] {
+        MessageBox::ask(this, QMessageBox::Critical, QStringLiteral("The downloaded file is corrupted."),
+                        QMessageBox::Ok);
+    };
+    if (!verified()) {
+        corrupted();
+        return;
+    }
+    if (const std::error_code error = installer.moveTo(target.toStdWString()))
         throw std::runtime_error("Cannot create file \"" + target.toStdString() + "\". " + error.message());
     partial.placed = true;
     MessageBox::ask(this, QMessageBox::Information,
                     QStringLiteral("The application will close to start the update."), QMessageBox::Ok);
+    // The box waited for a person, and POSIX lets others change the file meanwhile: what is started by
+    // that name must still be this file, with the checked content.
+    if (!installer.isAt(target.toStdWString()) || !verified()) {
+        corrupted();
+        return;
+    }
     QCoreApplication::quit();
     m_system.openProgram(QDir::toNativeSeparators(target).toStdString(), false);
 }

@@ -3,6 +3,7 @@
 #include "update/FileHash.h"
 #include "update/HttpClient.h"
 #include "update/UpdateText.h"
+#include "updater/NuxAppUpdate.h"
 
 #include <QDialog>
 
@@ -37,6 +38,8 @@ public:
 
     // No installer is larger than this, whatever a server announces.
     static constexpr std::int64_t InstallerMaxBytes = 512ll * 1024 * 1024;
+    // The download's first request, for the installer's size, ends within this, as the check does.
+    int headDeadlineMilliseconds = TNuxAppUpdate::CheckDeadlineMilliseconds;
 
     QString FormatFileSize(std::int64_t size) const;
     void OpenWebPageButtonClick();

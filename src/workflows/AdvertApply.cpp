@@ -1,5 +1,6 @@
 #include "workflows/AdvertApply.h"
 
+#include "engine/BackupRelation.h"
 #include "engine/MessengerLocator.h"
 #include "engine/PatchTable.h"
 
@@ -22,6 +23,20 @@ constexpr AddressPatch kAddressPatches[] = {
     {AdvertOption::VideoCallAdvert, &TPellum::VidAd, "Video Call Advert"},
 };
 
+// Whether the backup already holds the original of the image just loaded: the image is the backup, or
+// the backup with our patches. Any other image, even one carrying patches, is a new original.
+bool backupKeepsOriginal(platform::Platform& system, const TPellum& engine, std::int32_t mainAdvertOffset) {
+    if (!system.fileExists(BackupFileName))
+        return false;
+    std::vector<std::uint8_t> backup;
+    try {
+        backup = system.readFile(BackupFileName);
+    } catch (const platform::FileError&) {
+        return false; // writing it anew reports what is wrong with it
+    }
+    return ComesFromBackup(RelationToBackup(engine.ExeImage(), backup, mainAdvertOffset));
+}
+
 std::string line(const char* feature, bool success, const char* otherwise = "Not Found or Already Patched") {
     return std::string(feature) + ": " + (success ? "Successfully Patched" : otherwise);
 }
@@ -35,9 +50,12 @@ std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run,
         return refusal;
     // The IM window is made from the installation's own, so an unrecognised one stops the run here.
     if (run.ticked[AdvertOption::ImStatusbarAdvert]) {
-        InstalledSkins::Text skin = InstalledSkins(system, run.folder).imWindowWithoutAdvert();
+        const InstalledSkins skins(system, run.folder);
+        InstalledSkins::Text skin = skins.imWindowWithoutAdvert();
         if (!skin.text)
             return skin.refusal;
+        if (std::string refusal = skins.writeRefusal({Skin::IMWindow}); !refusal.empty())
+            return refusal;
         imWindow = std::move(skin.text);
     }
     return {};
@@ -54,8 +72,7 @@ void ApplyAdverts(TPellum& engine, platform::Platform& system, const AdvertRun& 
     const bool executablePatched = AnyAdvertTicked(ticked);
     const std::int32_t mainAdvertOffset = MainAdvertOffset(ReadMessengerVersion(system));
     if (executablePatched) {
-        // An image patched by an earlier run must not replace the original kept in the backup.
-        if (system.fileExists(BackupFileName) && engine.CarriesPatches(mainAdvertOffset))
+        if (backupKeepsOriginal(system, engine, mainAdvertOffset))
             addLine("Yahoo Messenger Backup: Original Backup Kept");
         else
             addLine(engine.CreateBackup(BackupFileName) ? "Yahoo Messenger Backup: Successfully Created"

@@ -1,6 +1,8 @@
 #include "workflows/Clean.h"
 
+#include "engine/BackupRelation.h"
 #include "engine/MessengerLocator.h"
+#include "engine/VersionResource.h"
 #include "engine/PatchTable.h"
 #include "skins/InstalledSkins.h"
 
@@ -13,7 +15,55 @@ std::string CleanRefusal(platform::Platform& system, const CleanRun& run) {
     return {};
 }
 
-std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan) {
+namespace {
+
+std::string groupedDigits(std::size_t number) {
+    std::string digits = std::to_string(number);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+std::string describe(const std::vector<std::uint8_t>& image) {
+    std::string text = groupedDigits(image.size()) + " bytes";
+    if (const auto version = FileVersionOf(image))
+        text += ", version " + *version;
+    return text;
+}
+
+// Whether the backup may go over the installed executable: the refusal to show, or empty.
+std::string backupRefusal(platform::Platform& system, const std::string& folder, CleanPlan& plan,
+                          const Confirm& confirm) {
+    std::vector<std::uint8_t> installed, backup;
+    try {
+        installed = system.readFile(MessengerExecutable(folder));
+        backup = system.readFile(BackupFileName);
+    } catch (const platform::FileError&) {
+        return {}; // the restore itself reports that it cannot be done
+    }
+    switch (RelationToBackup(installed, backup, MainAdvertOffset(ReadMessengerVersion(system)))) {
+    case BackupRelation::Equal:
+    case BackupRelation::Derived:
+        return {};
+    case BackupRelation::OtherRelease:
+        return "The backup \"" + std::string(BackupFileName) +
+               "\" belongs to another release of Yahoo Messenger (" + describe(backup) +
+               ") than the one installed (" + describe(installed) +
+               "): Yahoo Messenger was reinstalled or updated after the backup was made, so nothing was changed.";
+    case BackupRelation::ChangedElsewhere:
+        plan.declined = !confirm(
+            "The backup \"" + std::string(BackupFileName) +
+            "\" is of the installed release of Yahoo Messenger, but the installed YahooMessenger.exe also differs "
+            "from it in places this program never changes: another program changed it, or it is damaged. "
+            "Restore the backup over it anyway?");
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan, const Confirm& confirm) {
     const InstalledSkins skins(system, run.folder);
     if (run.ticked[CleanOption::MessengerBackup] && !system.fileExists(MessengerExecutable(run.folder)))
         return std::string(refusal::NotLocatedForClean);
@@ -26,9 +76,14 @@ std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan
                 return original.refusal;
             (skin == Skin::FriendList ? plan.friendList : plan.contactCard) = std::move(original.text);
         }
+        if (std::string refusal = skins.writeRefusal({Skin::FriendList, Skin::ContactCard}); !refusal.empty())
+            return refusal;
     }
-    if (run.ticked[CleanOption::MessengerBackup])
+    if (run.ticked[CleanOption::MessengerBackup]) {
         plan.imWindow = skins.original(Skin::IMWindow).text;
+        if (system.fileExists(BackupFileName))
+            return backupRefusal(system, run.folder, plan, confirm);
+    }
     return {};
 }
 

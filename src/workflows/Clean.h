@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "workflows/Workflow.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,13 +18,18 @@ struct CleanRun {
 // What the run writes back, as the installation had it before this program first changed it.
 struct CleanPlan {
     std::optional<std::string> imWindow, friendList, contactCard;
+    bool declined = false; // the user answered No to restoring a backup that differs more than ours would
 };
+
+// Asks the user a Yes/No question; true for Yes.
+using Confirm = std::function<bool(std::string_view question)>;
 
 // The checks before the status window shows; empty when the run may go on to `PlanClean`.
 std::string CleanRefusal(platform::Platform& system, const CleanRun& run);
-// The checks once it shows: a missing executable, skins whose originals are unknown. Empty when the
-// run may go on; `plan` then holds what it writes.
-std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan);
+// The checks once it shows: a missing executable, skins whose originals are unknown, a backup of another
+// release; a backup changed elsewhere too is restored only when `confirm` says Yes. Empty when the run
+// may go on (unless `plan.declined`); `plan` then holds what it writes.
+std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan, const Confirm& confirm);
 
 void ApplyClean(TPellum& engine, platform::Platform& system, const CleanRun& run, const CleanPlan& plan,
                 const AddLine& addLine);

@@ -9,9 +9,16 @@ std::string UiRunRefusal(platform::Platform& system, const UiRun& run, std::stri
     if (std::string refusal = ChangeRefusal(system, run.folder, run.ticked.any(), false); !refusal.empty())
         return refusal;
     // The template is the installation's own friend list, marked; one not recognised stays untouched.
-    InstalledSkins::Text skin = InstalledSkins(system, run.folder).friendListTemplate();
+    const InstalledSkins skins(system, run.folder);
+    InstalledSkins::Text skin = skins.friendListTemplate();
     if (!skin.text)
         return skin.refusal;
+    // Every file the run writes is known and writable before the first is written.
+    const std::string refusal = run.ticked[UiOption::ContactCard]
+                                    ? skins.writeRefusal({Skin::FriendList, Skin::ContactCard})
+                                    : skins.writeRefusal({Skin::FriendList});
+    if (!refusal.empty())
+        return refusal;
     friendList = std::move(*skin.text);
     return {};
 }

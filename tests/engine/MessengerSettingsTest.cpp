@@ -165,6 +165,7 @@ public:
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override {
         m_inner.writeFile(path, bytes);
     }
+    void checkWritable(std::string_view path) override { m_inner.checkWritable(path); }
     bool deleteFile(std::string_view path) override { return m_inner.deleteFile(path); }
     bool isMessengerRunning() override { return m_inner.isMessengerRunning(); }
     std::string registryWriteRefusal() override { return m_inner.registryWriteRefusal(); }

@@ -258,8 +258,8 @@ TEST_F(VantrelTest, AFolderWithATrailingBackslashStillWorks) {
 
 } // namespace
 
-// Whether an image may replace the backup of the original: any advert patch of ours says no, but the
-// Urls one (eight zero bytes) proves nothing.
+// Whether an image carries our patches: any advert patch says so, but the Urls one (eight zero bytes)
+// proves nothing.
 TEST_F(VantrelTest, OnlyOurAdvertPatchesMarkAnImageAsPatched) {
     const std::pair<const char*, bool (TPellum::*)()> cases[] = {
         {"nothing", nullptr},

@@ -194,8 +194,11 @@ private slots:
         Run run(options);
         const auto original = run.file(kExe);
         const auto backup = (run.fixture.root() / "YahooMessenger.bak").string();
+        standin::Options unpatched = options;
+        unpatched.mainAdvertPatched = false;
+        const auto theOriginal = standin::executableImage(unpatched);
         if (backupBefore)
-            run.fixture.createFile(backup, "the original");
+            run.fixture.system().writeFile(backup, theOriginal);
         run.tick({AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner, AdvertOption::ChatRoomAdvert, AdvertOption::WebcamAdverts, AdvertOption::VideoCallAdvert});
         run.apply();
         QCOMPARE(run.status.lines(), QStringList({backupLine, "Main Messenger Advert: Already Patched",
@@ -206,7 +209,7 @@ private slots:
                                                       "Urls: Not Found or Already Patched",
                                                       "HTML Replacement File: Successfully Saved"}));
         QCOMPARE(run.file(kExe), original);
-        QCOMPARE(run.file(backup), backupBefore ? QByteArray("the original") : original);
+        QCOMPARE(run.file(backup), backupBefore ? bytes(theOriginal) : original);
     }
 
     // Runs after the first find the executable patched and keep the original in the backup, so a

@@ -1,4 +1,5 @@
 #include "adverts/uStatus.h"
+#include "engine/MessengerLocator.h"
 #include "widgets/MessageBox.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
@@ -43,8 +44,9 @@ private slots:
         clean.fixture.createFile(
             clean.fixture.root() / "YahooMessenger.bak",
             QByteArray(reinterpret_cast<const char*>(original.data()), qsizetype(original.size())));
-        clean.fixture.system().writeFile(kFolder + "\\YahooMessenger.exe",
-                                         std::vector<std::uint8_t>{'M', 'Z', 0});
+        auto patched = original; // the main advert removed since the backup
+        patched[std::size_t(MainAdvertOffset("10.0.0.1270"))] = 0x56;
+        clean.fixture.system().writeFile(kFolder + "\\YahooMessenger.exe", patched);
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
         TmxStorage storage(clean.fixture.system());
         const InstalledSkins skins(clean.fixture.system(), kFolder);
@@ -172,6 +174,42 @@ private slots:
         QVERIFY(MessageBox::lastText().startsWith("The skin file \""));
         QVERIFY(!clean.status.lines().contains("Yahoo UI Options: Successfully Restored"));
         QCOMPARE(entries(), before);
+    }
+
+    // A backup of another release is refused; one that differs from the installed executable where no
+    // patch of ours writes goes back only after the user said Yes. Either way nothing changes before.
+    void aBackupTheExecutableDoesNotComeFromIsNotRestoredSilently_data() {
+        QTest::addColumn<bool>("otherRelease");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("another release") << true << int(QMessageBox::Ok) << false;
+        QTest::newRow("changed elsewhere, No") << false << int(QMessageBox::No) << false;
+        QTest::newRow("changed elsewhere, Yes") << false << int(QMessageBox::Yes) << true;
+    }
+    void aBackupTheExecutableDoesNotComeFromIsNotRestoredSilently() {
+        QFETCH(bool, otherRelease);
+        QFETCH(int, answer);
+        QFETCH(bool, restored);
+        Clean clean;
+        const std::string exe = kFolder + "\\YahooMessenger.exe";
+        auto backup = clean.file(exe);
+        if (otherRelease)
+            backup.resize(backup.size() + 4096);
+        else
+            backup[backup.size() / 2] ^= 0x5A;
+        clean.fixture.system().writeFile("YahooMessenger.bak", backup);
+        const auto installed = clean.file(exe);
+        clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
+        clean.tick({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile});
+        MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+        clean.apply();
+        QVERIFY(MessageBox::lastText().startsWith(otherRelease ? "The backup \"YahooMessenger.bak\" belongs to another release"
+                                                               : "The backup \"YahooMessenger.bak\" is of the installed release"));
+        QCOMPARE(clean.file(exe), restored ? backup : installed);
+        QCOMPARE(clean.fixture.system().fileExists("YahooMessenger.bak"), !restored);
+        QCOMPARE(clean.fixture.system().fileExists("C:\\BlankQLXP.html"), !restored);
+        QCOMPARE(clean.status.isVisible(), restored);
+        QCOMPARE(AnyChecked(clean.window.form()->lvClean), !restored);
     }
 
     void nothingTickedIsReportedBeforeTheRunningMessenger() {

@@ -10,7 +10,9 @@
 
 #include "ui_uQLXP.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -19,6 +21,15 @@
 #include <QtTest>
 
 #include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -83,9 +94,30 @@ class UpdateTest : public QObject {
                "\r\nDownloadFileURL=" + m_server->url("/files/Setup.exe") + "\r\n" + extra;
     }
     // Shows the dialog, presses Download in it, and lets the check return.
-    void download() {
-        TNuxAppUpdateNotifyBox::whenShown = [](TNuxAppUpdateNotifyBox& box) { box.DownloadButton->click(); };
+    void download(const std::function<void(TNuxAppUpdateNotifyBox&)>& before = {}) {
+        TNuxAppUpdateNotifyBox::whenShown = [before](TNuxAppUpdateNotifyBox& box) {
+            if (before)
+                before(box);
+            box.DownloadButton->click();
+        };
         QVERIFY(m_update->CheckForUpdate(true));
+    }
+    // The installer's reply, its headers held back after a few bytes and then sent a byte at a time,
+    // far slower than anyone waits yet fast enough never to count as a stall.
+    Server::Reply tricklingHeaders() {
+        Server::Reply reply{Server::response("200 OK",
+                                             {"Content-Length: " + std::to_string(m_installer.size()),
+                                              "X-Padding: " + std::string(60000, '.')},
+                                             m_installer)};
+        reply.pauseAfter = reply.bytes.find("X-Padding: ") + 11;
+        reply.trickle = true;
+        return reply;
+    }
+    bool installerRequested() {
+        for (const std::string& request : m_server->requests())
+            if (request.rfind("GET /files/", 0) == 0)
+                return true;
+        return false;
     }
 
 private slots:
@@ -269,6 +301,87 @@ private slots:
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }
 
+    // Between the check and the start a person reads the "will close" box, and any program of the user
+    // may meanwhile put other bytes under the installer's name. Windows refuses that while Quellix holds
+    // the file; elsewhere the change is seen and nothing starts.
+    void anInstallerChangedBeforeItsStartIsNotStarted_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("another file renamed over it") << false;
+        QTest::newRow("written in place") << true;
+    }
+    void anInstallerChangedBeforeItsStartIsNotStarted() {
+        QFETCH(bool, inPlace);
+        m_update->HashType = THashType::SHA1;
+        serveUpdateFile(section("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\n"));
+        const QString target = QDir(downloads()).filePath("Setup.exe");
+        std::string impostor = m_installer;
+        impostor[impostor.size() / 2] ^= 0x20;
+        bool changed = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->text() != "The application will close to start the update.")
+                return;
+            poll.stop();
+            if (inPlace) {
+                QFile file(target);
+                changed = file.open(QIODevice::ReadWrite) && file.seek(qint64(impostor.size() / 2)) &&
+                          file.write(&impostor[impostor.size() / 2], 1) == 1 && file.flush();
+            } else {
+                const QString other = target + ".new";
+                QFile file(other);
+                const bool written =
+                    file.open(QIODevice::WriteOnly) &&
+                    file.write(impostor.data(), qint64(impostor.size())) == qint64(impostor.size());
+                file.close();
+                std::error_code error;
+                std::filesystem::rename(other.toStdWString(), target.toStdWString(), error);
+                changed = written && !error;
+            }
+            MessageBox::setNextAnswer(QMessageBox::Ok); // the box that may follow
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(5);
+        download();
+        QVERIFY2(!poll.isActive(), "the will-close box was shown");
+#ifdef _WIN32
+        QVERIFY2(!changed, "the held installer cannot be changed");
+        QCOMPARE(MessageBox::lastText(), QString("The application will close to start the update."));
+        QCOMPARE(record(StartRecorder::Programs), QDir::toNativeSeparators(target) + "\n");
+#else
+        QVERIFY(changed);
+        QCOMPARE(MessageBox::lastText(), QString("The downloaded file is corrupted."));
+        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
+#endif
+    }
+
+    // A full disk is told as such, not as a corrupted download, and leaves no part of the file.
+    void aWriteThatFailsIsReportedAndLeavesNothing() {
+#ifdef _WIN32
+        QSKIP("the failing write comes from a POSIX file-size limit");
+#else
+        m_update->HashType = THashType::SHA1;
+        serveUpdateFile(section("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\n"));
+        // The process may then write no file beyond 1000 bytes: the installer's write fails part way.
+        rlimit saved{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        download([&](TNuxAppUpdateNotifyBox&) {
+            rlimit small = saved;
+            small.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &small);
+        });
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedSignal);
+        const QString target = QDir(downloads()).filePath("Setup.exe");
+        QCOMPARE(MessageBox::lastText(),
+                 "Cannot write file \"" + target + "\". " + QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QVERIFY(onlyTheEarlierInstaller());
+        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
+#endif
+    }
+
     void downloadsThatCannotStartLeaveNothing_data() {
         QTest::addColumn<std::string>("reply");
         const std::string size = std::to_string(m_installer.size());
@@ -333,6 +446,45 @@ private slots:
         poll.start(5);
         download();
         QCOMPARE(MessageBox::lastText(), QString("The update was not completed."));
+        QVERIFY(onlyTheEarlierInstaller());
+        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
+    }
+
+    // A server slow to say how large the installer is holds "Download" no longer than the check's
+    // deadline, and Cancel ends it at once; either way nothing is fetched or started.
+    void aServerSlowToGiveTheSizeHoldsNothing_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the deadline passes") << false << "";
+        QTest::newRow("cancelled") << true << "The update was not completed.";
+    }
+    void aServerSlowToGiveTheSizeHoldsNothing() {
+        QFETCH(bool, cancel);
+        QFETCH(QString, message);
+        m_update->HashType = THashType::None;
+        m_server->on("/files/Setup.exe", tricklingHeaders());
+        serveUpdateFile(section("1.0.4.9"));
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (auto* box : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<TNuxAppUpdateDownloadBox*>(box);
+                    dialog && dialog->isVisible() &&
+                    dialog->StatusLabel->text() == "Getting file information" &&
+                    dialog->CancelButton->isEnabled()) {
+                    poll.stop();
+                    MessageBox::setNextAnswer(QMessageBox::Yes);
+                    MessageBox::setNextAnswer(QMessageBox::Ok);
+                    dialog->CancelButton->click();
+                }
+        });
+        if (cancel)
+            poll.start(5);
+        download([cancel](TNuxAppUpdateNotifyBox& box) {
+            // A short deadline stands for the check's; with Cancel, only Cancel may end the request.
+            box.headDeadlineMilliseconds = cancel ? std::numeric_limits<int>::max() : 200;
+        });
+        QCOMPARE(MessageBox::lastText(), message);
+        QVERIFY(!installerRequested());
         QVERIFY(onlyTheEarlierInstaller());
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }

@@ -144,6 +144,13 @@ Installation::~Installation() {
     fs::remove_all(m_state->system.nativePath(DefaultFolder), error);
 }
 
+void Installation::reinstall(const Options& options) {
+    HKEY pager = createKey(HKEY_LOCAL_MACHINE, kPagerKey, KEY_WOW64_32KEY);
+    setValue(pager, L"ProductVersion", text(options.version.value_or("")));
+    RegCloseKey(pager);
+    writeMessengerFolder(m_state->system.nativePath(DefaultFolder), options);
+}
+
 platform::Platform& Installation::system() {
     return m_state->system;
 }

@@ -28,6 +28,10 @@ Installation::~Installation() {
     fs::remove_all(m_state->root, error);
 }
 
+void Installation::reinstall(const Options& options) {
+    layOutPrefix(m_state->root / "prefix", options);
+}
+
 platform::Platform& Installation::system() {
     return m_state->system;
 }

@@ -127,19 +127,23 @@ void LoopbackHttpServer::serve() {
         if (head)
             bytes = bytes.substr(0, bytes.find("\r\n\r\n") + 4);
         size_t sent = 0;
+        bool gone = false; // the client has closed the connection
         const auto send = [&](size_t until) {
-            while (sent < until) {
+            while (sent < until && !gone) {
                 const auto put = ::send(client, bytes.data() + sent, int(until - sent), kNoSignal);
-                if (put <= 0)
-                    return;
-                sent += size_t(put);
+                gone = put <= 0;
+                if (!gone)
+                    sent += size_t(put);
             }
         };
-        if (reply.pauseAfter && !head && reply.pauseAfter < bytes.size()) {
+        if (reply.pauseAfter && reply.pauseAfter < bytes.size()) {
             send(reply.pauseAfter);
             m_resumed = false;
-            while (!m_resumed && !m_stopping)
+            for (int waited = 0; !m_resumed && !m_stopping && !gone; waited += 5) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                if (reply.trickle && waited % 20 == 0 && sent + 1 < bytes.size())
+                    send(sent + 1);
+            }
         }
         send(bytes.size());
         ::shutdown(client, kShutBoth);

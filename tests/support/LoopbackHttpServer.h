@@ -13,8 +13,10 @@
 class LoopbackHttpServer {
 public:
     struct Reply {
-        std::string bytes;          // status line, headers and body, byte for byte
-        std::size_t pauseAfter = 0; // when not 0: send this many bytes, then wait for `resume`
+        std::string bytes; // status line, headers and body, byte for byte
+        // When not 0: send this many bytes (of the headers alone, for a HEAD), then wait for `resume`.
+        std::size_t pauseAfter = 0;
+        bool trickle = false; // while waiting, send one more byte every 20 ms
     };
 
     LoopbackHttpServer();

@@ -54,7 +54,11 @@ struct Options {
     std::size_t exeSize = 5 * MiB;
     std::vector<AdvertPlacement> adverts = defaultAdverts();
     bool mainAdvertPatched = false;
+    // The file version in the executable's version resource: empty for the registered version,
+    // nothing for no resource.
+    std::optional<std::string> versionResource = std::string();
     std::optional<bool> skins; // default: only releases 10 and 11 have them
+    std::string skinsComment;  // a comment that sets this release's skins apart from another's
 
     std::size_t userRegFiller = 0; // pads user.reg with unrelated keys to about this many bytes
 };
@@ -81,6 +85,9 @@ public:
     Installation& operator=(const Installation&) = delete;
 
     platform::Platform& system();
+    // Installs another release over this one, as the messenger's installer would: its version in the
+    // registry, its executable and its skins, in the same folder.
+    void reinstall(const Options& options);
     std::string messengerFolder() const; // as the program spells it
     std::filesystem::path root() const;  // a scratch folder of the installation's own
 

@@ -3,6 +3,7 @@
 #include "engine/MessengerLocator.h"
 #include "skins/Storage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -23,6 +24,38 @@ Options startsWithWindows(Options options) {
     return options;
 }
 
+namespace {
+
+constexpr std::size_t kVersionResourceAt = 0x4000;
+
+// The start of a version resource as a real executable carries it: header, key, padding, and the
+// fixed part with the file version.
+void writeVersionResource(std::vector<std::uint8_t>& image, std::size_t at, const std::string& version) {
+    std::uint32_t parts[4] = {};
+    std::size_t part = 0;
+    for (char c : version) {
+        if (c == '.')
+            part = std::min<std::size_t>(part + 1, 3);
+        else if (c >= '0' && c <= '9')
+            parts[part] = parts[part] * 10 + std::uint32_t(c - '0');
+    }
+    std::vector<std::uint8_t> bytes = {0x34, 0x03, 0x34, 0x00, 0x00, 0x00};
+    const auto key = Utf16Bytes("VS_VERSION_INFO");
+    bytes.insert(bytes.end(), key.begin(), key.end());
+    bytes.insert(bytes.end(), 4, 0); // terminator and padding
+    const auto put32 = [&bytes](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(std::uint8_t(value >> shift));
+    };
+    put32(0xFEEF04BD);
+    put32(0x00010000);
+    put32(parts[0] << 16 | (parts[1] & 0xFFFF));
+    put32(parts[2] << 16 | (parts[3] & 0xFFFF));
+    std::copy(bytes.begin(), bytes.end(), image.begin() + long(at));
+}
+
+} // namespace
+
 std::vector<std::uint8_t> executableImage(const Options& options) {
     std::vector<std::uint8_t> image(options.exeSize);
     // Code-like filler: pseudo-random bytes with zero runs, as section padding leaves them.
@@ -37,6 +70,8 @@ std::vector<std::uint8_t> executableImage(const Options& options) {
         image[0] = 'M', image[1] = 'Z';
 
     const std::string version = options.version.value_or(std::string(NoMessengerVersion));
+    if (options.versionResource && image.size() >= kVersionResourceAt + 64)
+        writeVersionResource(image, kVersionResourceAt, options.versionResource->empty() ? version : *options.versionResource);
     const std::int32_t offset = MainAdvertOffset(version);
     if (offset > 0 && static_cast<std::size_t>(offset) < image.size()) {
         const std::uint8_t major = MajorVersion(version);
@@ -96,9 +131,15 @@ void writeMessengerFolder(const std::filesystem::path& folder, const Options& op
     }
     if (options.skins.value_or(major == 10 || major == 11)) {
         const auto skins = folder / "skins" / "Default";
-        writeBytes(skins / "IMWindow" / "IMWindow.xml", skin(TmxStorage::ResIM, "IMWindow"));
-        writeBytes(skins / "FriendList" / "FriendList.xml", skin(TmxStorage::FriendsRes, "FriendList"));
-        writeBytes(skins / "ContactCard" / "ContactCard.xml", skin(TmxStorage::ContactRes, "ContactCard"));
+        // Another release's skins differ: here by a comment after the XML declaration.
+        const auto release = [&options](std::string text) {
+            if (!options.skinsComment.empty())
+                text.insert(text.find('\n') + 1, "<!-- " + options.skinsComment + " -->\r\n");
+            return text;
+        };
+        writeBytes(skins / "IMWindow" / "IMWindow.xml", release(skin(TmxStorage::ResIM, "IMWindow")));
+        writeBytes(skins / "FriendList" / "FriendList.xml", release(skin(TmxStorage::FriendsRes, "FriendList")));
+        writeBytes(skins / "ContactCard" / "ContactCard.xml", release(skin(TmxStorage::ContactRes, "ContactCard")));
     }
 }
 

@@ -7,46 +7,17 @@
 
 #include "RunningMessenger.h"
 #include "StandIn.h"
+#include "WorkflowFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace {
-
-const std::string kFolder(standin::DefaultFolder);
-const std::string kExe = kFolder + "\\YahooMessenger.exe";
 
 std::vector<std::string> webcamLines(const std::string& outcome) {
     return {"Webcam Viewer Ad: " + outcome, "Webcam Viewer Ad Medium: " + outcome, "Webcam Viewer Ad Big: " + outcome,
             "Webcam Upload Ad: " + outcome};
 }
-
-// An installation with the working folder inside it, where the backup lands.
-struct Messenger {
-    explicit Messenger(const standin::Options& options) : installation(options), previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(installation.root());
-    }
-    ~Messenger() { std::filesystem::current_path(previous); }
-
-    std::vector<std::string> apply(const AdvertTicks& ticked) {
-        std::vector<std::string> lines;
-        TPellum engine(installation.system());
-        const AdvertRun run{kFolder, ticked};
-        std::optional<std::string> imWindow;
-        EXPECT_EQ(AdvertRunRefusal(installation.system(), run, imWindow), "");
-        bool loaded = false;
-        ApplyAdverts(engine, installation.system(), run, imWindow, [&] { loaded = true; },
-                     [&](std::string_view line) { lines.emplace_back(line); });
-        EXPECT_TRUE(loaded);
-        return lines;
-    }
-    std::vector<std::uint8_t> file(const std::string& path) { return installation.system().readFile(path); }
-    bool backupThere() const { return std::filesystem::exists(installation.root() / BackupFileName); }
-
-    standin::Installation installation;
-    std::filesystem::path previous;
-};
 
 struct Case {
     const char* name;
@@ -103,8 +74,9 @@ TEST(AdvertApplyTest, EachRunWritesWhatItsOptionsAskAndSaysSo) {
         EXPECT_EQ(messenger.apply(c.ticked), c.lines);
         EXPECT_EQ(messenger.file(kExe) != original, c.saved);
         EXPECT_EQ(messenger.backupThere(), AnyAdvertTicked(c.ticked));
-        if (messenger.backupThere())
+        if (messenger.backupThere()) {
             EXPECT_EQ(messenger.installation.system().readFile(std::string(BackupFileName)), original);
+        }
         EXPECT_EQ(messenger.installation.system().fileExists(HtmlReplacementPath), ReplacementTicked(c.ticked));
     }
 }
@@ -116,6 +88,39 @@ TEST(AdvertApplyTest, TheImWindowWrittenIsTheInstallationsOwnWithoutItsAdvert) {
     messenger.apply({AdvertOption::ImStatusbarAdvert});
     const auto written = messenger.file(path);
     EXPECT_EQ(std::string(written.begin(), written.end()), ImWindowWithoutAdvert(std::string(own.begin(), own.end())));
+}
+
+// Whatever a first run saved, the backup it made stays the original through later runs: the image is
+// then the backup with our patches. A first run where only the Urls took (their replacement is zeros)
+// is the case a marker could not tell.
+TEST(AdvertApplyTest, LaterRunsKeepTheOriginalWhateverTheFirstPatched) {
+    standin::Options onlyUrls = standin::startsWithWindows();
+    onlyUrls.adverts = {{PatchId::Urls, -5000}};
+    const struct {
+        const char* name;
+        standin::Options options;
+        int firstTick;
+    } cases[] = {
+        {"main advert", standin::startsWithWindows(), AdvertOption::MainAdvert},
+        {"change room banner", standin::startsWithWindows(), AdvertOption::ChangeRoomBanner},
+        {"chat room advert", standin::startsWithWindows(), AdvertOption::ChatRoomAdvert},
+        {"webcam adverts", standin::startsWithWindows(), AdvertOption::WebcamAdverts},
+        {"video call advert", standin::startsWithWindows(), AdvertOption::VideoCallAdvert},
+        {"only the urls took", onlyUrls, AdvertOption::WebcamAdverts},
+    };
+    const AdvertTicks every = {AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner, AdvertOption::ChatRoomAdvert,
+                               AdvertOption::WebcamAdverts, AdvertOption::VideoCallAdvert};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Messenger messenger(c.options);
+        const auto original = messenger.file(kExe);
+        const auto first = messenger.apply({c.firstTick});
+        ASSERT_EQ(first.front(), "Yahoo Messenger Backup: Successfully Created");
+        ASSERT_NE(messenger.file(kExe), original) << "the first run saved";
+        EXPECT_EQ(messenger.apply(every).front(), "Yahoo Messenger Backup: Original Backup Kept");
+        EXPECT_EQ(messenger.apply({c.firstTick}).front(), "Yahoo Messenger Backup: Original Backup Kept");
+        EXPECT_EQ(messenger.file(std::string(BackupFileName)), original);
+    }
 }
 
 // With a wrong folder, the messenger running and nothing ticked, only the first check speaks.

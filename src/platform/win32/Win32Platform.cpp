@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace platform::win32 {
 
@@ -49,6 +50,7 @@ class Handle {
 public:
     explicit Handle(HANDLE handle) : m_handle(handle) {}
     ~Handle() { close(); }
+    Handle(Handle&& other) noexcept : m_handle(std::exchange(other.m_handle, INVALID_HANDLE_VALUE)) {}
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
@@ -116,26 +118,45 @@ std::vector<std::uint8_t> Win32Platform::readFile(std::string_view path) {
     return bytes;
 }
 
-void Win32Platform::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
-    const std::wstring target = widen(path);
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-            cannotCreate(path, ERROR_ACCESS_DENIED);
-        // A running program's image cannot be opened for writing; learn that before touching anything.
-        Handle probe(
-            CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
-        if (!probe.valid())
-            cannotCreate(path, GetLastError());
-    }
+namespace {
 
+// Raises the error a replacement of the file would meet: a folder, or a file that cannot be opened for
+// writing (a running program's image, read-only, no rights).
+void probeTarget(std::string_view path, const std::wstring& target) {
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        cannotCreate(path, ERROR_ACCESS_DENIED);
+    Handle probe(CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!probe.valid())
+        cannotCreate(path, GetLastError());
+}
+
+// A new file beside the target, to be renamed over it.
+std::pair<Handle, std::wstring> createTemporary(std::string_view path, const std::wstring& target, DWORD flags) {
     static std::atomic<unsigned> counter{0};
-    const std::wstring temporary = folderOf(target) + L"\\." + fileNameOf(target) + L".quellix-" +
-                                   std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
-    Handle out(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                           nullptr));
+    std::wstring temporary = folderOf(target) + L"\\." + fileNameOf(target) + L".quellix-" +
+                             std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
+    Handle out(CreateFileW(temporary.c_str(), GENERIC_WRITE | (flags ? DELETE : 0), 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL | flags, nullptr));
     if (!out.valid())
         cannotCreate(path, GetLastError());
+    return {std::move(out), std::move(temporary)};
+}
+
+} // namespace
+
+void Win32Platform::checkWritable(std::string_view path) {
+    const std::wstring target = widen(path);
+    probeTarget(path, target);
+    createTemporary(path, target, FILE_FLAG_DELETE_ON_CLOSE); // gone when its handle closes
+}
+
+void Win32Platform::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
+    const std::wstring target = widen(path);
+    probeTarget(path, target);
+    auto [out, temporary] = createTemporary(path, target, 0);
     bool written = true;
     for (size_t done = 0; written && done < bytes.size();) {
         DWORD put = 0;

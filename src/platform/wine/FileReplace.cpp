@@ -4,6 +4,7 @@
 #include "platform/wine/Processes.h"
 
 #include <atomic>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -31,6 +32,7 @@ public:
         if (m_fd >= 0)
             ::close(m_fd);
     }
+    FileDescriptor(FileDescriptor&& other) noexcept : m_fd(other.release()) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return m_fd; }
@@ -52,48 +54,65 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// The target itself, a symbolic link followed.
+fs::path resolved(const fs::path& requested) {
+    std::error_code error;
+    if (fs::is_symlink(requested, error)) {
+        const fs::path target = fs::canonical(requested, error);
+        if (!error)
+            return target;
+    }
+    return requested;
+}
+
+// Learns whether the target may be replaced: it is no folder, may be opened for writing (without
+// truncating) and is held by no other process. Whether it exists, and its mode when it does.
+std::optional<mode_t> probeTarget(const fs::path& target, const std::string& shownName) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) != 0)
+        return std::nullopt;
+    if (S_ISDIR(existing.st_mode))
+        cannotCreate(shownName, reason(EISDIR));
+    FileDescriptor probe(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    if (probe.get() < 0)
+        cannotCreate(shownName, reason(errno));
+    if (fileHeldByAnotherProcess(target))
+        cannotCreate(shownName, "The file is in use by another process.");
+    return existing.st_mode & 07777;
+}
+
+// A new file beside the target, to be renamed over it.
+std::pair<FileDescriptor, fs::path> createTemporary(const fs::path& target, mode_t mode, const std::string& shownName) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path temporary = folder / ("." + target.filename().string() + ".quellix-" + std::to_string(::getpid()) +
+                                       "-" + std::to_string(counter++));
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return {FileDescriptor(fd), std::move(temporary)};
+        if (errno != EEXIST)
+            cannotCreate(shownName, reason(errno));
+    }
+    cannotCreate(shownName, reason(EEXIST));
+}
+
 } // namespace
+
+void checkReplaceable(const fs::path& requested, const std::string& shownName) {
+    const fs::path target = resolved(requested);
+    probeTarget(target, shownName);
+    auto [out, temporary] = createTemporary(target, 0600, shownName);
+    ::unlink(temporary.c_str());
+}
 
 void replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes,
                  const std::string& shownName) {
-    std::error_code error;
-    fs::path target = requested;
-    if (fs::is_symlink(target, error)) {
-        const fs::path resolved = fs::canonical(target, error);
-        if (!error)
-            target = resolved;
-    }
-
-    struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists) {
-        if (S_ISDIR(existing.st_mode))
-            cannotCreate(shownName, reason(EISDIR));
-        // Open as the old in-place write would have, without truncating, to learn whether we may.
-        FileDescriptor probe(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
-        if (probe.get() < 0)
-            cannotCreate(shownName, reason(errno));
-        if (fileHeldByAnotherProcess(target))
-            cannotCreate(shownName, "The file is in use by another process.");
-    }
-
-    static std::atomic<unsigned> counter{0};
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = folder / ("." + target.filename().string() + ".quellix-" + std::to_string(::getpid()) +
-                              "-" + std::to_string(counter++));
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    exists ? existing.st_mode & 07777 : 0666);
-        if (fd < 0 && errno != EEXIST)
-            cannotCreate(shownName, reason(errno));
-    }
-    if (fd < 0)
-        cannotCreate(shownName, reason(EEXIST));
-    FileDescriptor out(fd);
-    if (exists)
-        (void)::fchmod(out.get(), existing.st_mode & 07777); // the umask may have narrowed it
+    const fs::path target = resolved(requested);
+    const std::optional<mode_t> existingMode = probeTarget(target, shownName);
+    auto [out, temporary] = createTemporary(target, existingMode.value_or(0666), shownName);
+    if (existingMode)
+        (void)::fchmod(out.get(), *existingMode); // the umask may have narrowed it
 
     const bool written = writeAll(out.get(), bytes) && ::fsync(out.get()) == 0;
     const int writeError = errno;

@@ -15,6 +15,9 @@ namespace platform::wine {
 void replaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                  const std::string& shownName);
 
+// Raises the FileCreateError that replaceFile would raise now, leaving the folder as it was.
+void checkReplaceable(const std::filesystem::path& target, const std::string& shownName);
+
 // FileError naming `shownName` when the file cannot be read whole.
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& file, const std::string& shownName);
 

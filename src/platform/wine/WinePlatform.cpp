@@ -52,6 +52,13 @@ void WinePlatform::writeFile(std::string_view path, std::span<const std::uint8_t
     replaceFile(mapped.path, bytes, std::string(path));
 }
 
+void WinePlatform::checkWritable(std::string_view path) {
+    const MappedPath mapped = mapWindowsPath(prefix(), path);
+    if (!mapped.mapped)
+        throw FileCreateError("Cannot create file \"" + std::string(path) + "\". " + kNotMapped);
+    checkReplaceable(mapped.path, std::string(path));
+}
+
 bool WinePlatform::deleteFile(std::string_view path) {
     const MappedPath mapped = mapWindowsPath(prefix(), path);
     return mapped.mapped && ::unlink(mapped.path.c_str()) == 0;

@@ -21,6 +21,7 @@ public:
     bool fileExists(std::string_view path) override;
     std::vector<std::uint8_t> readFile(std::string_view path) override;
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
+    void checkWritable(std::string_view path) override;
     bool deleteFile(std::string_view path) override;
     bool isMessengerRunning() override;
     std::string registryWriteRefusal() override;

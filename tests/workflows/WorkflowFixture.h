@@ -1,0 +1,103 @@
+#pragma once
+
+#include "skins/Storage.h"
+#include "workflows/AdvertApply.h"
+#include "workflows/Clean.h"
+#include "workflows/UiApply.h"
+
+#include "StandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+inline const std::string kFolder(standin::DefaultFolder);
+inline const std::string kExe = kFolder + "\\YahooMessenger.exe";
+inline const std::string kSkins = kFolder + "\\skins\\Default\\";
+inline const std::string kCard = kSkins + "ContactCard\\ContactCard.xml";
+inline const std::string kFriendList = kSkins + "FriendList\\FriendList.xml";
+
+// An installation with the working folder inside it, where the backup lands; each page's run as the
+// window makes it, without the window.
+struct Messenger {
+    explicit Messenger(const standin::Options& options) : installation(options), previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(installation.root());
+    }
+    ~Messenger() { std::filesystem::current_path(previous); }
+
+    platform::Platform& system() { return installation.system(); }
+
+    std::vector<std::string> apply(const AdvertTicks& ticked) {
+        std::vector<std::string> lines;
+        TPellum engine(system());
+        const AdvertRun run{kFolder, ticked};
+        std::optional<std::string> imWindow;
+        EXPECT_EQ(AdvertRunRefusal(system(), run, imWindow), "");
+        bool loaded = false;
+        ApplyAdverts(engine, system(), run, imWindow, [&] { loaded = true; },
+                     [&](std::string_view line) { lines.emplace_back(line); });
+        EXPECT_TRUE(loaded);
+        return lines;
+    }
+
+    // The refusal, or empty and the run's lines in `lines`.
+    std::string applyUi(const UiTicks& ticked, std::vector<std::string>* lines = nullptr) {
+        const UiRun run{kFolder, ticked};
+        std::string friendList;
+        if (std::string refusal = UiRunRefusal(system(), run, friendList); !refusal.empty())
+            return refusal;
+        const auto card = TmxStorage(system()).content(TmxStorage::Contact);
+        ApplyUi(system(), run, std::move(friendList), std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
+                [&](std::string_view line) {
+                    if (lines)
+                        lines->emplace_back(line);
+                });
+        return {};
+    }
+
+    struct CleanOutcome {
+        std::string refusal;
+        bool asked = false, declined = false;
+        std::vector<std::string> lines;
+    };
+    CleanOutcome clean(const CleanTicks& ticked, bool answer = false) {
+        CleanOutcome outcome;
+        const CleanRun run{kFolder, ticked};
+        EXPECT_EQ(CleanRefusal(system(), run), "");
+        CleanPlan plan;
+        outcome.refusal = PlanClean(system(), run, plan, [&](std::string_view) {
+            outcome.asked = true;
+            return answer;
+        });
+        outcome.declined = plan.declined;
+        if (outcome.refusal.empty() && !plan.declined) {
+            TPellum engine(system());
+            ApplyClean(engine, system(), run, plan, [&](std::string_view line) { outcome.lines.emplace_back(line); });
+        }
+        return outcome;
+    }
+
+    std::vector<std::uint8_t> file(const std::string& path) { return system().readFile(path); }
+    std::string text(const std::string& path) {
+        const auto bytes = file(path);
+        return std::string(bytes.begin(), bytes.end());
+    }
+    bool backupThere() const { return std::filesystem::exists(installation.root() / BackupFileName); }
+
+    // Every file under the scratch folder (the prefix, the working folder, the kept skins) with its bytes.
+    std::map<std::filesystem::path, std::string> everything() const {
+        std::map<std::filesystem::path, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(installation.root())) {
+            if (!entry.is_regular_file())
+                continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[entry.path()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        return files;
+    }
+
+    standin::Installation installation;
+    std::filesystem::path previous;
+};
