@@ -1,0 +1,218 @@
+#include "workflows/InstallationStatus.h"
+
+#include "engine/BackupRelation.h"
+#include "engine/MessengerLocator.h"
+#include "engine/PatchTable.h"
+#include "engine/Vantrel.h"
+#include "engine/VersionResource.h"
+#include "skins/FriendListEditor.h"
+#include "skins/InstalledSkins.h"
+#include "skins/SkinDerivation.h"
+#include "skins/Storage.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr PatchId kAddressPatches[] = {PatchId::ChangeBanner, PatchId::ChatAdvert, PatchId::RegCam, PatchId::MedCam,
+                                       PatchId::BigCam,       PatchId::UpCam,      PatchId::VidAd,  PatchId::Urls};
+
+std::string text(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::optional<std::vector<std::uint8_t>> readIfThere(platform::Platform& system, std::string_view path) {
+    if (!system.fileExists(path))
+        return std::nullopt;
+    try {
+        return system.readFile(path);
+    } catch (const platform::FileError&) {
+        return std::nullopt;
+    }
+}
+
+// The stock form first: a window still holding its address is not removed, whatever else is.
+// Replacements are searched once each (the webcam and video windows share theirs).
+void readAdverts(InstallationStatus& status, const std::vector<std::uint8_t>& image, std::int32_t mainOffset,
+                 std::uint8_t major) {
+    if (mainOffset > 0 && std::size_t(mainOffset) < image.size()) {
+        const auto [stock, patched] = MainAdvertBytes(major);
+        const std::uint8_t byte = image[std::size_t(mainOffset)];
+        status.adverts[0] = byte == stock     ? AdvertState::Present
+                            : byte == patched ? AdvertState::Removed
+                                              : AdvertState::NotFound;
+    } else {
+        status.adverts[0] = AdvertState::NotFound;
+    }
+    std::map<const std::vector<std::uint8_t>*, bool> replacementFound;
+    for (std::size_t i = 0; i < std::size(kAddressPatches); ++i) {
+        const Patch& patch = PatchFor(kAddressPatches[i]);
+        AdvertState& state = status.adverts[i + 1];
+        if (FindFirst(image, patch.pattern, {})) {
+            state = AdvertState::Present;
+            continue;
+        }
+        const auto same = std::find_if(replacementFound.begin(), replacementFound.end(),
+                                       [&](const auto& entry) { return *entry.first == patch.replacement; });
+        const bool found = same != replacementFound.end()
+                               ? same->second
+                               : (replacementFound[&patch.replacement] = FindFirst(image, patch.replacement, {}).has_value());
+        state = found ? AdvertState::Removed : AdvertState::NotFound;
+    }
+}
+
+BackupState readBackup(platform::Platform& system, const std::vector<std::uint8_t>& image, std::int32_t mainOffset,
+                       std::uint8_t major) {
+    const auto backup = readIfThere(system, BackupFileName);
+    if (!backup)
+        return BackupState::Absent;
+    if (CarriesPatches(*backup, mainOffset, major))
+        return BackupState::CarriesPatches;
+    switch (RelationToBackup(image, *backup, mainOffset)) {
+    case BackupRelation::Equal:
+    case BackupRelation::Derived:
+        return BackupState::Original;
+    case BackupRelation::OtherRelease:
+        return BackupState::OtherRelease;
+    case BackupRelation::ChangedElsewhere:
+        return BackupState::ChangedElsewhere;
+    }
+    return BackupState::Absent;
+}
+
+std::optional<std::string> htmlColor(platform::Platform& system) {
+    const auto page = readIfThere(system, HtmlReplacementPath);
+    if (!page)
+        return std::nullopt;
+    const std::string html = text(*page);
+    const auto at = html.find("bgcolor=\"#");
+    if (at == std::string::npos || at + 17 > html.size())
+        return std::string();
+    return html.substr(at + 9, 7);
+}
+
+// Which UI options the friend list carries: the one set of options whose edits of the original's
+// template give the installed file.
+void readUiOptions(InstallationStatus& status, std::string_view installed, std::string_view original) {
+    const auto marked = FriendListTemplate(original);
+    if (!marked)
+        return;
+    for (unsigned set = 1; set < (1u << UiOptionKeys.size()); ++set) {
+        if (set & (1u << 4))
+            continue; // the contact card is a file of its own
+        std::array<bool, 9> ticked{};
+        for (std::size_t i = 0; i < ticked.size(); ++i)
+            ticked[i] = set & (1u << i);
+        std::string edited = *marked;
+        ApplyUiOptions(edited, ticked, [] {}, [](std::string_view) {});
+        if (edited == installed) {
+            for (std::size_t i = 0; i < ticked.size(); ++i)
+                if (ticked[i])
+                    status.uiOptions.push_back(UiOptionKeys[i]);
+            return;
+        }
+    }
+}
+
+void readSkins(InstallationStatus& status, platform::Platform& system, const std::string& folder) {
+    const InstalledSkins skins(system, folder);
+    const bool keptHere = skins.keptFromThisRelease();
+    const std::string emptyCard = text(TmxStorage(system).content(TmxStorage::Contact));
+    const Skin order[] = {Skin::IMWindow, Skin::FriendList, Skin::ContactCard};
+    bool cardRemoved = false;
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        InstallationStatus::SkinStatus& skin = status.skins[i];
+        skin.originalKept = keptHere && skins.isKept(order[i]);
+        const auto installed = readIfThere(system, skins.installedPath(order[i]));
+        if (!installed) {
+            skin.state = SkinState::Missing;
+            continue;
+        }
+        const std::string content = text(*installed);
+        std::optional<std::string> original;
+        switch (order[i]) {
+        case Skin::IMWindow:
+            original = RecoverImWindow(content);
+            break;
+        case Skin::FriendList:
+            original = RecoverFriendList(content);
+            break;
+        case Skin::ContactCard:
+            cardRemoved = content == emptyCard;
+            original = RecoverContactCard(content, emptyCard);
+            break;
+        }
+        if (cardRemoved)
+            skin.state = SkinState::Changed;
+        else if (!original)
+            skin.state = SkinState::NotRecognised;
+        else
+            skin.state = *original == content ? SkinState::AsInstalled : SkinState::Changed;
+        if (order[i] == Skin::FriendList && skin.state == SkinState::Changed)
+            readUiOptions(status, content, *original);
+    }
+    if (cardRemoved) {
+        status.uiOptions.push_back(UiOptionKeys[4]);
+        std::sort(status.uiOptions.begin(), status.uiOptions.end(), [](std::string_view a, std::string_view b) {
+            return std::find(UiOptionKeys.begin(), UiOptionKeys.end(), a) < std::find(UiOptionKeys.begin(), UiOptionKeys.end(), b);
+        });
+    }
+}
+
+bool settingOn(bool (TPellum::*check)(), TPellum& engine) {
+    try {
+        return (engine.*check)();
+    } catch (const platform::RegistryError&) {
+        return false; // a value of another type is no setting the messenger acts on
+    }
+}
+
+} // namespace
+
+std::string_view ProgramVersion() {
+    return QUELLIX_VERSION;
+}
+
+bool InstallationStatus::updatedSinceApply() const {
+    return backup == BackupState::OtherRelease &&
+           std::none_of(adverts.begin(), adverts.end() - 1, [](AdvertState state) { return state == AdvertState::Removed; });
+}
+
+InstallationStatus ReadInstallationStatus(platform::Platform& system, const std::string& folder) {
+    InstallationStatus status;
+    status.program = std::string(ProgramVersion());
+    status.folder = folder;
+    try {
+        status.version = ReadMessengerVersion(system);
+    } catch (const platform::RegistryError&) {
+        status.version = std::string(NoMessengerVersion);
+    }
+    const std::int32_t mainOffset = MainAdvertOffset(status.version);
+    status.supported = mainOffset != 0;
+    std::uint8_t major = 0;
+    try {
+        major = MajorVersion(status.version);
+    } catch (const ConversionError&) {
+    }
+    status.running = IsMessengerRunning(system);
+
+    const auto image = readIfThere(system, MessengerExecutable(folder));
+    status.executable = image.has_value();
+    status.adverts.fill(AdvertState::NotFound);
+    if (image) {
+        status.fileVersion = FileVersionOf(*image);
+        readAdverts(status, *image, mainOffset, major);
+        status.backup = readBackup(system, *image, mainOffset, major);
+    } else {
+        status.backup = system.fileExists(BackupFileName) ? BackupState::OtherRelease : BackupState::Absent;
+    }
+    status.htmlColor = htmlColor(system);
+    readSkins(status, system, folder);
+
+    TPellum engine(system);
+    status.multipleInstances = settingOn(&TPellum::CheckMulti, engine);
+    status.autoStart = settingOn(&TPellum::CheckAuto, engine);
+    status.smileySearch = settingOn(&TPellum::CheckSmiley, engine);
+    return status;
+}

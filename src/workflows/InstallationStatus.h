@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where an installation stands, read from its files and the registry alone, changing nothing: each
+// advert, the backup, the HTML replacement file, each skin and the three settings.
+
+enum class AdvertState { Removed, Present, NotFound };
+enum class BackupState { Absent, Original, OtherRelease, ChangedElsewhere, CarriesPatches };
+enum class SkinState { AsInstalled, Changed, NotRecognised, Missing };
+
+// The adverts of the executable, in the order the advert page patches them.
+struct AdvertItem {
+    std::string_view key;  // the command line's and the JSON's name
+    std::string_view name; // as the status lines name it
+};
+inline constexpr std::array<AdvertItem, 9> StatusAdverts{{
+    {"main", "Main Messenger Advert"},
+    {"change-room", "Change Room Banner"},
+    {"chat-room", "Chat Room Advert"},
+    {"webcam", "Webcam Viewer Ad"},
+    {"webcam-medium", "Webcam Viewer Ad Medium"},
+    {"webcam-big", "Webcam Viewer Ad Big"},
+    {"webcam-upload", "Webcam Upload Ad"},
+    {"video-call", "Video Call Advert"},
+    {"urls", "Urls"},
+}};
+
+struct SkinItem {
+    std::string_view key;
+    std::string_view name;
+};
+inline constexpr std::array<SkinItem, 3> StatusSkins{{
+    {"im-window", "IM window"},
+    {"friend-list", "Friend list"},
+    {"contact-card", "Contact card"},
+}};
+
+// The UI options by the command line's names, in list order.
+inline constexpr std::array<std::string_view, 9> UiOptionKeys{
+    "insider", "email", "mobile", "voice", "contact-card", "plugins-toolbar", "contacts-tab", "yupdates-tab",
+    "system-notifications"};
+
+struct InstallationStatus {
+    std::string program; // this program's version
+    std::string folder;
+
+    std::string version; // registered, "0.0.0.0" for none
+    bool supported = false;
+    bool running = false;
+    bool executable = false; // found in the folder
+    std::optional<std::string> fileVersion;
+
+    std::array<AdvertState, StatusAdverts.size()> adverts{};
+    BackupState backup = BackupState::Absent;
+    std::optional<std::string> htmlColor; // "#RRGGBB" when the file is there
+
+    struct SkinStatus {
+        SkinState state = SkinState::Missing;
+        bool originalKept = false; // kept from this release
+    };
+    std::array<SkinStatus, StatusSkins.size()> skins{};
+    std::vector<std::string_view> uiOptions; // in effect, by UiOptionKeys
+
+    bool multipleInstances = false, autoStart = false, smileySearch = false;
+
+    // The messenger was reinstalled or updated since its adverts were removed: the backup is another
+    // release's and the executable carries none of the patches.
+    bool updatedSinceApply() const;
+};
+
+// The program's own version.
+std::string_view ProgramVersion();
+
+InstallationStatus ReadInstallationStatus(platform::Platform& system, const std::string& folder);

@@ -1,0 +1,200 @@
+#include "workflows/StatusReport.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::string_view kUiOptionNames[] = {"Insider Button", "Email Button",  "Mobile Button",
+                                               "Voice Button",   "Contact Card",  "Plugins Toolbar",
+                                               "Contacts Tab",   "YUpdates Tab",  "System Notifications"};
+
+std::string_view onOff(bool on) {
+    return on ? "on" : "off";
+}
+
+std::string jsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"':
+            quoted += "\\\"";
+            break;
+        case '\\':
+            quoted += "\\\\";
+            break;
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        case '\t':
+            quoted += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                quoted += escaped;
+            } else {
+                quoted += char(c);
+            }
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string_view advertJson(AdvertState state) {
+    switch (state) {
+    case AdvertState::Removed:
+        return "removed";
+    case AdvertState::Present:
+        return "present";
+    case AdvertState::NotFound:
+        break;
+    }
+    return "not-found";
+}
+
+std::string_view backupJson(BackupState state) {
+    switch (state) {
+    case BackupState::Absent:
+        return "absent";
+    case BackupState::Original:
+        return "original";
+    case BackupState::OtherRelease:
+    case BackupState::ChangedElsewhere:
+        return "other-release";
+    case BackupState::CarriesPatches:
+        break;
+    }
+    return "carries-patches";
+}
+
+std::string_view skinJson(SkinState state) {
+    switch (state) {
+    case SkinState::AsInstalled:
+        return "as-installed";
+    case SkinState::Changed:
+        return "changed";
+    case SkinState::NotRecognised:
+        return "not-recognised";
+    case SkinState::Missing:
+        break;
+    }
+    return "missing";
+}
+
+std::string_view uiOptionName(std::string_view key) {
+    for (std::size_t i = 0; i < UiOptionKeys.size(); ++i)
+        if (UiOptionKeys[i] == key)
+            return kUiOptionNames[i];
+    return key;
+}
+
+} // namespace
+
+std::string_view AdvertStateText(AdvertState state) {
+    switch (state) {
+    case AdvertState::Removed:
+        return "removed";
+    case AdvertState::Present:
+        return "present";
+    case AdvertState::NotFound:
+        break;
+    }
+    return "not found";
+}
+
+std::string_view BackupStateText(BackupState state) {
+    switch (state) {
+    case BackupState::Absent:
+        return "absent";
+    case BackupState::Original:
+        return "the original of this release";
+    case BackupState::OtherRelease:
+        return "of another release: Yahoo Messenger was reinstalled or updated after the backup was made; "
+               "apply the advert options again";
+    case BackupState::ChangedElsewhere:
+        return "of this release, but the executable also differs from it where this program never writes "
+               "(changed by another program, or damaged)";
+    case BackupState::CarriesPatches:
+        break;
+    }
+    return "carries patches: it is not an original";
+}
+
+std::string_view SkinStateText(SkinState state) {
+    switch (state) {
+    case SkinState::AsInstalled:
+        return "as installed";
+    case SkinState::Changed:
+        return "changed by Quellix";
+    case SkinState::NotRecognised:
+        return "not recognised";
+    case SkinState::Missing:
+        break;
+    }
+    return "missing";
+}
+
+std::string StatusText(const InstallationStatus& status) {
+    std::string text = "Quellix " + status.program + "\nFolder: " + status.folder + "\n\nYahoo Messenger\n";
+    const bool none = status.version == "0.0.0.0";
+    text += "  Version: " + (none ? std::string("none registered") : status.version) +
+            (none ? "" : status.supported ? " (supported)" : " (not supported)") + "\n";
+    text += std::string("  Running: ") + (status.running ? "yes" : "no") + "\n";
+    text += std::string("  YahooMessenger.exe: ") + (status.executable ? "found" : "not found") +
+            (status.fileVersion ? " (file version " + *status.fileVersion + ")" : "") + "\n";
+    text += "\nAdverts\n";
+    for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
+        text += "  " + std::string(StatusAdverts[i].name) + ": " + std::string(AdvertStateText(status.adverts[i])) + "\n";
+    text += "\nBackup YahooMessenger.bak: " + std::string(BackupStateText(status.backup)) + "\n";
+    text += "HTML replacement file: " +
+            (status.htmlColor ? "present, background " + (status.htmlColor->empty() ? "unknown" : *status.htmlColor)
+                              : std::string("absent")) +
+            "\n\nSkins\n";
+    for (std::size_t i = 0; i < StatusSkins.size(); ++i) {
+        const auto& skin = status.skins[i];
+        text += "  " + std::string(StatusSkins[i].name) + ": " + std::string(SkinStateText(skin.state));
+        if (i == 1 && !status.uiOptions.empty()) {
+            text += " (";
+            for (std::size_t o = 0; o < status.uiOptions.size(); ++o)
+                text += (o ? ", " : "") + std::string(uiOptionName(status.uiOptions[o]));
+            text += ")";
+        }
+        text += skin.originalKept ? "; original kept\n" : "; original not kept\n";
+    }
+    text += "\nSettings\n";
+    text += "  Multiple instances: " + std::string(onOff(status.multipleInstances)) + "\n";
+    text += "  Start with Windows: " + std::string(onOff(status.autoStart)) + "\n";
+    text += "  Smiley search: " + std::string(onOff(status.smileySearch)) + "\n";
+    return text;
+}
+
+std::string StatusJson(const InstallationStatus& status) {
+    std::string json = "{\"program\":" + jsonString(status.program) + ",\"folder\":" + jsonString(status.folder);
+    json += ",\"messenger\":{\"version\":" + jsonString(status.version) +
+            ",\"supported\":" + (status.supported ? "true" : "false") +
+            ",\"running\":" + (status.running ? "true" : "false") +
+            ",\"executable\":" + (status.executable ? "true" : "false") +
+            ",\"file-version\":" + (status.fileVersion ? jsonString(*status.fileVersion) : "null") + "}";
+    json += ",\"adverts\":{";
+    for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
+        json += (i ? "," : "") + jsonString(StatusAdverts[i].key) + ":" + jsonString(advertJson(status.adverts[i]));
+    json += "},\"backup\":" + jsonString(backupJson(status.backup));
+    json += ",\"html\":" + (status.htmlColor ? "{\"color\":" + jsonString(*status.htmlColor) + "}" : std::string("null"));
+    json += ",\"skins\":{";
+    for (std::size_t i = 0; i < StatusSkins.size(); ++i)
+        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" + jsonString(skinJson(status.skins[i].state));
+    json += "},\"originals-kept\":{";
+    for (std::size_t i = 0; i < StatusSkins.size(); ++i)
+        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" + (status.skins[i].originalKept ? "true" : "false");
+    json += "},\"ui-options\":[";
+    for (std::size_t i = 0; i < status.uiOptions.size(); ++i)
+        json += (i ? "," : "") + jsonString(status.uiOptions[i]);
+    json += "],\"registry\":{\"multiple-instances\":" + jsonString(onOff(status.multipleInstances)) +
+            ",\"auto-start\":" + jsonString(onOff(status.autoStart)) +
+            ",\"smiley-search\":" + jsonString(onOff(status.smileySearch)) + "}}";
+    return json;
+}

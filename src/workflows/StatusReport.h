@@ -1,0 +1,19 @@
+#pragma once
+
+#include "workflows/InstallationStatus.h"
+
+#include <string>
+
+// The installation's status for people (grouped lines, each state in words) and for scripts (one
+// JSON object whose keys stay as they are).
+std::string StatusText(const InstallationStatus& status);
+std::string StatusJson(const InstallationStatus& status);
+
+// The words a state is shown with.
+std::string_view AdvertStateText(AdvertState state);
+std::string_view BackupStateText(BackupState state);
+std::string_view SkinStateText(SkinState state);
+
+// The line the advert page shows once the messenger was updated over removed adverts.
+inline constexpr std::string_view UpdatedSinceApplyLine =
+    "Yahoo Messenger was updated after its adverts were removed: apply the advert options again.";
