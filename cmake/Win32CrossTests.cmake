@@ -51,5 +51,11 @@ add_test(NAME windows_program_under_wine
   COMMAND ${PROJECT_SOURCE_DIR}/tests/support/start-under-wine ${cross_directory}/src/gui/Quellix.exe
           $<TARGET_FILE:quellix-standin> ${CMAKE_BINARY_DIR}/main-window-windows.png)
 set_tests_properties(windows_program_under_wine PROPERTIES TIMEOUT 600 LABELS "wine;gui")
+add_test(NAME windows_cli_tests COMMAND ${under_wine} ${cross_directory}/tests/cli_tests.exe)
+set_tests_properties(windows_cli_tests PROPERTIES TIMEOUT 600 LABELS wine)
+add_test(NAME windows_console_under_wine
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/support/console-under-wine ${cross_directory}/src/gui/Quellix.com
+          $<TARGET_FILE:quellix-standin>)
+set_tests_properties(windows_console_under_wine PROPERTIES TIMEOUT 600 LABELS wine)
 add_test(NAME windows_program_imports
   COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check-windows-imports ${cross_directory}/src/gui/Quellix.exe)

@@ -1,5 +1,7 @@
 // Quellix: removes the adverts of Yahoo Messenger 9, 10 and 11.
 #include "adverts/uEdit.h"
+#include "cli/Arguments.h"
+#include "platform/Platform.h"
 #include "adverts/uStatus.h"
 #include "help/uHelp.h"
 #include "widgets/Pictures.h"
@@ -18,6 +20,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <iostream>
 
 namespace {
 
@@ -55,6 +58,11 @@ void acceptUpdateWhenAsked() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // With arguments, the command line: no windows, so no display is needed.
+    if (const std::vector<std::string> arguments = cli::ProgramArguments(argc, argv); cli::IsCommandLine(arguments)) {
+        cli::UseParentConsole();
+        return cli::Run(platform::current(), arguments, cli::DefaultSettings(argv[0]), std::cout, std::cerr);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellix"));

@@ -92,6 +92,11 @@ public:
     // Why registry writes would be refused now, as a sentence for the user; empty when they would not
     // be. Only a Wine prefix has such a state: while a wineserver runs for it, it owns the registry.
     virtual std::string registryWriteRefusal() = 0;
+    // Whether this program may change the messenger's folder and settings as it stands: on Windows, it
+    // runs with administrator rights.
+    virtual bool hasAdministratorRights() = 0;
+    // The system, for a report of a problem: Windows' version, or Linux's, Wine's and the prefix.
+    virtual std::string systemDescription() = 0;
 
     // Claims the single running copy named `name`. nullptr when another copy already runs: that copy
     // has then been asked to come forward (restored when minimised).

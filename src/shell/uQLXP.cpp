@@ -11,6 +11,7 @@
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
 #include "shell/uUpdate.h"
+#include "workflows/Workflow.h"
 #include "updater/NuxAppUpdate.h"
 #include "widgets/Handlers.h"
 #include "widgets/Pictures.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr const char* kDefaultFolder = "C:\\Program Files\\Yahoo!\\Messenger";
+
 constexpr int QuietCheckDelayMilliseconds = 500;
 
 // Tabs as narrow as Windows draws them, so all eight fit the page control's width side by side.
@@ -121,8 +122,8 @@ void TfrmQLXP::FormCreate() {
                 frmUpdate->hide();
         }
     } hideSplash;
-    ui->dePath->setText(QString::fromLatin1(kDefaultFolder));
-    ui->deUpath->setText(QString::fromLatin1(kDefaultFolder));
+    ui->dePath->setText(QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size())));
+    ui->deUpath->setText(QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size())));
     ui->dePath->setSystem(m_system);
     ui->deUpath->setSystem(m_system);
 

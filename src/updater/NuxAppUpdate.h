@@ -2,6 +2,7 @@
 
 #include "update/FileHash.h"
 #include "update/HttpClient.h"
+#include "update/UpdateQuery.h"
 #include "update/UpdateText.h"
 
 #include <QFont>
@@ -47,8 +48,8 @@ public:
     bool checkingInBackground() const { return m_background != nullptr; }
 
     // The whole check ends within this; the two documents are capped.
-    static constexpr int CheckDeadlineMilliseconds = 15000;
-    static constexpr std::int64_t UpdateFileMaxBytes = 64 * 1024;
+    static constexpr int CheckDeadlineMilliseconds = int(UpdateCheckDeadlineMilliseconds);
+    static constexpr std::int64_t UpdateFileMaxBytes = ::UpdateFileMaxBytes;
     static constexpr std::int64_t ReadmeMaxBytes = 256 * 1024;
 
     class Check;

@@ -8,6 +8,9 @@ namespace platform {
 class Platform;
 }
 
+// Where the messenger installs itself; the folder boxes start with it.
+inline constexpr std::string_view DefaultMessengerFolder = "C:\\Program Files\\Yahoo!\\Messenger";
+
 // How a workflow reports: one call per status line.
 using AddLine = std::function<void(std::string_view line)>;
 

@@ -169,6 +169,8 @@ public:
     bool deleteFile(std::string_view path) override { return m_inner.deleteFile(path); }
     bool isMessengerRunning() override { return m_inner.isMessengerRunning(); }
     std::string registryWriteRefusal() override { return m_inner.registryWriteRefusal(); }
+    bool hasAdministratorRights() override { return m_inner.hasAdministratorRights(); }
+    std::string systemDescription() override { return m_inner.systemDescription(); }
     std::unique_ptr<platform::InstanceClaim> claimSingleInstance(std::string_view name) override {
         return m_inner.claimSingleInstance(name);
     }

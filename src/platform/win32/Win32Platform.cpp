@@ -191,6 +191,34 @@ std::string Win32Platform::registryWriteRefusal() {
     return {}; // the registry is the system's own, never held by another program
 }
 
+bool Win32Platform::hasAdministratorRights() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return false;
+    TOKEN_ELEVATION elevation{};
+    DWORD size = 0;
+    const bool elevated = GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size) &&
+                          elevation.TokenIsElevated != 0;
+    CloseHandle(token);
+    return elevated;
+}
+
+std::string Win32Platform::systemDescription() {
+    // GetVersionEx answers with the version the program's manifest names; ntdll tells the truth.
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll");
+    using RtlGetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+    if (const auto get = reinterpret_cast<RtlGetVersion>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion"))))
+        get(&version);
+    std::string text = "Windows " + std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion) +
+                       "." + std::to_string(version.dwBuildNumber);
+    using WineVersion = const char*(CDECL*)();
+    if (const auto wine = reinterpret_cast<WineVersion>(reinterpret_cast<void*>(GetProcAddress(ntdll, "wine_get_version"))))
+        text += std::string(" (Wine ") + wine() + ")";
+    return text;
+}
+
 bool Win32Platform::openProgram(std::string_view path, bool hidden) {
     const auto result = ShellExecuteW(nullptr, L"Open", widen(path).c_str(), nullptr, nullptr,
                                       hidden ? SW_HIDE : SW_SHOWNORMAL);

@@ -28,6 +28,8 @@ public:
     bool deleteFile(std::string_view path) override;
     bool isMessengerRunning() override;
     std::string registryWriteRefusal() override;
+    bool hasAdministratorRights() override;
+    std::string systemDescription() override;
     std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) override;
     bool openProgram(std::string_view path, bool hidden) override;
     bool openUrl(std::string_view url) override;

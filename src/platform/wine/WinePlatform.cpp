@@ -7,7 +7,9 @@
 #include "platform/wine/WinePrefix.h"
 #include "platform/wine/WineServer.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace platform::wine {
@@ -71,6 +73,27 @@ bool WinePlatform::isMessengerRunning() {
 std::string WinePlatform::registryWriteRefusal() {
     const std::filesystem::path folder = prefix();
     return wineServerRunning(folder) ? wineServerRunningMessage(folder) : std::string();
+}
+
+bool WinePlatform::hasAdministratorRights() {
+    return true; // a prefix is its user's own
+}
+
+std::string WinePlatform::systemDescription() {
+    struct utsname system {};
+    std::string text = ::uname(&system) == 0 ? std::string(system.sysname) + " " + system.release + " " + system.machine
+                                             : std::string("Linux");
+    std::string wine = "not found";
+    if (FILE* version = ::popen("wine --version 2>/dev/null", "r")) {
+        char line[128] = {};
+        if (std::fgets(line, sizeof line, version)) {
+            wine = line;
+            while (!wine.empty() && (wine.back() == '\n' || wine.back() == '\r'))
+                wine.pop_back();
+        }
+        ::pclose(version);
+    }
+    return text + ", Wine: " + wine + ", prefix " + prefix().string();
 }
 
 bool WinePlatform::openProgram(std::string_view path, bool /*hidden: Wine shows what the program shows*/) {

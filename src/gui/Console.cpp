@@ -1,0 +1,20 @@
+// Quellix.com: the command line in the console it was started from; without arguments, the window.
+#include "cli/Arguments.h"
+#include "platform/Platform.h"
+
+#include <windows.h>
+
+#include <iostream>
+#include <shellapi.h>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments = cli::ProgramArguments(argc, argv);
+    if (arguments.empty()) {
+        wchar_t path[MAX_PATH] = {};
+        const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+        std::wstring window(path, length);
+        window.replace(window.size() - 4, 4, L".exe");
+        return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", window.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32 ? 0 : 1;
+    }
+    return cli::Run(platform::current(), arguments, cli::DefaultSettings(argv[0]), std::cout, std::cerr);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "update/HttpClient.h"
+
+#include <string>
+#include <string_view>
+
+// The question the update check asks, without its dialogs: is a newer version announced?
+struct UpdateAnswer {
+    std::string failure; // "Failed: <status> <reason>" when the update file could not be fetched
+    std::string version; // announced in the program's section; empty when none is
+    bool newer = false;
+};
+
+// Fetches the update file (at most UpdateFileMaxBytes, within `deadlineMilliseconds`) and compares the
+// version announced in `section` with `running`.
+UpdateAnswer QueryUpdate(std::string_view updateFileUrl, std::string_view section, std::string_view running,
+                         long deadlineMilliseconds, const HttpClient::Pump& pump = {});
+
+inline constexpr std::int64_t UpdateFileMaxBytes = 64 * 1024;
+inline constexpr long UpdateCheckDeadlineMilliseconds = 15000;
