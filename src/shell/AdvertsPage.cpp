@@ -2,6 +2,7 @@
 #include "adverts/ColorDialog.h"
 #include "adverts/uStatus.h"
 #include "shell/OptionLists.h"
+#include "shell/RunLog.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
 #include "widgets/MessageBox.h"
@@ -39,21 +40,28 @@ void TfrmQLXP::btnApplyClick() {
         return; // a click that was queued while a run was under way
     const AdvertRun run{ui->dePath->text().toStdString(), TicksOf<AdvertTicks>(ui->lvOptions),
                         toColorRef(ui->shColor->brushColor())};
+    RunLog log(m_system, "Advert Options", ui->lvOptions);
     std::optional<std::string> imWindow;
     if (const std::string refusal = AdvertRunRefusal(m_system, run, imWindow); !refusal.empty()) {
+        log.refused(QString::fromStdString(refusal));
         MessageBox::plain(this, QString::fromStdString(refusal));
         return;
     }
     BusyScope busy(m_busy, {ui->btnApply, ui->btnUIApply, ui->btnClean});
     TfrmStatus& status = *frmStatus;
     status.setCloseEnabled(false);
-    ApplyAdverts(
-        *Engine, m_system, run, imWindow,
-        [&status] {
-            QCoreApplication::processEvents();
-            status.showStatus();
-        },
-        [&status](std::string_view line) { status.addLine(QString::fromUtf8(line.data(), qsizetype(line.size()))); });
+    log.run([&] {
+        ApplyAdverts(
+            *Engine, m_system, run, imWindow,
+            [&status] {
+                QCoreApplication::processEvents();
+                status.showStatus();
+            },
+            [&status, &log](std::string_view line) {
+                log.line(line);
+                status.addLine(QString::fromUtf8(line.data(), qsizetype(line.size())));
+            });
+    });
     RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);
     UncheckAll(ui->lvOptions);
     ui->lvOptions->viewport()->update();

@@ -1,6 +1,7 @@
 // "Apply Options" on the clean page.
 #include "adverts/uStatus.h"
 #include "shell/OptionLists.h"
+#include "shell/RunLog.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
 #include "widgets/MessageBox.h"
@@ -12,7 +13,9 @@ void TfrmQLXP::btnCleanClick() {
     if (m_busy)
         return; // an advert run is under way and owns the image and the status window
     const CleanRun run{ui->dePath->text().toStdString(), TicksOf<CleanTicks>(ui->lvClean)};
+    RunLog log(m_system, "Clean", ui->lvClean);
     if (const std::string refusal = CleanRefusal(m_system, run); !refusal.empty()) {
+        log.refused(QString::fromStdString(refusal));
         MessageBox::plain(this, QString::fromStdString(refusal));
         return;
     }
@@ -24,13 +27,22 @@ void TfrmQLXP::btnCleanClick() {
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     const std::string refusal = PlanClean(m_system, run, plan, confirm);
-    if (!refusal.empty())
+    if (!refusal.empty()) {
+        log.refused(QString::fromStdString(refusal));
         MessageBox::plain(this, QString::fromStdString(refusal));
+    } else if (plan.declined) {
+        log.refused(QStringLiteral("the restore of a backup that differs elsewhere too was declined"));
+    }
     if (!refusal.empty() || plan.declined) {
         status.closeWindow();
         return;
     }
-    ApplyClean(*Engine, m_system, run, plan, [&status](std::string_view line) { status.addLine(QString::fromUtf8(line.data(), qsizetype(line.size()))); });
+    log.run([&] {
+        ApplyClean(*Engine, m_system, run, plan, [&status, &log](std::string_view line) {
+            log.line(line);
+            status.addLine(QString::fromUtf8(line.data(), qsizetype(line.size())));
+        });
+    });
     UncheckAll(ui->lvClean);
     status.finish();
     RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);

@@ -8,9 +8,12 @@
 #include "help/Previews.h"
 #include "help/uHelp.h"
 #include "shell/AvailabilityDelegate.h"
+#include "shell/InstallationStatusWindow.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
 #include "shell/uUpdate.h"
+#include "workflows/InstallationStatus.h"
+#include "workflows/StatusReport.h"
 #include "workflows/Workflow.h"
 #include "updater/NuxAppUpdate.h"
 #include "widgets/Handlers.h"
@@ -78,6 +81,7 @@ TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
     font.setPixelSize(12);
     setFont(font);
     ui->setupUi(this);
+    ui->lbUpdated->hide(); // until the messenger is found updated over removed adverts
     const QPixmap dropper = Picture(QStringLiteral("dropper"));
     ui->imgDrop->setPixmap(dropper);
     ui->imgCDrop->setPixmap(dropper);
@@ -188,6 +192,7 @@ void TfrmQLXP::connectHandlers() {
                    });
     connectHandler(ui->btnClean, &QPushButton::clicked, this, [this] { btnCleanClick(); });
     connectHandler(ui->btnReplace, &QPushButton::clicked, this, [this] { btnReplaceClick(); });
+    connectHandler(ui->btnInstallStatus, &QPushButton::clicked, this, [this] { btnInstallStatusClick(); });
     connectHandler(ui->shColor, &ColorSwatch::mouseReleased, this, [this] { shColorMouseUp(); });
     connect(ui->shColor, &ColorSwatch::mouseEntered, this,
             [this] { ui->shColor->setPenColor(QColor(255, 0, 0)); });
@@ -322,6 +327,32 @@ void TfrmQLXP::btnReplaceClick() {
     showModeless(frmEdit, frameGeometry());
 }
 
+void TfrmQLXP::btnInstallStatusClick() {
+    if (!m_installationStatus) {
+        m_installationStatus = new InstallationStatusWindow(m_system, [this] { return advertFolder(); }, this);
+        m_installationStatus->setFont(font());
+    }
+    m_installationStatus->refresh();
+    showModeless(m_installationStatus, frameGeometry());
+}
+
+void TfrmQLXP::tellWhetherUpdatedSinceApply() {
+    if (m_updateTold)
+        return;
+    m_updateTold = true;
+    if (!m_system.fileExists(BackupFileName))
+        return; // nothing was applied from here: nothing to read at start-up
+    // After the window has shown, so the start never waits on reading two executables.
+    QTimer::singleShot(300, this, [this] {
+        runHandler(this, [this] {
+            if (ReadInstallationStatus(m_system, advertFolder().toStdString()).updatedSinceApply()) {
+                ui->lbUpdated->setText(QString::fromUtf8(UpdatedSinceApplyLine.data(), qsizetype(UpdatedSinceApplyLine.size())));
+                ui->lbUpdated->show();
+            }
+        });
+    });
+}
+
 bool TfrmQLXP::advertOptionPaintedGrey(int index) {
     return index >= 0 && index < int(AdvertOptionRules.size()) &&
            unavailable(*Engine, m_system, AdvertOptionRules[index].paintedGrey);
@@ -384,6 +415,7 @@ void TfrmQLXP::tbAdvertsShow() {
     Engine->YahooMajor = major.value_or(0);
     RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);
     ui->tbAdverts->setEnabled(version != NoMessengerVersion && major.has_value());
+    tellWhetherUpdatedSinceApply();
 }
 
 void TfrmQLXP::tbUIShow() {

@@ -14,6 +14,7 @@ namespace Ui {
 class TfrmQLXP;
 }
 class Dropper;
+class InstallationStatusWindow;
 class TNuxAppUpdate;
 class QTimer;
 class QTreeWidget;
@@ -51,6 +52,8 @@ public:
     void btnApplyClick();
     void btnUIApplyClick();
     void btnCleanClick();
+    void btnInstallStatusClick();
+    InstallationStatusWindow* installationStatus() const { return m_installationStatus; }
     void btnReplaceClick();
     void shColorMouseUp();
     void btnHelpClick();
@@ -73,6 +76,9 @@ private:
     void setUpUpdates();
     void connectHandlers();
     void tabShown(int index);
+    // Once per start, and only with a backup in the working folder: says when the messenger was
+    // updated over removed adverts.
+    void tellWhetherUpdatedSinceApply();
 
     std::unique_ptr<Ui::TfrmQLXP> ui;
     platform::Platform& m_system;
@@ -84,4 +90,6 @@ private:
     bool m_checking = false;
     bool m_updateChecked = false;
     bool m_busy = false;
+    bool m_updateTold = false;
+    InstallationStatusWindow* m_installationStatus = nullptr; // made when first asked for
 };

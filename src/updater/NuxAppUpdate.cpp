@@ -4,6 +4,7 @@
 #include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
 #include "updater/NuxAppUpdateNotify.h"
+#include "workflows/ActivityLog.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -207,7 +208,12 @@ bool TNuxAppUpdate::CheckForUpdate(bool Silent) {
 
 bool TNuxAppUpdate::conclude(Check& check, bool Silent) {
     TNuxAppUpdateNotifyBox& box = check.box();
-    if (IsNewerVersion(box.values.Version.toStdString(), Version.toStdString())) {
+    const bool newer = IsNewerVersion(box.values.Version.toStdString(), Version.toStdString());
+    ActivityLog(m_system).write(
+        "update check: " + (!check.checkFailure.isEmpty() ? check.checkFailure.toStdString()
+                            : newer ? "version " + box.values.Version.toStdString() + " is offered"
+                                    : std::string("no newer version")));
+    if (newer) {
         box.exec();
         return true;
     }

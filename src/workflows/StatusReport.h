@@ -16,4 +16,4 @@ std::string_view SkinStateText(SkinState state);
 
 // The line the advert page shows once the messenger was updated over removed adverts.
 inline constexpr std::string_view UpdatedSinceApplyLine =
-    "Yahoo Messenger was updated after its adverts were removed: apply the advert options again.";
+    "Yahoo Messenger was updated: apply the advert options again.";

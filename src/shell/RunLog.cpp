@@ -1,0 +1,13 @@
+#include "shell/RunLog.h"
+
+#include "shell/OptionLists.h"
+
+#include <QTreeWidgetItem>
+
+RunLog::RunLog(platform::Platform& system, std::string_view page, const QTreeWidget* list) : m_log(system) {
+    std::string ticked;
+    for (int i = 0; i < ItemCount(list); ++i)
+        if (Checked(list, i))
+            ticked += (ticked.empty() ? "" : ", ") + ListItem(list, i)->text(0).toStdString();
+    m_log.write("window: " + std::string(page) + ", Apply Options: " + ticked);
+}
