@@ -74,6 +74,18 @@ std::string registeredVersion(platform::Platform& system) {
 
 } // namespace
 
+std::optional<std::string> RecoverSkin(Skin skin, std::string_view installed, std::string_view emptyCard) {
+    switch (skin) {
+    case Skin::IMWindow:
+        return RecoverImWindow(installed);
+    case Skin::FriendList:
+        return RecoverFriendList(installed);
+    case Skin::ContactCard:
+        return RecoverContactCard(installed, emptyCard);
+    }
+    return std::nullopt;
+}
+
 std::string SkinStoreRoot(platform::Platform& system) {
     return system.localAppDataPath() + "\\Quellix\\Skins";
 }
@@ -147,18 +159,8 @@ InstalledSkins::Text InstalledSkins::recovered(Skin skin) const {
     } catch (const std::exception&) {
         return {std::nullopt, "The skin file \"" + path + "\" could not be read, so nothing was changed."};
     }
-    std::optional<std::string> original;
-    switch (skin) {
-    case Skin::IMWindow:
-        original = RecoverImWindow(installed);
-        break;
-    case Skin::FriendList:
-        original = RecoverFriendList(installed);
-        break;
-    case Skin::ContactCard:
-        original = RecoverContactCard(installed, text(TmxStorage(m_system).content(TmxStorage::Contact)));
-        break;
-    }
+    std::optional<std::string> original =
+        RecoverSkin(skin, installed, text(TmxStorage(m_system).content(TmxStorage::Contact)));
     if (!original)
         return {std::nullopt, unrecognised(path)};
     return {std::move(original), {}};

@@ -75,5 +75,9 @@ private:
     std::string m_folder;
 };
 
+// An installed skin's original: the text itself, or the text with this program's edits undone; nothing
+// when it is not recognised. `emptyCard` is the contact card this program writes.
+std::optional<std::string> RecoverSkin(Skin skin, std::string_view installed, std::string_view emptyCard);
+
 // The store of every installation, inside the local application-data folder.
 std::string SkinStoreRoot(platform::Platform& system);

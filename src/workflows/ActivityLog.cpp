@@ -1,5 +1,6 @@
 #include "workflows/ActivityLog.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -13,13 +14,6 @@ namespace {
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-void replaceAll(std::string& text, std::string_view what, std::string_view with) {
-    if (what.empty())
-        return;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
 }
 
 bool separator(char c) {
@@ -50,6 +44,21 @@ void readLines(const fs::path& file, std::deque<std::string>& lines, std::size_t
     }
 }
 
+// Replaces `what` where it ends a path component: "/home/al" leaves "/home/alice" alone.
+void replaceComponent(std::string& text, std::string_view what, bool mustStartOne) {
+    if (what.empty())
+        return;
+    constexpr std::string_view placeholder = "<user>";
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        const std::size_t end = at + what.size();
+        const bool starts = !mustStartOne || (at > 0 && separator(text[at - 1]));
+        if (starts && (end == text.size() || separator(text[end]) || !std::isalnum(static_cast<unsigned char>(text[end])))) {
+            text.replace(at, what.size(), placeholder);
+            at += placeholder.size() - 1;
+        }
+    }
+}
+
 } // namespace
 
 std::string WithoutUser(std::string text) {
@@ -58,20 +67,11 @@ std::string WithoutUser(std::string text) {
         while (folder.size() > 1 && separator(folder.back()))
             folder.pop_back();
         if (folder.size() > 1)
-            replaceAll(text, folder, "<user>");
+            replaceComponent(text, folder, false);
     }
-    for (const char* account : {"USER", "USERNAME", "LOGNAME"}) {
-        const std::string name = environment(account);
-        if (name.empty() || name == "<user>")
-            continue;
-        for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
-            const std::size_t end = at + name.size();
-            if (at > 0 && separator(text[at - 1]) && (end == text.size() || separator(text[end]))) {
-                text.replace(at, name.size(), "<user>");
-                at += std::string_view("<user>").size() - 1;
-            }
-        }
-    }
+    for (const char* account : {"USER", "USERNAME", "LOGNAME"})
+        if (const std::string name = environment(account); name != "<user>")
+            replaceComponent(text, name, true);
     return text;
 }
 

@@ -130,19 +130,9 @@ void readSkins(InstallationStatus& status, platform::Platform& system, const std
             continue;
         }
         const std::string content = text(*installed);
-        std::optional<std::string> original;
-        switch (order[i]) {
-        case Skin::IMWindow:
-            original = RecoverImWindow(content);
-            break;
-        case Skin::FriendList:
-            original = RecoverFriendList(content);
-            break;
-        case Skin::ContactCard:
+        if (order[i] == Skin::ContactCard)
             cardRemoved = content == emptyCard;
-            original = RecoverContactCard(content, emptyCard);
-            break;
-        }
+        const std::optional<std::string> original = RecoverSkin(order[i], content, emptyCard);
         if (cardRemoved)
             skin.state = SkinState::Changed;
         else if (!original)

@@ -44,45 +44,27 @@ std::string jsonString(std::string_view text) {
     return quoted + "\"";
 }
 
-std::string_view advertJson(AdvertState state) {
-    switch (state) {
-    case AdvertState::Removed:
-        return "removed";
-    case AdvertState::Present:
-        return "present";
-    case AdvertState::NotFound:
-        break;
-    }
-    return "not-found";
-}
+// Each state's word for scripts and its words for people, in the order of its enumeration.
+struct Words {
+    std::string_view json, text;
+};
+constexpr Words kAdvertWords[] = {{"removed", "removed"}, {"present", "present"}, {"not-found", "not found"}};
+constexpr Words kBackupWords[] = {
+    {"absent", "absent"},
+    {"original", "the original of this release"},
+    {"other-release", "of another release: Yahoo Messenger was reinstalled or updated after the backup was made; "
+                      "apply the advert options again"},
+    {"other-release", "of this release, but the executable also differs from it where this program never writes "
+                      "(changed by another program, or damaged)"},
+    {"carries-patches", "carries patches: it is not an original"},
+};
+constexpr Words kSkinWords[] = {{"as-installed", "as installed"},
+                                {"changed", "changed by Quellix"},
+                                {"not-recognised", "not recognised"},
+                                {"missing", "missing"}};
 
-std::string_view backupJson(BackupState state) {
-    switch (state) {
-    case BackupState::Absent:
-        return "absent";
-    case BackupState::Original:
-        return "original";
-    case BackupState::OtherRelease:
-    case BackupState::ChangedElsewhere:
-        return "other-release";
-    case BackupState::CarriesPatches:
-        break;
-    }
-    return "carries-patches";
-}
-
-std::string_view skinJson(SkinState state) {
-    switch (state) {
-    case SkinState::AsInstalled:
-        return "as-installed";
-    case SkinState::Changed:
-        return "changed";
-    case SkinState::NotRecognised:
-        return "not-recognised";
-    case SkinState::Missing:
-        break;
-    }
-    return "missing";
+template <typename State, std::size_t N> const Words& words(const Words (&table)[N], State state) {
+    return table[static_cast<std::size_t>(state)];
 }
 
 std::string_view uiOptionName(std::string_view key) {
@@ -95,47 +77,15 @@ std::string_view uiOptionName(std::string_view key) {
 } // namespace
 
 std::string_view AdvertStateText(AdvertState state) {
-    switch (state) {
-    case AdvertState::Removed:
-        return "removed";
-    case AdvertState::Present:
-        return "present";
-    case AdvertState::NotFound:
-        break;
-    }
-    return "not found";
+    return words(kAdvertWords, state).text;
 }
 
 std::string_view BackupStateText(BackupState state) {
-    switch (state) {
-    case BackupState::Absent:
-        return "absent";
-    case BackupState::Original:
-        return "the original of this release";
-    case BackupState::OtherRelease:
-        return "of another release: Yahoo Messenger was reinstalled or updated after the backup was made; "
-               "apply the advert options again";
-    case BackupState::ChangedElsewhere:
-        return "of this release, but the executable also differs from it where this program never writes "
-               "(changed by another program, or damaged)";
-    case BackupState::CarriesPatches:
-        break;
-    }
-    return "carries patches: it is not an original";
+    return words(kBackupWords, state).text;
 }
 
 std::string_view SkinStateText(SkinState state) {
-    switch (state) {
-    case SkinState::AsInstalled:
-        return "as installed";
-    case SkinState::Changed:
-        return "changed by Quellix";
-    case SkinState::NotRecognised:
-        return "not recognised";
-    case SkinState::Missing:
-        break;
-    }
-    return "missing";
+    return words(kSkinWords, state).text;
 }
 
 std::string StatusText(const InstallationStatus& status) {
@@ -181,12 +131,12 @@ std::string StatusJson(const InstallationStatus& status) {
             ",\"file-version\":" + (status.fileVersion ? jsonString(*status.fileVersion) : "null") + "}";
     json += ",\"adverts\":{";
     for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
-        json += (i ? "," : "") + jsonString(StatusAdverts[i].key) + ":" + jsonString(advertJson(status.adverts[i]));
-    json += "},\"backup\":" + jsonString(backupJson(status.backup));
+        json += (i ? "," : "") + jsonString(StatusAdverts[i].key) + ":" + jsonString(words(kAdvertWords, status.adverts[i]).json);
+    json += "},\"backup\":" + jsonString(words(kBackupWords, status.backup).json);
     json += ",\"html\":" + (status.htmlColor ? "{\"color\":" + jsonString(*status.htmlColor) + "}" : std::string("null"));
     json += ",\"skins\":{";
     for (std::size_t i = 0; i < StatusSkins.size(); ++i)
-        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" + jsonString(skinJson(status.skins[i].state));
+        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" + jsonString(words(kSkinWords, status.skins[i].state).json);
     json += "},\"originals-kept\":{";
     for (std::size_t i = 0; i < StatusSkins.size(); ++i)
         json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" + (status.skins[i].originalKept ? "true" : "false");

@@ -8,6 +8,7 @@
 #include "skins/SkinDerivation.h"
 
 #include "GuiTestSupport.h"
+#include "HeldFile.h"
 #include "ui_uQLXP.h"
 
 #include <QXmlStreamReader>
@@ -17,6 +18,9 @@ namespace {
 
 const std::string kSkins = "C:\\Program Files\\Yahoo!\\Messenger\\skins\\Default\\";
 const std::string kFriendList = kSkins + "FriendList\\FriendList.xml";
+const std::string kCard = kSkins + "ContactCard\\ContactCard.xml";
+
+enum class Spoil { FriendListUnrecognised, FriendListMissing, CardUnrecognised, CardMissing, FriendListHeld };
 
 std::string templateText() {
     const auto bytes = TmxStorage().content(TmxStorage::Friends);
@@ -179,27 +183,48 @@ private slots:
         QCOMPARE(text(fixture.system().readFile(kept)), own);
     }
 
-    // A friend list that cannot be made into the template is left as it is, and so is everything else.
-    void aFriendListItCannotMarkChangesNothing_data() {
-        QTest::addColumn<bool>("present");
+    // A skin the run would write that is not recognised, missing or held stops the run before any
+    // change: the friend list, and the contact card when it is ticked, are known, kept and writable first.
+    void aSkinItCannotKeepOrWriteChangesNothing_data() {
+        QTest::addColumn<int>("spoiled");
         QTest::addColumn<QString>("message");
-        const QString path = QString::fromStdString(kFriendList);
-        QTest::newRow("unrecognised") << true
-                                      << "The skin file \"" + path +
-                                             "\" is not one this program recognises, so nothing was changed.";
-        QTest::newRow("missing") << false
-                                 << "The skin file \"" + path + "\" could not be read, so nothing was changed.";
+        const QString list = QString::fromStdString(kFriendList), card = QString::fromStdString(kCard);
+        const auto unrecognised = [](const QString& path) {
+            return "The skin file \"" + path + "\" is not one this program recognises, so nothing was changed.";
+        };
+        const auto unread = [](const QString& path) {
+            return "The skin file \"" + path + "\" could not be read, so nothing was changed.";
+        };
+        QTest::newRow("friend list unrecognised") << int(Spoil::FriendListUnrecognised) << unrecognised(list);
+        QTest::newRow("friend list missing") << int(Spoil::FriendListMissing) << unread(list);
+        QTest::newRow("contact card unrecognised") << int(Spoil::CardUnrecognised) << unrecognised(card);
+        QTest::newRow("contact card missing") << int(Spoil::CardMissing) << unread(card);
+        QTest::newRow("friend list held") << int(Spoil::FriendListHeld) << "Cannot create file \"" + list + "\". ";
     }
-    void aFriendListItCannotMarkChangesNothing() {
-        QFETCH(bool, present);
+    void aSkinItCannotKeepOrWriteChangesNothing() {
+        QFETCH(int, spoiled);
         QFETCH(QString, message);
         MainWindowFixture run;
         auto& [fixture, window, status] = run;
-        if (present)
-            write(fixture.system(), kFriendList,
-                  replaced(text(fixture.system().readFile(kFriendList)), "id=\"Voice\"", "id=\"Call\""));
-        else
-            fixture.system().deleteFile(kFriendList);
+        platform::Platform& system = fixture.system();
+        std::unique_ptr<standin::HeldFile> held;
+        switch (Spoil(spoiled)) {
+        case Spoil::FriendListUnrecognised:
+            write(system, kFriendList, replaced(text(system.readFile(kFriendList)), "id=\"Voice\"", "id=\"Call\""));
+            break;
+        case Spoil::FriendListMissing:
+            system.deleteFile(kFriendList);
+            break;
+        case Spoil::CardUnrecognised:
+            write(system, kCard, replaced(text(system.readFile(kCard)), "name=\"ContactCard\"", "name=ContactCard"));
+            break;
+        case Spoil::CardMissing:
+            system.deleteFile(kCard);
+            break;
+        case Spoil::FriendListHeld:
+            held = std::make_unique<standin::HeldFile>(fixture.native(kFriendList));
+            break;
+        }
         const auto before = filesUnder(fixture.native(std::string(standin::DefaultFolder)));
         auto* ui = window.form();
         ui->pcMain->setCurrentWidget(ui->tbUI);
@@ -207,11 +232,11 @@ private slots:
         ListItem(ui->lvUI, UiOption::ContactCard)->setCheckState(0, Qt::Checked);
         MessageBox::setNextAnswer(QMessageBox::Ok);
         QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
-        QCOMPARE(MessageBox::lastText(), message);
+        QVERIFY2(MessageBox::lastText().startsWith(message), qPrintable(MessageBox::lastText()));
         QVERIFY(!status.isVisible());
         QVERIFY(AnyChecked(ui->lvUI));
         QVERIFY(filesUnder(fixture.native(std::string(standin::DefaultFolder))) == before);
-        QVERIFY(!std::filesystem::exists(fixture.native(SkinStoreRoot(fixture.system()))));
+        QVERIFY(!std::filesystem::exists(fixture.native(SkinStoreRoot(system))));
     }
 };
 
