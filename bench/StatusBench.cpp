@@ -22,7 +22,8 @@ standin::Installation& installation() {
 
 void Status(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadInstallationStatus(installation().system(), installation().messengerFolder()));
+        benchmark::DoNotOptimize(
+            ReadInstallationStatus(installation().system(), installation().messengerFolder()));
 }
 BENCHMARK(Status)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -38,6 +39,7 @@ BENCHMARK(Scan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     return bench::runAndSummarise(argc, argv, [](const bench::CollectingReporter& results) {
-        bench::printMeasure("status_vs_scan", results.nanoseconds("Status") / results.nanoseconds("Scan"), "<=", 1.5);
+        bench::printMeasure("status_vs_scan", results.nanoseconds("Status") / results.nanoseconds("Scan"),
+                            "<=", 1.5);
     });
 }

@@ -40,7 +40,8 @@ bool IsCommandLine(const std::vector<std::string>& arguments) {
 }
 
 Settings DefaultSettings(const char* programPath) {
-    Settings settings{"https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt", SectionNameFor(programPath ? programPath : "Quellix", "")};
+    Settings settings{"https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt",
+                      SectionNameFor(programPath ? programPath : "Quellix", "")};
 #ifdef QUELLIX_TEST_HOOKS
     if (const char* url = std::getenv("QUELLIX_UPDATE_FILE_URL"))
         settings.updateFileUrl = url;

@@ -17,8 +17,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <span>
 #include <ostream>
+#include <span>
 #include <stdexcept>
 
 namespace cli {
@@ -36,16 +36,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-constexpr std::string_view kAdvertKeys[] = {"main", "change-room", "chat-room", "webcam", "video-call", "im-statusbar"};
-constexpr std::string_view kAdminNeeded =
-    "Changing Yahoo Messenger needs administrator rights: run this from a command prompt opened with \"Run as "
-    "administrator\". Nothing was changed.";
+constexpr std::string_view kAdvertKeys[] = {"main",   "change-room", "chat-room",
+                                            "webcam", "video-call",  "im-statusbar"};
+constexpr std::string_view kAdminNeeded = "Changing Yahoo Messenger needs administrator rights: run this "
+                                          "from a command prompt opened with \"Run as "
+                                          "administrator\". Nothing was changed.";
 
 struct Parsed {
     std::string verb;
     std::map<std::string, std::string> values; // options with a value
     std::vector<std::string> flags;            // options without one
-    bool has(std::string_view flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
+    bool has(std::string_view flag) const {
+        return std::find(flags.begin(), flags.end(), flag) != flags.end();
+    }
     std::optional<std::string> value(const std::string& name) const {
         const auto found = values.find(name);
         return found == values.end() ? std::nullopt : std::optional(found->second);
@@ -56,7 +59,8 @@ struct Parsed {
 const std::map<std::string, std::vector<std::string>, std::less<>> kVerbs = {
     {"status", {"--folder=", "--json", "--report="}},
     {"apply",
-     {"--folder=", "--adverts=", "--color=", "--multiple-instances=", "--auto-start=", "--smiley-search=", "--ui="}},
+     {"--folder=", "--adverts=", "--color=", "--multiple-instances=", "--auto-start=", "--smiley-search=",
+      "--ui="}},
     {"clean", {"--folder=", "--restore-backup", "--remove-html", "--restore-ui"}},
     {"update", {"--check"}},
 };
@@ -96,7 +100,8 @@ Parsed parse(const std::vector<std::string>& arguments) {
 }
 
 // Items by name, in list order; "all" for every one.
-std::vector<int> items(const std::string& option, const std::string& list, std::span<const std::string_view> names) {
+std::vector<int> items(const std::string& option, const std::string& list,
+                       std::span<const std::string_view> names) {
     const std::size_t N = names.size();
     std::vector<bool> chosen(N);
     std::size_t start = 0;
@@ -130,7 +135,8 @@ bool onOff(const std::string& option, const std::string& value, bool onAllowed =
 
 TColor color(const std::string& text) {
     const bool hex = text.size() == 7 && text[0] == '#' &&
-                     std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+                     std::all_of(text.begin() + 1, text.end(),
+                                 [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
     if (!hex)
         throw UsageError("The colour \"" + text + "\" is not #RRGGBB.");
     const unsigned long rgb = std::stoul(text.substr(1), nullptr, 16);
@@ -193,8 +199,8 @@ private:
     int update() {
         if (m_settings.updateFileUrl.empty())
             throw Refusal("No update address is set.");
-        const UpdateAnswer answer = QueryUpdate(m_settings.updateFileUrl, m_settings.updateSection, ProgramVersion(),
-                                                UpdateCheckDeadlineMilliseconds);
+        const UpdateAnswer answer = QueryUpdate(m_settings.updateFileUrl, m_settings.updateSection,
+                                                ProgramVersion(), UpdateCheckDeadlineMilliseconds);
         if (!answer.failure.empty()) {
             m_log.write("  update check: " + answer.failure);
             throw Refusal("The check for a newer version failed: " + answer.failure);
@@ -213,15 +219,17 @@ private:
         TPellum engine(m_system);
         RuleInputs inputs(engine, m_system);
         engine.YahooMajor = inputs.M().value_or(0);
-        static constexpr std::string_view kSettingKeys[] = {"multiple-instances", "auto-start", "smiley-search"};
+        static constexpr std::string_view kSettingKeys[] = {"multiple-instances", "auto-start",
+                                                            "smiley-search"};
         for (int option = 0; option < AdvertOption::Count; ++option) {
             if (!ticked[option] || !AdvertOptionRules[option].checkRefused(inputs))
                 continue;
             const std::string_view name = option < AdvertOption::MultipleInstances
                                               ? kAdvertKeys[option]
                                               : kSettingKeys[option - AdvertOption::MultipleInstances];
-            throw Refusal("The option \"" + std::string(name) +
-                          "\" cannot be applied to this installation of Yahoo Messenger. Nothing was changed.");
+            throw Refusal(
+                "The option \"" + std::string(name) +
+                "\" cannot be applied to this installation of Yahoo Messenger. Nothing was changed.");
         }
     }
 
@@ -244,9 +252,11 @@ private:
             if ((engine.*check)() != wanted)
                 advert.ticked.set(item);
             else
-                alreadyLines.push_back(std::string(feature) + (wanted ? ": Already Enabled" : ": Already Disabled"));
+                alreadyLines.push_back(std::string(feature) +
+                                       (wanted ? ": Already Enabled" : ": Already Disabled"));
         };
-        setting("--multiple-instances", AdvertOption::MultipleInstances, &TPellum::CheckMulti, "Multiple Instances", true);
+        setting("--multiple-instances", AdvertOption::MultipleInstances, &TPellum::CheckMulti,
+                "Multiple Instances", true);
         setting("--auto-start", AdvertOption::AutoStart, &TPellum::CheckAuto, "Auto Start", false);
         setting("--smiley-search", AdvertOption::SmileySearch, &TPellum::CheckSmiley, "Smiley Search", true);
 
@@ -284,7 +294,8 @@ private:
         const AddLine addLine = [this](std::string_view text) { line(text); };
         if (advert.ticked.any()) {
             engine.YahooMajor = RuleInputs(engine, m_system).M().value_or(0);
-            ApplyAdverts(engine, m_system, advert, imWindow, [] {}, addLine);
+            ApplyAdverts(
+                engine, m_system, advert, imWindow, [] {}, addLine);
             engine.Clear();
         }
         if (ui) {
@@ -317,14 +328,16 @@ private:
         }
         CleanPlan plan;
         std::string question;
-        if (std::string refusal = PlanClean(m_system, run, plan, [&question](std::string_view asked) {
-                question = asked;
-                return false; // the command line never asks
-            });
+        if (std::string refusal = PlanClean(m_system, run, plan,
+                                            [&question](std::string_view asked) {
+                                                question = asked;
+                                                return false; // the command line never asks
+                                            });
             !refusal.empty())
             throw Refusal(refusal);
         if (plan.declined)
-            throw Refusal(question + " The command line does not ask: restore it from the window. Nothing was changed.");
+            throw Refusal(question +
+                          " The command line does not ask: restore it from the window. Nothing was changed.");
         ApplyClean(engine, m_system, run, plan, [this](std::string_view text) { line(text); });
         return Done;
     }
@@ -351,7 +364,8 @@ std::string HelpText() {
            "  quellix --help | --version\n"
            "\n"
            "Adverts: main, change-room, chat-room, webcam, video-call, im-statusbar\n"
-           "UI:      insider, email, mobile, voice, contact-card, plugins-toolbar, contacts-tab, yupdates-tab,\n"
+           "UI:      insider, email, mobile, voice, contact-card, plugins-toolbar, contacts-tab, "
+           "yupdates-tab,\n"
            "         system-notifications\n"
            "The folder is the messenger's, as Windows names it (default \"" +
            std::string(DefaultMessengerFolder) +

@@ -27,7 +27,8 @@ std::vector<Window> patchableWindows(std::span<const std::uint8_t> backup, std::
             from += *hit + 1;
         }
     }
-    std::sort(windows.begin(), windows.end(), [](const Window& a, const Window& b) { return a.begin < b.begin; });
+    std::sort(windows.begin(), windows.end(),
+              [](const Window& a, const Window& b) { return a.begin < b.begin; });
     std::vector<Window> merged;
     for (const Window& window : windows) {
         if (!merged.empty() && window.begin <= merged.back().end)

@@ -40,6 +40,44 @@ std::optional<std::size_t> FindFirst(std::span<const std::uint8_t> image,
     return std::nullopt;
 }
 
+std::vector<std::optional<std::size_t>>
+FindEachFirst(std::span<const std::uint8_t> image, std::span<const std::span<const std::uint8_t>> patterns) {
+    constexpr std::size_t kShared = 8; // the length of "http" in UTF-16
+    std::vector<std::optional<std::size_t>> found(patterns.size());
+    std::vector<bool> grouped(patterns.size());
+    for (std::size_t first = 0; first < patterns.size(); ++first) {
+        if (grouped[first] || patterns[first].empty())
+            continue;
+        const std::span<const std::uint8_t> start =
+            patterns[first].first(std::min(kShared, patterns[first].size()));
+        std::vector<std::size_t> group;
+        for (std::size_t i = first; i < patterns.size(); ++i) {
+            if (!grouped[i] && patterns[i].size() >= start.size() &&
+                std::equal(start.begin(), start.end(), patterns[i].begin())) {
+                grouped[i] = true;
+                group.push_back(i);
+            }
+        }
+        std::size_t pending = group.size();
+        for (std::size_t from = 0; pending > 0 && from + start.size() <= image.size();) {
+            const std::uint8_t* hit = search(image.data() + from, image.data() + image.size(), start);
+            if (hit == image.data() + image.size())
+                break;
+            const std::size_t at = static_cast<std::size_t>(hit - image.data());
+            for (std::size_t i : group) {
+                const auto& pattern = patterns[i];
+                if (!found[i] && at + pattern.size() <= image.size() &&
+                    std::memcmp(image.data() + at, pattern.data(), pattern.size()) == 0) {
+                    found[i] = at;
+                    --pending;
+                }
+            }
+            from = at + 1;
+        }
+    }
+    return found;
+}
+
 bool MatchBytes(const std::uint8_t* pattern, std::size_t lastIndex, const std::uint8_t* window) {
     std::size_t equal = 0;
     for (std::size_t i = 0; i <= lastIndex; ++i)

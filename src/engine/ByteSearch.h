@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 // Lets pending window events run while long work goes on.
 using Pump = std::function<void()>;
@@ -19,6 +20,12 @@ inline constexpr std::chrono::milliseconds PumpInterval{16};
 std::optional<std::size_t> FindFirst(std::span<const std::uint8_t> image,
                                      std::span<const std::uint8_t> pattern, const Pump& pump,
                                      const ScanClock& clock = std::chrono::steady_clock::now);
+
+// The lowest offset of each pattern in `image`, as FindFirst would give it, with one scan per group of
+// patterns that begin alike (the advert addresses all begin "http://"): the group's shared start is
+// searched, and each hit is compared with the patterns of the group not found yet.
+std::vector<std::optional<std::size_t>>
+FindEachFirst(std::span<const std::uint8_t> image, std::span<const std::span<const std::uint8_t>> patterns);
 
 // Whether bytes 0 to `lastIndex` of the two buffers are all equal.
 bool MatchBytes(const std::uint8_t* pattern, std::size_t lastIndex, const std::uint8_t* window);

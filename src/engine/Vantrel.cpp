@@ -61,15 +61,17 @@ std::pair<std::uint8_t, std::uint8_t> MainAdvertBytes(std::uint8_t major) {
     return newRelease ? Bytes{0x57, 0x56} : Bytes{0x84, 0x83};
 }
 
-bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::uint8_t major, const Pump& pump) {
+bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::uint8_t major,
+                    const Pump& pump) {
     if (pos >= 0 && static_cast<std::size_t>(pos) < image.size() &&
         image[static_cast<std::size_t>(pos)] == MainAdvertBytes(major).second)
         return true;
     // The webcam and video patches write the same bytes: each distinct replacement is searched once.
     std::vector<const std::vector<std::uint8_t>*> searched;
     for (const Patch& patch : Patches()) {
-        if (patch.id == PatchId::Urls ||
-            std::any_of(searched.begin(), searched.end(), [&](auto* bytes) { return *bytes == patch.replacement; }))
+        if (patch.id == PatchId::Urls || std::any_of(searched.begin(), searched.end(), [&](auto* bytes) {
+                return *bytes == patch.replacement;
+            }))
             continue;
         if (FindFirst(image, patch.replacement, pump))
             return true;

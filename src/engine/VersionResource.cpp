@@ -29,7 +29,8 @@ std::optional<std::string> FileVersionOf(std::span<const std::uint8_t> image) {
         for (const std::size_t fixed : {afterKey, afterKey + 2}) {
             if (fixed + 16 > image.size() || littleEndian32(&image[fixed]) != kSignature)
                 continue;
-            const std::uint32_t high = littleEndian32(&image[fixed + 8]), low = littleEndian32(&image[fixed + 12]);
+            const std::uint32_t high = littleEndian32(&image[fixed + 8]),
+                                low = littleEndian32(&image[fixed + 12]);
             return std::to_string(high >> 16) + "." + std::to_string(high & 0xFFFF) + "." +
                    std::to_string(low >> 16) + "." + std::to_string(low & 0xFFFF);
         }

@@ -14,7 +14,10 @@ int main(int argc, char** argv) {
         const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
         std::wstring window(path, length);
         window.replace(window.size() - 4, 4, L".exe");
-        return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", window.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32 ? 0 : 1;
+        return reinterpret_cast<INT_PTR>(
+                   ShellExecuteW(nullptr, L"open", window.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32
+                   ? 0
+                   : 1;
     }
     return cli::Run(platform::current(), arguments, cli::DefaultSettings(argv[0]), std::cout, std::cerr);
 }

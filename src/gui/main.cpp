@@ -1,17 +1,17 @@
 // Quellix: removes the adverts of Yahoo Messenger 9, 10 and 11.
 #include "adverts/uEdit.h"
-#include "cli/Arguments.h"
-#include "platform/Platform.h"
 #include "adverts/uStatus.h"
+#include "cli/Arguments.h"
 #include "help/uHelp.h"
-#include "widgets/Pictures.h"
+#include "platform/Platform.h"
 #include "shell/SingleInstance.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
 #include "shell/uUpdate.h"
+#include "widgets/Pictures.h"
 #ifdef QUELLIX_TEST_HOOKS
-#include "widgets/MessageBox.h"
 #include "updater/NuxAppUpdateNotify.h"
+#include "widgets/MessageBox.h"
 
 #include <QPushButton>
 #endif
@@ -59,7 +59,8 @@ void acceptUpdateWhenAsked() {
 
 int main(int argc, char** argv) {
     // With arguments, the command line: no windows, so no display is needed.
-    if (const std::vector<std::string> arguments = cli::ProgramArguments(argc, argv); cli::IsCommandLine(arguments)) {
+    if (const std::vector<std::string> arguments = cli::ProgramArguments(argc, argv);
+        cli::IsCommandLine(arguments)) {
         cli::UseParentConsole();
         return cli::Run(platform::current(), arguments, cli::DefaultSettings(argv[0]), std::cout, std::cerr);
     }

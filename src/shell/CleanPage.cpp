@@ -23,7 +23,8 @@ void TfrmQLXP::btnCleanClick() {
     status.showStatus();
     CleanPlan plan;
     const auto confirm = [this](std::string_view question) {
-        return MessageBox::ask(this, QMessageBox::Warning, QString::fromUtf8(question.data(), qsizetype(question.size())),
+        return MessageBox::ask(this, QMessageBox::Warning,
+                               QString::fromUtf8(question.data(), qsizetype(question.size())),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     const std::string refusal = PlanClean(m_system, run, plan, confirm);

@@ -19,13 +19,14 @@ std::function<QString(QWidget*)> InstallationStatusWindow::chooseReportFile = []
                                         QStringLiteral("Text files (*.txt)"));
 };
 
-InstallationStatusWindow::InstallationStatusWindow(platform::Platform& system, std::function<QString()> folder,
-                                                   QWidget* parent)
+InstallationStatusWindow::InstallationStatusWindow(platform::Platform& system,
+                                                   std::function<QString()> folder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       report(new QPlainTextEdit(this)), btnRefresh(new QPushButton(QStringLiteral("Refresh"), this)),
       btnCopy(new QPushButton(QStringLiteral("Copy"), this)),
       btnSaveReport(new QPushButton(QStringLiteral("Save Report..."), this)),
-      btnClose(new QPushButton(QStringLiteral("Close"), this)), m_system(system), m_folder(std::move(folder)) {
+      btnClose(new QPushButton(QStringLiteral("Close"), this)), m_system(system),
+      m_folder(std::move(folder)) {
     setWindowTitle(QStringLiteral("Installation Status"));
     setFixedSize(520, 520);
     // Plain text in words: a screen reader reads each state as it is shown.
@@ -65,5 +66,6 @@ void InstallationStatusWindow::saveReport() {
     const std::string text = ProblemReport(m_system, m_folder().toStdString());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(text.data(), qint64(text.size())) != qint64(text.size()))
-        throw std::runtime_error("Cannot write file \"" + name.toStdString() + "\". " + file.errorString().toStdString());
+        throw std::runtime_error("Cannot write file \"" + name.toStdString() + "\". " +
+                                 file.errorString().toStdString());
 }

@@ -14,7 +14,8 @@ class QPushButton;
 class InstallationStatusWindow : public QWidget {
     Q_OBJECT
 public:
-    InstallationStatusWindow(platform::Platform& system, std::function<QString()> folder, QWidget* parent = nullptr);
+    InstallationStatusWindow(platform::Platform& system, std::function<QString()> folder,
+                             QWidget* parent = nullptr);
 
     // Reads the installation again and shows it.
     void refresh();

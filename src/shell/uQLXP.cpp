@@ -12,13 +12,13 @@
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
 #include "shell/uUpdate.h"
-#include "workflows/InstallationStatus.h"
-#include "workflows/StatusReport.h"
-#include "workflows/Workflow.h"
 #include "updater/NuxAppUpdate.h"
 #include "widgets/Handlers.h"
 #include "widgets/Pictures.h"
 #include "widgets/ScreenCursors.h"
+#include "workflows/InstallationStatus.h"
+#include "workflows/StatusReport.h"
+#include "workflows/Workflow.h"
 
 #include "ui_uQLXP.h"
 
@@ -33,7 +33,6 @@
 #include <QTimer>
 
 namespace {
-
 
 constexpr int QuietCheckDelayMilliseconds = 500;
 
@@ -126,8 +125,10 @@ void TfrmQLXP::FormCreate() {
                 frmUpdate->hide();
         }
     } hideSplash;
-    ui->dePath->setText(QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size())));
-    ui->deUpath->setText(QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size())));
+    ui->dePath->setText(
+        QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size())));
+    ui->deUpath->setText(
+        QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size())));
     ui->dePath->setSystem(m_system);
     ui->deUpath->setSystem(m_system);
 
@@ -329,7 +330,8 @@ void TfrmQLXP::btnReplaceClick() {
 
 void TfrmQLXP::btnInstallStatusClick() {
     if (!m_installationStatus) {
-        m_installationStatus = new InstallationStatusWindow(m_system, [this] { return advertFolder(); }, this);
+        m_installationStatus = new InstallationStatusWindow(
+            m_system, [this] { return advertFolder(); }, this);
         m_installationStatus->setFont(font());
     }
     m_installationStatus->refresh();
@@ -346,7 +348,8 @@ void TfrmQLXP::tellWhetherUpdatedSinceApply() {
     QTimer::singleShot(300, this, [this] {
         runHandler(this, [this] {
             if (ReadInstallationStatus(m_system, advertFolder().toStdString()).updatedSinceApply()) {
-                ui->lbUpdated->setText(QString::fromUtf8(UpdatedSinceApplyLine.data(), qsizetype(UpdatedSinceApplyLine.size())));
+                ui->lbUpdated->setText(
+                    QString::fromUtf8(UpdatedSinceApplyLine.data(), qsizetype(UpdatedSinceApplyLine.size())));
                 ui->lbUpdated->show();
             }
         });

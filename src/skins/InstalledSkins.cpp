@@ -141,8 +141,10 @@ bool InstalledSkins::keptFromThisRelease() const {
     // Originals kept before releases were recorded are judged by their content alone.
     if (release) {
         std::error_code error;
-        const auto size = std::filesystem::file_size(m_system.nativePath(MessengerExecutable(m_folder)), error);
-        if (release->version != registeredVersion(m_system) || (!error && release->size != 0 && size != release->size))
+        const auto size =
+            std::filesystem::file_size(m_system.nativePath(MessengerExecutable(m_folder)), error);
+        if (release->version != registeredVersion(m_system) ||
+            (!error && release->size != 0 && size != release->size))
             return false;
     }
     for (Skin skin : kSkins)
@@ -182,10 +184,11 @@ InstalledSkins::Text InstalledSkins::original(Skin skin) const {
         Text own = recovered(skin);
         if (!own.text) {
             const std::optional<SkinRelease> release = keptFrom();
-            own.refusal = "The original of the skin file \"" + installedPath(skin) +
-                          "\" was kept from another release of Yahoo Messenger" +
-                          (release && !release->version.empty() ? " (version " + release->version + ")" : "") +
-                          ", so nothing was changed.";
+            own.refusal =
+                "The original of the skin file \"" + installedPath(skin) +
+                "\" was kept from another release of Yahoo Messenger" +
+                (release && !release->version.empty() ? " (version " + release->version + ")" : "") +
+                ", so nothing was changed.";
         }
         return own;
     }

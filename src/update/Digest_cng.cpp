@@ -1,6 +1,5 @@
 #include "update/Digest.h"
 
-
 #include <windows.h>
 
 #include <bcrypt.h>
@@ -39,8 +38,8 @@ std::vector<unsigned char> Digest(DigestAlgorithm algorithm, const DigestFeed& f
                                                                : BCRYPT_SHA256_ALGORITHM;
     check(BCryptOpenAlgorithmProvider(&provider.handle, kind, nullptr, 0));
     DWORD length = 0, written = 0;
-    check(BCryptGetProperty(provider.handle, BCRYPT_HASH_LENGTH, reinterpret_cast<PUCHAR>(&length), sizeof length,
-                            &written, 0));
+    check(BCryptGetProperty(provider.handle, BCRYPT_HASH_LENGTH, reinterpret_cast<PUCHAR>(&length),
+                            sizeof length, &written, 0));
     Hash hash;
     check(BCryptCreateHash(provider.handle, &hash.handle, nullptr, 0, nullptr, 0, 0));
     feed([&](const unsigned char* data, std::size_t size) {

@@ -1,21 +1,21 @@
 #include "updater/NuxAppUpdate.h"
 
 #include "platform/Platform.h"
+#include "updater/NuxAppUpdateNotify.h"
 #include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
-#include "updater/NuxAppUpdateNotify.h"
 #include "workflows/ActivityLog.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTemporaryFile>
+#include <QTimer>
 
 std::string UpdateSectionName;
 
@@ -73,9 +73,8 @@ public:
 
     void start() {
         if (!m_owner.UpdateFileURL.isEmpty())
-            fetch(m_owner.UpdateFileURL, UpdateFileMaxBytes, [this](const HttpResponse& response, QFile& file) {
-                updateFileFetched(response, file);
-            });
+            fetch(m_owner.UpdateFileURL, UpdateFileMaxBytes,
+                  [this](const HttpResponse& response, QFile& file) { updateFileFetched(response, file); });
         else
             readme();
     }
@@ -92,7 +91,8 @@ private:
             QDir(QString::fromStdString(m_owner.m_system.tempFolder().string())).filePath("AUXXXXXX.tmp"));
         m_file->setAutoRemove(true);
         if (!m_file->open())
-            throw std::runtime_error("Cannot create a temporary file: " + m_file->errorString().toStdString());
+            throw std::runtime_error("Cannot create a temporary file: " +
+                                     m_file->errorString().toStdString());
         // The dialog's client lends its settings; the bounds are this fetch's own.
         HttpClient client;
         client.settings = m_box.HttpCli1.settings;
@@ -175,7 +175,8 @@ TNuxAppUpdate::~TNuxAppUpdate() = default;
 
 void TNuxAppUpdate::CheckInBackground(std::function<bool()> mayOffer) {
     m_mayOffer = std::move(mayOffer);
-    m_background = std::make_unique<Check>(*this, [this] { QTimer::singleShot(0, this, [this] { offerBackground(); }); });
+    m_background = std::make_unique<Check>(
+        *this, [this] { QTimer::singleShot(0, this, [this] { offerBackground(); }); });
     try {
         m_background->start();
     } catch (...) {
@@ -209,10 +210,10 @@ bool TNuxAppUpdate::CheckForUpdate(bool Silent) {
 bool TNuxAppUpdate::conclude(Check& check, bool Silent) {
     TNuxAppUpdateNotifyBox& box = check.box();
     const bool newer = IsNewerVersion(box.values.Version.toStdString(), Version.toStdString());
-    ActivityLog(m_system).write(
-        "update check: " + (!check.checkFailure.isEmpty() ? check.checkFailure.toStdString()
-                            : newer ? "version " + box.values.Version.toStdString() + " is offered"
-                                    : std::string("no newer version")));
+    ActivityLog(m_system).write("update check: " +
+                                (!check.checkFailure.isEmpty() ? check.checkFailure.toStdString()
+                                 : newer ? "version " + box.values.Version.toStdString() + " is offered"
+                                         : std::string("no newer version")));
     if (newer) {
         box.exec();
         return true;

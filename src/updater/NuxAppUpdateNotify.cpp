@@ -2,10 +2,10 @@
 
 #include "platform/Platform.h"
 #include "update/PinnedFile.h"
-#include "widgets/Handlers.h"
-#include "widgets/MessageBox.h"
 #include "updater/NuxAppUpdate.h"
 #include "updater/NuxAppUpdateDownload.h"
+#include "widgets/Handlers.h"
+#include "widgets/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,10 +15,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QRandomGenerator>
+#include <QShowEvent>
 #include <QTimer>
-
 
 std::function<void(TNuxAppUpdateNotifyBox&)> TNuxAppUpdateNotifyBox::whenShown;
 
@@ -45,7 +44,8 @@ TNuxAppUpdateNotifyBox::TNuxAppUpdateNotifyBox(platform::Platform& system, QWidg
     setTabOrder(OpenWebPageButton, OKButton);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(OpenWebPageButton, &QPushButton::clicked, this, [this] { OpenWebPageButtonClick(); });
-    connect(DownloadButton, &QPushButton::clicked, this, [this] { runHandler(this, [this] { DownloadButtonClick(); }); });
+    connect(DownloadButton, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { DownloadButtonClick(); }); });
 }
 
 void TNuxAppUpdateNotifyBox::showEvent(QShowEvent* event) {

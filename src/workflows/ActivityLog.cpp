@@ -52,7 +52,8 @@ void replaceComponent(std::string& text, std::string_view what, bool mustStartOn
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
         const std::size_t end = at + what.size();
         const bool starts = !mustStartOne || (at > 0 && separator(text[at - 1]));
-        if (starts && (end == text.size() || separator(text[end]) || !std::isalnum(static_cast<unsigned char>(text[end])))) {
+        if (starts && (end == text.size() || separator(text[end]) ||
+                       !std::isalnum(static_cast<unsigned char>(text[end])))) {
             text.replace(at, what.size(), placeholder);
             at += placeholder.size() - 1;
         }

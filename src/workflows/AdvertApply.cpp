@@ -106,13 +106,15 @@ void ApplyAdverts(TPellum& engine, platform::Platform& system, const AdvertRun& 
         }
     }
     if (patched != 0)
-        addLine(engine.SaveYahooMessenger() ? "Save: Successfully saved changes to Yahoo Messenger"
-                                            : "Save: Cannot save, Yahoo Messenger is being used by another program");
+        addLine(engine.SaveYahooMessenger()
+                    ? "Save: Successfully saved changes to Yahoo Messenger"
+                    : "Save: Cannot save, Yahoo Messenger is being used by another program");
 
     if (ticked[AdvertOption::MultipleInstances]) {
         const bool wasOn = engine.CheckMulti();
         if (engine.YahooMulti(wasOn))
-            addLine(wasOn ? "Multiple Instances: Successfully Disabled" : "Multiple Instances: Successfully Enabled");
+            addLine(wasOn ? "Multiple Instances: Successfully Disabled"
+                          : "Multiple Instances: Successfully Enabled");
     }
     if (ticked[AdvertOption::AutoStart])
         addLine(engine.AutoStart() ? "Auto Start: Successfully Disabled" : "Auto Start: Unable to Disable");

@@ -2,8 +2,8 @@
 
 #include "engine/BackupRelation.h"
 #include "engine/MessengerLocator.h"
-#include "engine/VersionResource.h"
 #include "engine/PatchTable.h"
+#include "engine/VersionResource.h"
 #include "skins/InstalledSkins.h"
 
 std::string CleanRefusal(platform::Platform& system, const CleanRun& run) {
@@ -49,11 +49,13 @@ std::string backupRefusal(platform::Platform& system, const std::string& folder,
         return "The backup \"" + std::string(BackupFileName) +
                "\" belongs to another release of Yahoo Messenger (" + describe(backup) +
                ") than the one installed (" + describe(installed) +
-               "): Yahoo Messenger was reinstalled or updated after the backup was made, so nothing was changed.";
+               "): Yahoo Messenger was reinstalled or updated after the backup was made, so nothing was "
+               "changed.";
     case BackupRelation::ChangedElsewhere:
         plan.declined = !confirm(
             "The backup \"" + std::string(BackupFileName) +
-            "\" is of the installed release of Yahoo Messenger, but the installed YahooMessenger.exe also differs "
+            "\" is of the installed release of Yahoo Messenger, but the installed YahooMessenger.exe also "
+            "differs "
             "from it in places this program never changes: another program changed it, or it is damaged. "
             "Restore the backup over it anyway?");
         return {};
@@ -63,7 +65,8 @@ std::string backupRefusal(platform::Platform& system, const std::string& folder,
 
 } // namespace
 
-std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan, const Confirm& confirm) {
+std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan,
+                      const Confirm& confirm) {
     const InstalledSkins skins(system, run.folder);
     if (run.ticked[CleanOption::MessengerBackup] && !system.fileExists(MessengerExecutable(run.folder)))
         return std::string(refusal::NotLocatedForClean);

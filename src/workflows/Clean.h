@@ -29,7 +29,8 @@ std::string CleanRefusal(platform::Platform& system, const CleanRun& run);
 // The checks once it shows: a missing executable, skins whose originals are unknown, a backup of another
 // release; a backup changed elsewhere too is restored only when `confirm` says Yes. Empty when the run
 // may go on (unless `plan.declined`); `plan` then holds what it writes.
-std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan, const Confirm& confirm);
+std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan,
+                      const Confirm& confirm);
 
 void ApplyClean(TPellum& engine, platform::Platform& system, const CleanRun& run, const CleanPlan& plan,
                 const AddLine& addLine);

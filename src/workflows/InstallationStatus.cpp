@@ -11,12 +11,13 @@
 #include "skins/Storage.h"
 
 #include <algorithm>
-#include <map>
+#include <span>
 
 namespace {
 
-constexpr PatchId kAddressPatches[] = {PatchId::ChangeBanner, PatchId::ChatAdvert, PatchId::RegCam, PatchId::MedCam,
-                                       PatchId::BigCam,       PatchId::UpCam,      PatchId::VidAd,  PatchId::Urls};
+constexpr PatchId kAddressPatches[] = {PatchId::ChangeBanner, PatchId::ChatAdvert, PatchId::RegCam,
+                                       PatchId::MedCam,       PatchId::BigCam,     PatchId::UpCam,
+                                       PatchId::VidAd,        PatchId::Urls};
 
 std::string text(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
@@ -33,7 +34,6 @@ std::optional<std::vector<std::uint8_t>> readIfThere(platform::Platform& system,
 }
 
 // The stock form first: a window still holding its address is not removed, whatever else is.
-// Replacements are searched once each (the webcam and video windows share theirs).
 void readAdverts(InstallationStatus& status, const std::vector<std::uint8_t>& image, std::int32_t mainOffset,
                  std::uint8_t major) {
     if (mainOffset > 0 && std::size_t(mainOffset) < image.size()) {
@@ -45,25 +45,23 @@ void readAdverts(InstallationStatus& status, const std::vector<std::uint8_t>& im
     } else {
         status.adverts[0] = AdvertState::NotFound;
     }
-    std::map<const std::vector<std::uint8_t>*, bool> replacementFound;
-    for (std::size_t i = 0; i < std::size(kAddressPatches); ++i) {
-        const Patch& patch = PatchFor(kAddressPatches[i]);
-        AdvertState& state = status.adverts[i + 1];
-        if (FindFirst(image, patch.pattern, {})) {
-            state = AdvertState::Present;
-            continue;
-        }
-        const auto same = std::find_if(replacementFound.begin(), replacementFound.end(),
-                                       [&](const auto& entry) { return *entry.first == patch.replacement; });
-        const bool found = same != replacementFound.end()
-                               ? same->second
-                               : (replacementFound[&patch.replacement] = FindFirst(image, patch.replacement, {}).has_value());
-        state = found ? AdvertState::Removed : AdvertState::NotFound;
-    }
+    // One scan for the stock addresses (they begin alike), one for the replacements of those missing.
+    std::vector<std::span<const std::uint8_t>> patterns, replacements;
+    for (PatchId id : kAddressPatches)
+        patterns.emplace_back(PatchFor(id).pattern);
+    const auto stock = FindEachFirst(image, patterns);
+    for (std::size_t i = 0; i < std::size(kAddressPatches); ++i)
+        if (!stock[i])
+            replacements.emplace_back(PatchFor(kAddressPatches[i]).replacement);
+    const auto patched = FindEachFirst(image, replacements);
+    for (std::size_t i = 0, missing = 0; i < std::size(kAddressPatches); ++i)
+        status.adverts[i + 1] = stock[i]             ? AdvertState::Present
+                                : patched[missing++] ? AdvertState::Removed
+                                                     : AdvertState::NotFound;
 }
 
-BackupState readBackup(platform::Platform& system, const std::vector<std::uint8_t>& image, std::int32_t mainOffset,
-                       std::uint8_t major) {
+BackupState readBackup(platform::Platform& system, const std::vector<std::uint8_t>& image,
+                       std::int32_t mainOffset, std::uint8_t major) {
     const auto backup = readIfThere(system, BackupFileName);
     if (!backup)
         return BackupState::Absent;
@@ -105,7 +103,8 @@ void readUiOptions(InstallationStatus& status, std::string_view installed, std::
         for (std::size_t i = 0; i < ticked.size(); ++i)
             ticked[i] = set & (1u << i);
         std::string edited = *marked;
-        ApplyUiOptions(edited, ticked, [] {}, [](std::string_view) {});
+        ApplyUiOptions(
+            edited, ticked, [] {}, [](std::string_view) {});
         if (edited == installed) {
             for (std::size_t i = 0; i < ticked.size(); ++i)
                 if (ticked[i])
@@ -144,9 +143,11 @@ void readSkins(InstallationStatus& status, platform::Platform& system, const std
     }
     if (cardRemoved) {
         status.uiOptions.push_back(UiOptionKeys[4]);
-        std::sort(status.uiOptions.begin(), status.uiOptions.end(), [](std::string_view a, std::string_view b) {
-            return std::find(UiOptionKeys.begin(), UiOptionKeys.end(), a) < std::find(UiOptionKeys.begin(), UiOptionKeys.end(), b);
-        });
+        std::sort(status.uiOptions.begin(), status.uiOptions.end(),
+                  [](std::string_view a, std::string_view b) {
+                      return std::find(UiOptionKeys.begin(), UiOptionKeys.end(), a) <
+                             std::find(UiOptionKeys.begin(), UiOptionKeys.end(), b);
+                  });
     }
 }
 
@@ -166,7 +167,8 @@ std::string_view ProgramVersion() {
 
 bool InstallationStatus::updatedSinceApply() const {
     return backup == BackupState::OtherRelease &&
-           std::none_of(adverts.begin(), adverts.end() - 1, [](AdvertState state) { return state == AdvertState::Removed; });
+           std::none_of(adverts.begin(), adverts.end() - 1,
+                        [](AdvertState state) { return state == AdvertState::Removed; });
 }
 
 InstallationStatus ReadInstallationStatus(platform::Platform& system, const std::string& folder) {

@@ -44,8 +44,9 @@ inline constexpr std::array<SkinItem, 3> StatusSkins{{
 
 // The UI options by the command line's names, in list order.
 inline constexpr std::array<std::string_view, 9> UiOptionKeys{
-    "insider", "email", "mobile", "voice", "contact-card", "plugins-toolbar", "contacts-tab", "yupdates-tab",
-    "system-notifications"};
+    "insider",      "email",        "mobile",
+    "voice",        "contact-card", "plugins-toolbar",
+    "contacts-tab", "yupdates-tab", "system-notifications"};
 
 struct InstallationStatus {
     std::string program; // this program's version

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr std::string_view kUiOptionNames[] = {"Insider Button", "Email Button",  "Mobile Button",
-                                               "Voice Button",   "Contact Card",  "Plugins Toolbar",
-                                               "Contacts Tab",   "YUpdates Tab",  "System Notifications"};
+constexpr std::string_view kUiOptionNames[] = {"Insider Button", "Email Button", "Mobile Button",
+                                               "Voice Button",   "Contact Card", "Plugins Toolbar",
+                                               "Contacts Tab",   "YUpdates Tab", "System Notifications"};
 
 std::string_view onOff(bool on) {
     return on ? "on" : "off";
@@ -52,10 +52,12 @@ constexpr Words kAdvertWords[] = {{"removed", "removed"}, {"present", "present"}
 constexpr Words kBackupWords[] = {
     {"absent", "absent"},
     {"original", "the original of this release"},
-    {"other-release", "of another release: Yahoo Messenger was reinstalled or updated after the backup was made; "
-                      "apply the advert options again"},
-    {"other-release", "of this release, but the executable also differs from it where this program never writes "
-                      "(changed by another program, or damaged)"},
+    {"other-release",
+     "of another release: Yahoo Messenger was reinstalled or updated after the backup was made; "
+     "apply the advert options again"},
+    {"other-release",
+     "of this release, but the executable also differs from it where this program never writes "
+     "(changed by another program, or damaged)"},
     {"carries-patches", "carries patches: it is not an original"},
 };
 constexpr Words kSkinWords[] = {{"as-installed", "as installed"},
@@ -92,17 +94,22 @@ std::string StatusText(const InstallationStatus& status) {
     std::string text = "Quellix " + status.program + "\nFolder: " + status.folder + "\n\nYahoo Messenger\n";
     const bool none = status.version == "0.0.0.0";
     text += "  Version: " + (none ? std::string("none registered") : status.version) +
-            (none ? "" : status.supported ? " (supported)" : " (not supported)") + "\n";
+            (none               ? ""
+             : status.supported ? " (supported)"
+                                : " (not supported)") +
+            "\n";
     text += std::string("  Running: ") + (status.running ? "yes" : "no") + "\n";
     text += std::string("  YahooMessenger.exe: ") + (status.executable ? "found" : "not found") +
             (status.fileVersion ? " (file version " + *status.fileVersion + ")" : "") + "\n";
     text += "\nAdverts\n";
     for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
-        text += "  " + std::string(StatusAdverts[i].name) + ": " + std::string(AdvertStateText(status.adverts[i])) + "\n";
+        text += "  " + std::string(StatusAdverts[i].name) + ": " +
+                std::string(AdvertStateText(status.adverts[i])) + "\n";
     text += "\nBackup YahooMessenger.bak: " + std::string(BackupStateText(status.backup)) + "\n";
     text += "HTML replacement file: " +
-            (status.htmlColor ? "present, background " + (status.htmlColor->empty() ? "unknown" : *status.htmlColor)
-                              : std::string("absent")) +
+            (status.htmlColor
+                 ? "present, background " + (status.htmlColor->empty() ? "unknown" : *status.htmlColor)
+                 : std::string("absent")) +
             "\n\nSkins\n";
     for (std::size_t i = 0; i < StatusSkins.size(); ++i) {
         const auto& skin = status.skins[i];
@@ -123,7 +130,8 @@ std::string StatusText(const InstallationStatus& status) {
 }
 
 std::string StatusJson(const InstallationStatus& status) {
-    std::string json = "{\"program\":" + jsonString(status.program) + ",\"folder\":" + jsonString(status.folder);
+    std::string json =
+        "{\"program\":" + jsonString(status.program) + ",\"folder\":" + jsonString(status.folder);
     json += ",\"messenger\":{\"version\":" + jsonString(status.version) +
             ",\"supported\":" + (status.supported ? "true" : "false") +
             ",\"running\":" + (status.running ? "true" : "false") +
@@ -131,15 +139,19 @@ std::string StatusJson(const InstallationStatus& status) {
             ",\"file-version\":" + (status.fileVersion ? jsonString(*status.fileVersion) : "null") + "}";
     json += ",\"adverts\":{";
     for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
-        json += (i ? "," : "") + jsonString(StatusAdverts[i].key) + ":" + jsonString(words(kAdvertWords, status.adverts[i]).json);
+        json += (i ? "," : "") + jsonString(StatusAdverts[i].key) + ":" +
+                jsonString(words(kAdvertWords, status.adverts[i]).json);
     json += "},\"backup\":" + jsonString(words(kBackupWords, status.backup).json);
-    json += ",\"html\":" + (status.htmlColor ? "{\"color\":" + jsonString(*status.htmlColor) + "}" : std::string("null"));
+    json += ",\"html\":" +
+            (status.htmlColor ? "{\"color\":" + jsonString(*status.htmlColor) + "}" : std::string("null"));
     json += ",\"skins\":{";
     for (std::size_t i = 0; i < StatusSkins.size(); ++i)
-        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" + jsonString(words(kSkinWords, status.skins[i].state).json);
+        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" +
+                jsonString(words(kSkinWords, status.skins[i].state).json);
     json += "},\"originals-kept\":{";
     for (std::size_t i = 0; i < StatusSkins.size(); ++i)
-        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" + (status.skins[i].originalKept ? "true" : "false");
+        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" +
+                (status.skins[i].originalKept ? "true" : "false");
     json += "},\"ui-options\":[";
     for (std::size_t i = 0; i < status.uiOptions.size(); ++i)
         json += (i ? "," : "") + jsonString(status.uiOptions[i]);

@@ -30,6 +30,7 @@ void ApplyUi(platform::Platform& system, const UiRun& run, std::string friendLis
     for (int option = 0; option < UiOption::Count; ++option)
         ticked[option] = run.ticked[option];
     // The skin is edited as bytes: every byte outside the edits goes back out unchanged.
-    ApplyUiOptions(friendList, ticked, [&] { skins.write(Skin::ContactCard, emptyCard); }, addLine);
+    ApplyUiOptions(
+        friendList, ticked, [&] { skins.write(Skin::ContactCard, emptyCard); }, addLine);
     skins.write(Skin::FriendList, friendList);
 }

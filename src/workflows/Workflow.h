@@ -22,7 +22,8 @@ inline constexpr std::string_view NotLocated =
 inline constexpr std::string_view NotLocatedForClean =
     "Yahoo Messenger is not located at the path specified. Enter the correct path to Yahoo Messenger in the "
     "Advert Options tab and try again.";
-inline constexpr std::string_view Running = "Yahoo Messenger is running. Close Yahoo Messenger and try again.";
+inline constexpr std::string_view Running =
+    "Yahoo Messenger is running. Close Yahoo Messenger and try again.";
 inline constexpr std::string_view NothingTicked = "You must select at least one option first.";
 } // namespace refusal
 

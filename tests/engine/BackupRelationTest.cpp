@@ -50,21 +50,29 @@ TEST(BackupRelationTest, AnImageComesFromTheBackupOnlyThroughOurPatches) {
         {"the same bytes", [](Image&) {}, BackupRelation::Equal},
         {"the main advert switched", [&](Image& image) { image[std::size_t(mainAdvert)] = 0x56; },
          BackupRelation::Derived},
-        {"every patch once", [](Image& image) {
+        {"every patch once",
+         [](Image& image) {
              for (const Patch& p : Patches())
                  patch(image, p.id);
-         }, BackupRelation::Derived},
-        {"only the urls (zeros) patched", [](Image& image) { patch(image, PatchId::Urls); }, BackupRelation::Derived},
-        {"the second urls patched", [](Image& image) { patch(image, PatchId::Urls, 1); }, BackupRelation::Derived},
-        {"a byte beside a window", [](Image& image) {
+         },
+         BackupRelation::Derived},
+        {"only the urls (zeros) patched", [](Image& image) { patch(image, PatchId::Urls); },
+         BackupRelation::Derived},
+        {"the second urls patched", [](Image& image) { patch(image, PatchId::Urls, 1); },
+         BackupRelation::Derived},
+        {"a byte beside a window",
+         [](Image& image) {
              patch(image, PatchId::RegCam);
              image[image.size() - 40000 - 1] ^= 1;
-         }, BackupRelation::ChangedElsewhere},
+         },
+         BackupRelation::ChangedElsewhere},
         {"one byte elsewhere", [](Image& image) { image[123456] ^= 0x5A; }, BackupRelation::ChangedElsewhere},
-        {"the first and last bytes", [](Image& image) {
+        {"the first and last bytes",
+         [](Image& image) {
              image.front() ^= 1;
              image.back() ^= 1;
-         }, BackupRelation::ChangedElsewhere},
+         },
+         BackupRelation::ChangedElsewhere},
         {"one byte longer", [](Image& image) { image.push_back(0); }, BackupRelation::OtherRelease},
         {"empty", [](Image& image) { image.clear(); }, BackupRelation::OtherRelease},
     };
@@ -80,7 +88,8 @@ TEST(BackupRelationTest, AnImageComesFromTheBackupOnlyThroughOurPatches) {
     // The places are the backup's: an installed image holding an address the backup lacks is changed.
     standin::Options fewer = options;
     fewer.adverts = {};
-    EXPECT_EQ(RelationToBackup(backup, standin::executableImage(fewer), mainAdvert), BackupRelation::ChangedElsewhere);
+    EXPECT_EQ(RelationToBackup(backup, standin::executableImage(fewer), mainAdvert),
+              BackupRelation::ChangedElsewhere);
 }
 
 TEST(BackupRelationTest, TheVersionResourceNamesTheFileVersion) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,31 @@ TEST_P(FindFirstTest, FindsTheLowestOccurrence) {
     for (std::size_t at : c.placedAt)
         std::copy(pattern.begin(), pattern.end(), image.begin() + static_cast<long>(at));
     EXPECT_EQ(FindFirst(image, pattern, {}), c.expected);
+}
+
+// One scan per group of alike patterns finds what a scan per pattern finds: overlapping starts, a
+// pattern that is another's start, one at the very end, one absent.
+TEST(FindEachFirstTest, FindsWhatFindFirstFindsForEachPattern) {
+    std::vector<std::uint8_t> image(20000, 0);
+    const auto place = [&](std::size_t at, const std::string& text) {
+        std::copy(text.begin(), text.end(), image.begin() + long(at));
+    };
+    place(100, "http://aaaa");
+    place(105, "//bbbb"); // inside the first, after its start
+    place(300, "http://bbbb");
+    place(500, "http://cc");
+    place(19991, "urls-end");
+    place(200, "urls-mid");
+    const std::vector<std::vector<std::uint8_t>> patterns = {
+        bytes("http://bbbb"), bytes("http://aaaa"), bytes("http://"),
+        bytes("http://dddd"), bytes("urls-end"),    bytes("urls-mid"),
+        bytes("urls-end!"),   bytes("t"),           bytes("")};
+    std::vector<std::span<const std::uint8_t>> views(patterns.begin(), patterns.end());
+    const auto found = FindEachFirst(image, views);
+    ASSERT_EQ(found.size(), patterns.size());
+    for (std::size_t i = 0; i < patterns.size(); ++i)
+        EXPECT_EQ(found[i], FindFirst(image, patterns[i], {}))
+            << std::string(patterns[i].begin(), patterns[i].end());
 }
 
 INSTANTIATE_TEST_SUITE_P(

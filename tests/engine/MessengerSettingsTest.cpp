@@ -174,7 +174,9 @@ public:
     std::unique_ptr<platform::InstanceClaim> claimSingleInstance(std::string_view name) override {
         return m_inner.claimSingleInstance(name);
     }
-    bool openProgram(std::string_view path, bool hidden) override { return m_inner.openProgram(path, hidden); }
+    bool openProgram(std::string_view path, bool hidden) override {
+        return m_inner.openProgram(path, hidden);
+    }
     bool openUrl(std::string_view url) override { return m_inner.openUrl(url); }
     std::filesystem::path localAppDataFolder() override { return m_inner.localAppDataFolder(); }
     std::string localAppDataPath() override { return m_inner.localAppDataPath(); }

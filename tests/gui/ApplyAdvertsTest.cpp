@@ -1,13 +1,13 @@
 #include "adverts/uStatus.h"
 #include "engine/MessengerLocator.h"
 #include "shell/FolderEdit.h"
-#include "widgets/MessageBox.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
+#include "widgets/MessageBox.h"
 
-#include "GuiTestSupport.h"
 #include "BusyRegistry.h"
+#include "GuiTestSupport.h"
 #include "HeldFile.h"
 #include "ui_uQLXP.h"
 
@@ -199,7 +199,8 @@ private slots:
         const auto theOriginal = standin::executableImage(unpatched);
         if (backupBefore)
             run.fixture.system().writeFile(backup, theOriginal);
-        run.tick({AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner, AdvertOption::ChatRoomAdvert, AdvertOption::WebcamAdverts, AdvertOption::VideoCallAdvert});
+        run.tick({AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner, AdvertOption::ChatRoomAdvert,
+                  AdvertOption::WebcamAdverts, AdvertOption::VideoCallAdvert});
         run.apply();
         QCOMPARE(run.status.lines(), QStringList({backupLine, "Main Messenger Advert: Already Patched",
                                                   "Change Room Banner: Not Found or Already Patched",
@@ -337,8 +338,8 @@ private slots:
         run.tick({AdvertOption::MainAdvert, AdvertOption::ImStatusbarAdvert});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         run.apply();
-        QCOMPARE(MessageBox::lastText(),
-                 "The skin file \"" + QString::fromStdString(kImSkin) + "\" could not be read, so nothing was changed.");
+        QCOMPARE(MessageBox::lastText(), "The skin file \"" + QString::fromStdString(kImSkin) +
+                                             "\" could not be read, so nothing was changed.");
         QVERIFY(!run.status.isVisible());
         QCOMPARE(run.ticked(), QStringList({"0", "5"}));
         QCOMPARE(run.file(kExe), original);

@@ -1,10 +1,10 @@
 #include "adverts/uStatus.h"
 #include "engine/MessengerLocator.h"
-#include "widgets/MessageBox.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
 #include "skins/InstalledSkins.h"
+#include "widgets/MessageBox.h"
 
 #include "GuiTestSupport.h"
 #include "ui_uQLXP.h"
@@ -97,13 +97,15 @@ private slots:
         QTest::addColumn<bool>("emptyCard");
         QTest::addColumn<QString>("message");
         const QString skins = QString::fromStdString(kSkins);
-        QTest::newRow("a wrong folder") << "C:\\Nowhere" << false
-                                        << "The skin file \"C:\\Nowhere\\skins\\Default\\FriendList\\FriendList.xml\" "
-                                           "could not be read, so nothing was changed.";
+        QTest::newRow("a wrong folder")
+            << "C:\\Nowhere" << false
+            << "The skin file \"C:\\Nowhere\\skins\\Default\\FriendList\\FriendList.xml\" "
+               "could not be read, so nothing was changed.";
         QTest::newRow("a contact card removed before its original was kept")
             << QString::fromStdString(kFolder) << true
             << "The skin file \"" + skins +
-                   "ContactCard\\ContactCard.xml\" is not one this program recognises, so nothing was changed.";
+                   "ContactCard\\ContactCard.xml\" is not one this program recognises, so nothing was "
+                   "changed.";
     }
     void skinsItCannotRestoreChangeNothing() {
         QFETCH(QString, folder);
@@ -112,7 +114,8 @@ private slots:
         Clean clean;
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
         if (emptyCard)
-            TmxStorage(clean.fixture.system()).writeToFile(TmxStorage::Contact, kSkins + "ContactCard\\ContactCard.xml");
+            TmxStorage(clean.fixture.system())
+                .writeToFile(TmxStorage::Contact, kSkins + "ContactCard\\ContactCard.xml");
         const auto before = filesUnder(clean.fixture.native(kFolder));
         clean.window.form()->dePath->setText(folder);
         clean.tick({CleanOption::HtmlReplacementFile, CleanOption::UiChanges});
@@ -140,7 +143,8 @@ private slots:
         ListItem(ui->lvOptions, AdvertOption::ImStatusbarAdvert)->setCheckState(0, Qt::Checked);
         QTest::mouseClick(ui->btnApply, Qt::LeftButton);
         ui->pcMain->setCurrentWidget(ui->tbUI);
-        for (std::initializer_list<int> options : {std::initializer_list<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}, {7}}) {
+        for (std::initializer_list<int> options :
+             {std::initializer_list<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}, {7}}) {
             for (int option : options)
                 ListItem(ui->lvUI, option)->setCheckState(0, Qt::Checked);
             QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
@@ -203,8 +207,9 @@ private slots:
         clean.tick({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile});
         MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
         clean.apply();
-        QVERIFY(MessageBox::lastText().startsWith(otherRelease ? "The backup \"YahooMessenger.bak\" belongs to another release"
-                                                               : "The backup \"YahooMessenger.bak\" is of the installed release"));
+        QVERIFY(MessageBox::lastText().startsWith(
+            otherRelease ? "The backup \"YahooMessenger.bak\" belongs to another release"
+                         : "The backup \"YahooMessenger.bak\" is of the installed release"));
         QCOMPARE(clean.file(exe), restored ? backup : installed);
         QCOMPARE(clean.fixture.system().fileExists("YahooMessenger.bak"), !restored);
         QCOMPARE(clean.fixture.system().fileExists("C:\\BlankQLXP.html"), !restored);

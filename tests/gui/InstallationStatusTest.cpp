@@ -53,9 +53,10 @@ private slots:
         QCOMPARE(status.minimumSize(), status.maximumSize());
         QCOMPARE(status.report->accessibleName(), QString("Installation status"));
         const QString text = status.report->toPlainText();
-        for (const char* line : {"  Version: 10.0.0.1270 (supported)", "  Main Messenger Advert: present",
-                                 "Backup YahooMessenger.bak: absent", "  Friend list: as installed; original not kept",
-                                 "  Start with Windows: on"})
+        for (const char* line :
+             {"  Version: 10.0.0.1270 (supported)", "  Main Messenger Advert: present",
+              "Backup YahooMessenger.bak: absent", "  Friend list: as installed; original not kept",
+              "  Start with Windows: on"})
             QVERIFY2(text.contains(line), line);
         if (const char* folder = std::getenv("QUELLIX_PICTURE_FOLDER"))
             QVERIFY(status.grab().save(QDir(folder).filePath("status-window.png")));

@@ -1,11 +1,11 @@
 #include "adverts/uStatus.h"
-#include "widgets/MessageBox.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
 #include "skins/FriendListEditor.h"
 #include "skins/InstalledSkins.h"
 #include "skins/SkinDerivation.h"
+#include "widgets/MessageBox.h"
 
 #include "GuiTestSupport.h"
 #include "HeldFile.h"
@@ -72,8 +72,8 @@ private slots:
             "MenuContacts",   "BtnContacts", "MenuUpdates",        "BtnUpdates",
             "SysNotification"};
         QTest::newRow("only the contact card")
-            << QList<int>{UiOption::ContactCard} << QStringList{"Contact Card: Successfully Removed"} << QStringList{}
-            << QStringList{"100%", "50%", "51%"} << true;
+            << QList<int>{UiOption::ContactCard} << QStringList{"Contact Card: Successfully Removed"}
+            << QStringList{} << QStringList{"100%", "50%", "51%"} << true;
         QTest::newRow("both tabs") << QList<int>{UiOption::ContactsTab, UiOption::YUpdatesTab}
                                    << QStringList{"Contacts Tab: Successfully Removed",
                                                   "YUpdates Tab: Successfully Removed"}
@@ -85,7 +85,11 @@ private slots:
         QTest::newRow("contacts tab alone")
             << QList<int>{UiOption::ContactsTab} << QStringList{"Contacts Tab: Successfully Removed"}
             << QStringList{"MenuContacts", "BtnContacts"} << QStringList{"0", "0", "51%"} << false;
-        QTest::newRow("all nine") << QList<int>{UiOption::InsiderButton, UiOption::EmailButton, UiOption::MobileButton, UiOption::VoiceButton, UiOption::ContactCard, UiOption::PluginsToolbar, UiOption::ContactsTab, UiOption::YUpdatesTab, UiOption::SystemNotifications}
+        QTest::newRow("all nine") << QList<int>{UiOption::InsiderButton,      UiOption::EmailButton,
+                                                UiOption::MobileButton,       UiOption::VoiceButton,
+                                                UiOption::ContactCard,        UiOption::PluginsToolbar,
+                                                UiOption::ContactsTab,        UiOption::YUpdatesTab,
+                                                UiOption::SystemNotifications}
                                   << QStringList{"Insider Button: Successfully Removed",
                                                  "Email Button: Successfully Removed",
                                                  "Mobile Button: Successfully Removed",
@@ -179,7 +183,8 @@ private slots:
         CommentOut(expected, "Mobile");
         QCOMPARE(text(fixture.system().readFile(kFriendList)), expected);
         const std::string kept =
-            InstalledSkins(fixture.system(), std::string(standin::DefaultFolder)).storeFolder() + "\\FriendList.xml";
+            InstalledSkins(fixture.system(), std::string(standin::DefaultFolder)).storeFolder() +
+            "\\FriendList.xml";
         QCOMPARE(text(fixture.system().readFile(kept)), own);
     }
 
@@ -190,7 +195,8 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString list = QString::fromStdString(kFriendList), card = QString::fromStdString(kCard);
         const auto unrecognised = [](const QString& path) {
-            return "The skin file \"" + path + "\" is not one this program recognises, so nothing was changed.";
+            return "The skin file \"" + path +
+                   "\" is not one this program recognises, so nothing was changed.";
         };
         const auto unread = [](const QString& path) {
             return "The skin file \"" + path + "\" could not be read, so nothing was changed.";
@@ -199,7 +205,8 @@ private slots:
         QTest::newRow("friend list missing") << int(Spoil::FriendListMissing) << unread(list);
         QTest::newRow("contact card unrecognised") << int(Spoil::CardUnrecognised) << unrecognised(card);
         QTest::newRow("contact card missing") << int(Spoil::CardMissing) << unread(card);
-        QTest::newRow("friend list held") << int(Spoil::FriendListHeld) << "Cannot create file \"" + list + "\". ";
+        QTest::newRow("friend list held")
+            << int(Spoil::FriendListHeld) << "Cannot create file \"" + list + "\". ";
     }
     void aSkinItCannotKeepOrWriteChangesNothing() {
         QFETCH(int, spoiled);
@@ -210,13 +217,15 @@ private slots:
         std::unique_ptr<standin::HeldFile> held;
         switch (Spoil(spoiled)) {
         case Spoil::FriendListUnrecognised:
-            write(system, kFriendList, replaced(text(system.readFile(kFriendList)), "id=\"Voice\"", "id=\"Call\""));
+            write(system, kFriendList,
+                  replaced(text(system.readFile(kFriendList)), "id=\"Voice\"", "id=\"Call\""));
             break;
         case Spoil::FriendListMissing:
             system.deleteFile(kFriendList);
             break;
         case Spoil::CardUnrecognised:
-            write(system, kCard, replaced(text(system.readFile(kCard)), "name=\"ContactCard\"", "name=ContactCard"));
+            write(system, kCard,
+                  replaced(text(system.readFile(kCard)), "name=\"ContactCard\"", "name=ContactCard"));
             break;
         case Spoil::CardMissing:
             system.deleteFile(kCard);

@@ -1,7 +1,7 @@
-#include "widgets/MessageBox.h"
 #include "updater/NuxAppUpdate.h"
 #include "updater/NuxAppUpdateDownload.h"
 #include "updater/NuxAppUpdateNotify.h"
+#include "widgets/MessageBox.h"
 
 #include "GuiTestSupport.h"
 #include "LoopbackHttpServer.h"
@@ -74,7 +74,8 @@ class UpdateTest : public QObject {
     }
     QStringList tempFiles() { return QDir(m_scratch.filePath("tmp")).entryList(QDir::Files); }
     QString downloads() {
-        return QString::fromStdWString((m_system->localAppDataFolder() / "Downloaded Installations").wstring());
+        return QString::fromStdWString(
+            (m_system->localAppDataFolder() / "Downloaded Installations").wstring());
     }
 
     // Every test starts with an installer of an earlier update in the download folder; only a verified
@@ -83,7 +84,8 @@ class UpdateTest : public QObject {
     bool onlyTheEarlierInstaller() {
         const QStringList files = QDir(downloads()).entryList(QDir::Files);
         QFile file(QDir(downloads()).filePath("Setup.exe"));
-        return files == QStringList{"Setup.exe"} && file.open(QIODevice::ReadOnly) && file.readAll() == kEarlier;
+        return files == QStringList{"Setup.exe"} && file.open(QIODevice::ReadOnly) &&
+               file.readAll() == kEarlier;
     }
 
     void serveUpdateFile(const std::string& section) {
@@ -426,8 +428,8 @@ private slots:
 
     void cancellingHalfWayDeletesThePartialFile() {
         m_update->HashType = THashType::None;
-        Server::Reply reply{
-            Server::response("200 OK", {"Content-Length: " + std::to_string(m_installer.size())}, m_installer)};
+        Server::Reply reply{Server::response(
+            "200 OK", {"Content-Length: " + std::to_string(m_installer.size())}, m_installer)};
         reply.pauseAfter = reply.bytes.size() - m_installer.size() / 2;
         m_server->on("/files/Setup.exe", reply);
         serveUpdateFile(section("1.0.4.9"));
@@ -539,11 +541,13 @@ private slots:
         serveUpdateFile("[" + program + "]" + section("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\n").substr(12));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("QUELLIX_UPDATE_FILE_URL", QString::fromStdString(m_server->url("/VantrelUpdate.txt")));
+        environment.insert("QUELLIX_UPDATE_FILE_URL",
+                           QString::fromStdString(m_server->url("/VantrelUpdate.txt")));
         environment.insert("QUELLIX_ACCEPT_UPDATE", "1");
         QDir(m_scratch.path()).mkpath("program-tmp"); // its instance lock stays out of the checked folder
         environment.insert("TMPDIR", m_scratch.filePath("program-tmp"));
-        environment.insert("WINEPREFIX", QString::fromStdWString((m_installation->root() / "prefix").wstring()));
+        environment.insert("WINEPREFIX",
+                           QString::fromStdWString((m_installation->root() / "prefix").wstring()));
         QProcess quellix;
         quellix.setProcessEnvironment(environment);
         quellix.setProcessChannelMode(QProcess::MergedChannels);
@@ -551,7 +555,8 @@ private slots:
         const bool ended = quellix.waitForFinished(60000);
         if (!ended)
             quellix.kill();
-        QVERIFY2(ended, qPrintable("the program must end once the download is verified: " + quellix.readAll()));
+        QVERIFY2(ended,
+                 qPrintable("the program must end once the download is verified: " + quellix.readAll()));
         QCOMPARE(quellix.exitStatus(), QProcess::NormalExit);
         QCOMPARE(quellix.exitCode(), 0);
         const QString target = QDir(downloads()).filePath("Setup.exe");

@@ -11,8 +11,12 @@ namespace {
 using socket_length = int;
 constexpr int kNoSignal = 0;
 constexpr int kShutBoth = SD_BOTH;
-int closeSocket(int socket) { return ::closesocket(SOCKET(socket)); }
-int pollSockets(WSAPOLLFD* sockets, unsigned count, int milliseconds) { return ::WSAPoll(sockets, count, milliseconds); }
+int closeSocket(int socket) {
+    return ::closesocket(SOCKET(socket));
+}
+int pollSockets(WSAPOLLFD* sockets, unsigned count, int milliseconds) {
+    return ::WSAPoll(sockets, count, milliseconds);
+}
 using PollEntry = WSAPOLLFD;
 int openSocket() {
     static const bool started = [] {
@@ -21,7 +25,9 @@ int openSocket() {
     }();
     return started ? int(::socket(AF_INET, SOCK_STREAM, 0)) : -1;
 }
-int acceptClient(int listener) { return int(::accept(SOCKET(listener), nullptr, nullptr)); }
+int acceptClient(int listener) {
+    return int(::accept(SOCKET(listener), nullptr, nullptr));
+}
 } // namespace
 #else
 #include <arpa/inet.h>
@@ -33,11 +39,19 @@ namespace {
 using socket_length = socklen_t;
 constexpr int kNoSignal = MSG_NOSIGNAL;
 constexpr int kShutBoth = SHUT_RDWR;
-int closeSocket(int socket) { return ::close(socket); }
+int closeSocket(int socket) {
+    return ::close(socket);
+}
 using PollEntry = pollfd;
-int pollSockets(pollfd* sockets, unsigned count, int milliseconds) { return ::poll(sockets, count, milliseconds); }
-int openSocket() { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); }
-int acceptClient(int listener) { return ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); }
+int pollSockets(pollfd* sockets, unsigned count, int milliseconds) {
+    return ::poll(sockets, count, milliseconds);
+}
+int openSocket() {
+    return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+int acceptClient(int listener) {
+    return ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+}
 } // namespace
 #endif
 

@@ -71,7 +71,8 @@ std::vector<std::uint8_t> executableImage(const Options& options) {
 
     const std::string version = options.version.value_or(std::string(NoMessengerVersion));
     if (options.versionResource && image.size() >= kVersionResourceAt + 64)
-        writeVersionResource(image, kVersionResourceAt, options.versionResource->empty() ? version : *options.versionResource);
+        writeVersionResource(image, kVersionResourceAt,
+                             options.versionResource->empty() ? version : *options.versionResource);
     const std::int32_t offset = MainAdvertOffset(version);
     if (offset > 0 && static_cast<std::size_t>(offset) < image.size()) {
         const std::uint8_t major = MajorVersion(version);
@@ -138,8 +139,10 @@ void writeMessengerFolder(const std::filesystem::path& folder, const Options& op
             return text;
         };
         writeBytes(skins / "IMWindow" / "IMWindow.xml", release(skin(TmxStorage::ResIM, "IMWindow")));
-        writeBytes(skins / "FriendList" / "FriendList.xml", release(skin(TmxStorage::FriendsRes, "FriendList")));
-        writeBytes(skins / "ContactCard" / "ContactCard.xml", release(skin(TmxStorage::ContactRes, "ContactCard")));
+        writeBytes(skins / "FriendList" / "FriendList.xml",
+                   release(skin(TmxStorage::FriendsRes, "FriendList")));
+        writeBytes(skins / "ContactCard" / "ContactCard.xml",
+                   release(skin(TmxStorage::ContactRes, "ContactCard")));
     }
 }
 

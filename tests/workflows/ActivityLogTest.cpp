@@ -28,11 +28,13 @@ TEST(ActivityLogTest, GrowsToItsBoundThenKeepsOneOlderGeneration) {
 }
 
 TEST(ActivityLogTest, TheUsersHomeAndNameBecomeAPlaceholder) {
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "", user = std::getenv("USER") ? std::getenv("USER") : "";
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "",
+                      user = std::getenv("USER") ? std::getenv("USER") : "";
     ::setenv("HOME", "/home/alice", 1);
     ::setenv("USER", "alice", 1);
-    EXPECT_EQ(WithoutUser("prefix /home/alice/.wine, C:\\users\\alice\\AppData, alice's, /home/alicea, /x/alice"),
-              "prefix <user>/.wine, C:\\users\\<user>\\AppData, alice's, /home/alicea, /x/<user>");
+    EXPECT_EQ(
+        WithoutUser("prefix /home/alice/.wine, C:\\users\\alice\\AppData, alice's, /home/alicea, /x/alice"),
+        "prefix <user>/.wine, C:\\users\\<user>\\AppData, alice's, /home/alicea, /x/<user>");
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("USER", user.c_str(), 1);
 }

@@ -11,12 +11,11 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 std::vector<std::string> webcamLines(const std::string& outcome) {
-    return {"Webcam Viewer Ad: " + outcome, "Webcam Viewer Ad Medium: " + outcome, "Webcam Viewer Ad Big: " + outcome,
-            "Webcam Upload Ad: " + outcome};
+    return {"Webcam Viewer Ad: " + outcome, "Webcam Viewer Ad Medium: " + outcome,
+            "Webcam Viewer Ad Big: " + outcome, "Webcam Upload Ad: " + outcome};
 }
 
 struct Case {
@@ -42,30 +41,41 @@ standin::Options withoutTestKey() {
 
 TEST(AdvertApplyTest, EachRunWritesWhatItsOptionsAskAndSaysSo) {
     const std::vector<std::string> allFailing = [] {
-        std::vector<std::string> lines = {"Yahoo Messenger Backup: Successfully Created", "Main Messenger Advert: Already Patched",
+        std::vector<std::string> lines = {"Yahoo Messenger Backup: Successfully Created",
+                                          "Main Messenger Advert: Already Patched",
                                           "Change Room Banner: Not Found or Already Patched",
                                           "Chat Room Advert: Not Found or Already Patched"};
         for (const std::string& line : webcamLines("Not Found or Already Patched"))
             lines.push_back(line);
-        for (const char* line : {"Video Call Advert: Not Found or Already Patched", "Urls: Not Found or Already Patched",
-                                 "HTML Replacement File: Successfully Saved"})
+        for (const char* line :
+             {"Video Call Advert: Not Found or Already Patched", "Urls: Not Found or Already Patched",
+              "HTML Replacement File: Successfully Saved"})
             lines.emplace_back(line);
         return lines;
     }();
     const Case cases[] = {
-        {"only the settings, one switch failing", withoutTestKey(),
+        {"only the settings, one switch failing",
+         withoutTestKey(),
          {AdvertOption::MultipleInstances, AdvertOption::AutoStart, AdvertOption::SmileySearch},
-         {"Auto Start: Successfully Disabled", "Smiley Search: Successfully Disabled"}, false},
-        {"only the IM window", standin::startsWithWindows(), {AdvertOption::ImStatusbarAdvert},
-         {"IM Statusbar Advert: Successfully Removed"}, false},
-        {"the video call alone needs no HTML file", standin::startsWithWindows(), {AdvertOption::VideoCallAdvert},
+         {"Auto Start: Successfully Disabled", "Smiley Search: Successfully Disabled"},
+         false},
+        {"only the IM window",
+         standin::startsWithWindows(),
+         {AdvertOption::ImStatusbarAdvert},
+         {"IM Statusbar Advert: Successfully Removed"},
+         false},
+        {"the video call alone needs no HTML file",
+         standin::startsWithWindows(),
+         {AdvertOption::VideoCallAdvert},
          {"Yahoo Messenger Backup: Successfully Created", "Video Call Advert: Successfully Patched",
           "Urls: Successfully Patched", "Save: Successfully saved changes to Yahoo Messenger"},
          true},
-        {"an executable already patched is not saved", alreadyPatched(),
+        {"an executable already patched is not saved",
+         alreadyPatched(),
          {AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner, AdvertOption::ChatRoomAdvert,
           AdvertOption::WebcamAdverts, AdvertOption::VideoCallAdvert},
-         allFailing, false},
+         allFailing,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +87,8 @@ TEST(AdvertApplyTest, EachRunWritesWhatItsOptionsAskAndSaysSo) {
         if (messenger.backupThere()) {
             EXPECT_EQ(messenger.installation.system().readFile(std::string(BackupFileName)), original);
         }
-        EXPECT_EQ(messenger.installation.system().fileExists(HtmlReplacementPath), ReplacementTicked(c.ticked));
+        EXPECT_EQ(messenger.installation.system().fileExists(HtmlReplacementPath),
+                  ReplacementTicked(c.ticked));
     }
 }
 
@@ -87,7 +98,8 @@ TEST(AdvertApplyTest, TheImWindowWrittenIsTheInstallationsOwnWithoutItsAdvert) {
     const auto own = messenger.file(path);
     messenger.apply({AdvertOption::ImStatusbarAdvert});
     const auto written = messenger.file(path);
-    EXPECT_EQ(std::string(written.begin(), written.end()), ImWindowWithoutAdvert(std::string(own.begin(), own.end())));
+    EXPECT_EQ(std::string(written.begin(), written.end()),
+              ImWindowWithoutAdvert(std::string(own.begin(), own.end())));
 }
 
 // Whatever a first run saved, the backup it made stays the original through later runs: the image is
@@ -108,8 +120,9 @@ TEST(AdvertApplyTest, LaterRunsKeepTheOriginalWhateverTheFirstPatched) {
         {"video call advert", standin::startsWithWindows(), AdvertOption::VideoCallAdvert},
         {"only the urls took", onlyUrls, AdvertOption::WebcamAdverts},
     };
-    const AdvertTicks every = {AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner, AdvertOption::ChatRoomAdvert,
-                               AdvertOption::WebcamAdverts, AdvertOption::VideoCallAdvert};
+    const AdvertTicks every = {AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner,
+                               AdvertOption::ChatRoomAdvert, AdvertOption::WebcamAdverts,
+                               AdvertOption::VideoCallAdvert};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Messenger messenger(c.options);

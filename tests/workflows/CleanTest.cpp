@@ -25,7 +25,8 @@ struct Case {
 
 TEST(CleanTest, ABackupGoesBackOnlyOverTheReleaseItWasMadeOf) {
     const std::string otherRelease =
-        "The backup \"YahooMessenger.bak\" belongs to another release of Yahoo Messenger (5,242,880 bytes, version "
+        "The backup \"YahooMessenger.bak\" belongs to another release of Yahoo Messenger (5,242,880 bytes, "
+        "version "
         "10.0.0.1270) than the one installed (6,291,456 bytes, version 11.0.0.1751): Yahoo Messenger was "
         "reinstalled or updated after the backup was made, so nothing was changed.";
     const auto release10 = [](const std::vector<std::uint8_t>&) {
@@ -56,15 +57,17 @@ TEST(CleanTest, ABackupGoesBackOnlyOverTheReleaseItWasMadeOf) {
             messenger.system().writeFile(std::string(HtmlReplacementPath), std::vector<std::uint8_t>{'x'});
             const auto before = messenger.everything();
 
-            const auto outcome = messenger.clean({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile}, answer);
+            const auto outcome =
+                messenger.clean({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile}, answer);
             EXPECT_EQ(outcome.refusal, c.refusal);
             EXPECT_EQ(outcome.asked, c.asked);
             if (!c.refusal.empty() || (c.asked && !answer)) {
                 EXPECT_TRUE(outcome.lines.empty());
                 EXPECT_TRUE(messenger.everything() == before) << "nothing changed";
             } else {
-                EXPECT_EQ(outcome.lines, (std::vector<std::string>{"Yahoo Messenger Backup: Successfully Restored",
-                                                                   "HTML Replacement File: Successfully Removed"}));
+                EXPECT_EQ(outcome.lines,
+                          (std::vector<std::string>{"Yahoo Messenger Backup: Successfully Restored",
+                                                    "HTML Replacement File: Successfully Removed"}));
                 EXPECT_EQ(messenger.file(kExe), backup) << "byte for byte";
                 EXPECT_FALSE(messenger.backupThere());
             }

@@ -39,7 +39,8 @@ TEST(UiApplyTest, AContactCardItCannotKeepStopsTheRunBeforeAnyChange) {
         std::string refusal;
     } cases[] = {
         {"UTF-16", [](Messenger& m) { put(m, kCard, utf16(m.text(kCard))); }, unrecognised(kCard)},
-        {"an unquoted attribute", [](Messenger& m) { put(m, kCard, unquoted(m.text(kCard))); }, unrecognised(kCard)},
+        {"an unquoted attribute", [](Messenger& m) { put(m, kCard, unquoted(m.text(kCard))); },
+         unrecognised(kCard)},
         {"no file", [](Messenger& m) { m.system().deleteFile(kCard); },
          "The skin file \"" + kCard + "\" could not be read, so nothing was changed."},
     };
@@ -66,7 +67,8 @@ TEST(UiApplyTest, AFriendListThatCannotBeWrittenStopsTheRunBeforeTheCardIsWritte
     }
     std::vector<std::string> lines;
     EXPECT_EQ(messenger.applyUi({UiOption::InsiderButton, UiOption::ContactCard}, &lines), "");
-    EXPECT_EQ(lines, (std::vector<std::string>{"Insider Button: Successfully Removed", "Contact Card: Successfully Removed"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Insider Button: Successfully Removed",
+                                               "Contact Card: Successfully Removed"}));
 }
 
 standin::Options release11(bool ownSkins) {
@@ -95,7 +97,8 @@ TEST(UiApplyTest, AReinstalledReleaseGetsItsOwnOriginalsKept) {
     EXPECT_EQ(skins.keptFrom()->version, "11.0.0.1751");
     EXPECT_EQ(skins.keptFrom()->size, 6 * standin::MiB);
     EXPECT_EQ(skins.keptFrom()->sha256.size(), 64u);
-    EXPECT_NE(messenger.text(kFriendList).find("release 11"), std::string::npos) << "made from the new release's";
+    EXPECT_NE(messenger.text(kFriendList).find("release 11"), std::string::npos)
+        << "made from the new release's";
 
     const auto outcome = messenger.clean({CleanOption::UiChanges});
     EXPECT_EQ(outcome.refusal, "");
@@ -111,9 +114,10 @@ TEST(UiApplyTest, ARestoreNeverWritesOriginalsOfAnotherRelease) {
     messenger.installation.reinstall(release11(false));
     const auto before = messenger.everything();
     const auto outcome = messenger.clean({CleanOption::UiChanges});
-    EXPECT_EQ(outcome.refusal, "The original of the skin file \"" + kCard +
-                                   "\" was kept from another release of Yahoo Messenger (version 10.0.0.1270), so "
-                                   "nothing was changed.");
+    EXPECT_EQ(outcome.refusal,
+              "The original of the skin file \"" + kCard +
+                  "\" was kept from another release of Yahoo Messenger (version 10.0.0.1270), so "
+                  "nothing was changed.");
     EXPECT_TRUE(messenger.everything() == before);
 }
 

@@ -22,7 +22,8 @@ inline const std::string kFriendList = kSkins + "FriendList\\FriendList.xml";
 // An installation with the working folder inside it, where the backup lands; each page's run as the
 // window makes it, without the window.
 struct Messenger {
-    explicit Messenger(const standin::Options& options) : installation(options), previous(std::filesystem::current_path()) {
+    explicit Messenger(const standin::Options& options)
+        : installation(options), previous(std::filesystem::current_path()) {
         std::filesystem::current_path(installation.root());
     }
     ~Messenger() { std::filesystem::current_path(previous); }
@@ -36,8 +37,9 @@ struct Messenger {
         std::optional<std::string> imWindow;
         EXPECT_EQ(AdvertRunRefusal(system(), run, imWindow), "");
         bool loaded = false;
-        ApplyAdverts(engine, system(), run, imWindow, [&] { loaded = true; },
-                     [&](std::string_view line) { lines.emplace_back(line); });
+        ApplyAdverts(
+            engine, system(), run, imWindow, [&] { loaded = true; },
+            [&](std::string_view line) { lines.emplace_back(line); });
         EXPECT_TRUE(loaded);
         return lines;
     }
@@ -49,7 +51,8 @@ struct Messenger {
         if (std::string refusal = UiRunRefusal(system(), run, friendList); !refusal.empty())
             return refusal;
         const auto card = TmxStorage(system()).content(TmxStorage::Contact);
-        ApplyUi(system(), run, std::move(friendList), std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
+        ApplyUi(system(), run, std::move(friendList),
+                std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
                 [&](std::string_view line) {
                     if (lines)
                         lines->emplace_back(line);
@@ -74,7 +77,8 @@ struct Messenger {
         outcome.declined = plan.declined;
         if (outcome.refusal.empty() && !plan.declined) {
             TPellum engine(system());
-            ApplyClean(engine, system(), run, plan, [&](std::string_view line) { outcome.lines.emplace_back(line); });
+            ApplyClean(engine, system(), run, plan,
+                       [&](std::string_view line) { outcome.lines.emplace_back(line); });
         }
         return outcome;
     }

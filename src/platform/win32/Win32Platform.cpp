@@ -134,7 +134,8 @@ void probeTarget(std::string_view path, const std::wstring& target) {
 }
 
 // A new file beside the target, to be renamed over it.
-std::pair<Handle, std::wstring> createTemporary(std::string_view path, const std::wstring& target, DWORD flags) {
+std::pair<Handle, std::wstring> createTemporary(std::string_view path, const std::wstring& target,
+                                                DWORD flags) {
     static std::atomic<unsigned> counter{0};
     std::wstring temporary = folderOf(target) + L"\\." + fileNameOf(target) + L".quellix-" +
                              std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
@@ -209,12 +210,14 @@ std::string Win32Platform::systemDescription() {
     version.dwOSVersionInfoSize = sizeof version;
     const HMODULE ntdll = GetModuleHandleW(L"ntdll");
     using RtlGetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
-    if (const auto get = reinterpret_cast<RtlGetVersion>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion"))))
+    if (const auto get =
+            reinterpret_cast<RtlGetVersion>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion"))))
         get(&version);
-    std::string text = "Windows " + std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion) +
-                       "." + std::to_string(version.dwBuildNumber);
+    std::string text = "Windows " + std::to_string(version.dwMajorVersion) + "." +
+                       std::to_string(version.dwMinorVersion) + "." + std::to_string(version.dwBuildNumber);
     using WineVersion = const char*(CDECL*)();
-    if (const auto wine = reinterpret_cast<WineVersion>(reinterpret_cast<void*>(GetProcAddress(ntdll, "wine_get_version"))))
+    if (const auto wine =
+            reinterpret_cast<WineVersion>(reinterpret_cast<void*>(GetProcAddress(ntdll, "wine_get_version"))))
         text += std::string(" (Wine ") + wine() + ")";
     return text;
 }

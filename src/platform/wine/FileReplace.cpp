@@ -4,10 +4,10 @@
 #include "platform/wine/Processes.h"
 
 #include <atomic>
-#include <optional>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -82,12 +82,13 @@ std::optional<mode_t> probeTarget(const fs::path& target, const std::string& sho
 }
 
 // A new file beside the target, to be renamed over it.
-std::pair<FileDescriptor, fs::path> createTemporary(const fs::path& target, mode_t mode, const std::string& shownName) {
+std::pair<FileDescriptor, fs::path> createTemporary(const fs::path& target, mode_t mode,
+                                                    const std::string& shownName) {
     static std::atomic<unsigned> counter{0};
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path temporary = folder / ("." + target.filename().string() + ".quellix-" + std::to_string(::getpid()) +
-                                       "-" + std::to_string(counter++));
+        fs::path temporary = folder / ("." + target.filename().string() + ".quellix-" +
+                                       std::to_string(::getpid()) + "-" + std::to_string(counter++));
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0)
             return {FileDescriptor(fd), std::move(temporary)};

@@ -16,7 +16,8 @@ namespace platform::wine {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kNotMapped = "It is a Windows path joined to a folder outside the Wine prefix's drives.";
+constexpr const char* kNotMapped =
+    "It is a Windows path joined to a folder outside the Wine prefix's drives.";
 } // namespace
 
 fs::path WinePlatform::prefix() const {
@@ -81,8 +82,9 @@ bool WinePlatform::hasAdministratorRights() {
 
 std::string WinePlatform::systemDescription() {
     struct utsname system {};
-    std::string text = ::uname(&system) == 0 ? std::string(system.sysname) + " " + system.release + " " + system.machine
-                                             : std::string("Linux");
+    std::string text = ::uname(&system) == 0
+                           ? std::string(system.sysname) + " " + system.release + " " + system.machine
+                           : std::string("Linux");
     std::string wine = "not found";
     if (FILE* version = ::popen("wine --version 2>/dev/null", "r")) {
         char line[128] = {};
@@ -114,9 +116,10 @@ fs::path WinePlatform::localAppDataFolder() {
 // Wine records the folder when it makes the prefix; a prefix made without Wine gets Wine's default.
 std::string WinePlatform::localAppDataPath() {
     try {
-        if (auto key = openRegistryKey(RegistryRoot::CurrentUser,
-                                       "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-                                       RegistryAccess::Read))
+        if (auto key =
+                openRegistryKey(RegistryRoot::CurrentUser,
+                                "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                                RegistryAccess::Read))
             if (std::string folder = key->readString("Local AppData"); !folder.empty())
                 return folder;
     } catch (const RegistryError&) {
