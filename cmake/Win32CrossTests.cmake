@@ -44,9 +44,15 @@ if(NOT QUELLIX_WINDOWS_DEPS)
 endif()
 
 foreach(name ${QUELLIX_PORTABLE_GUI_SUITES})
-  add_test(NAME windows_${name} COMMAND ${under_wine} --qt-test ${cross_directory}/tests/${name}.exe)
+  set(dpi)
+  if(name STREQUAL HighDpiTest)
+    set(dpi --dpi 144)
+  endif()
+  add_test(NAME windows_${name} COMMAND ${under_wine} ${dpi} --qt-test ${cross_directory}/tests/${name}.exe)
   set_tests_properties(windows_${name} PROPERTIES TIMEOUT 600 LABELS "wine;gui")
 endforeach()
+# The picture of the main window at 150 % for the read-me, as Windows draws it.
+set_property(TEST windows_HighDpiTest APPEND PROPERTY ENVIRONMENT "QUELLIX_PICTURE_FOLDER=Z:${CMAKE_BINARY_DIR}")
 add_test(NAME windows_program_under_wine
   COMMAND ${PROJECT_SOURCE_DIR}/tests/support/start-under-wine ${cross_directory}/src/gui/Quellix.exe
           $<TARGET_FILE:quellix-standin> ${CMAKE_BINARY_DIR}/main-window-windows.png)

@@ -24,7 +24,7 @@ InstallationStatusWindow::InstallationStatusWindow(platform::Platform& system,
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       report(new QPlainTextEdit(this)), btnRefresh(new QPushButton(QStringLiteral("Refresh"), this)),
       btnCopy(new QPushButton(QStringLiteral("Copy"), this)),
-      btnSaveReport(new QPushButton(QStringLiteral("Save Report..."), this)),
+      btnSaveReport(new QPushButton(QString::fromUtf8("Save Report\u2026"), this)),
       btnClose(new QPushButton(QStringLiteral("Close"), this)), m_system(system),
       m_folder(std::move(folder)) {
     setWindowTitle(QStringLiteral("Installation Status"));

@@ -166,6 +166,18 @@ TEST(CommandLineTest, EachCommandDoesWhatItSaysAndEndsWithItsCode) {
                          contains(json, "\"html\":null") && contains(json, "\"ui-options\":[]"))
                  << json;
          }},
+        {"status after a reinstall over an apply", {"apply", "--adverts", "all"}, 0, "", "",
+         [](Messenger& m) {
+             standin::Options release11 = standin::startsWithWindows();
+             release11.version = "11.0.0.1751";
+             release11.exeSize = 6 * standin::MiB;
+             m.installation.reinstall(release11);
+             const std::string json = m.json();
+             EXPECT_TRUE(contains(json, "\"version\":\"11.0.0.1751\"") && contains(json, "\"main\":\"present\"") &&
+                         contains(json, "\"backup\":\"other-release\"") &&
+                         contains(json, "\"im-window\":\"as-installed\""))
+                 << json;
+         }},
         {"an unknown command", {"frobnicate"}, 2, "", "Unknown command \"frobnicate\".\n\n" + usage},
         {"an unknown option", {"status", "--verbose"}, 2, "", "Unknown option \"--verbose\" for \"status\"."},
         {"an unknown advert",

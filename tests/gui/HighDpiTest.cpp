@@ -1,0 +1,82 @@
+// The windows at 150 % (144 DPI, as most Windows laptops run): scaled whole, every caption within its
+// control. Under Wine the prefix is set to 144 DPI; elsewhere Qt is told the same scale.
+#include "adverts/uEdit.h"
+#include "adverts/uStatus.h"
+#include "help/uHelp.h"
+#include "shell/InstallationStatusWindow.h"
+#include "shell/Windows.h"
+#include "shell/uQLXP.h"
+#include "updater/NuxAppUpdateDownload.h"
+#include "updater/NuxAppUpdateNotify.h"
+
+#include "GuiTestSupport.h"
+#include "ui_uQLXP.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTabBar>
+#include <QtTest>
+
+namespace {
+
+// The captions a control cannot show whole: a label's or button's text wider than the room it has.
+QStringList clippedCaptions(QWidget* window) {
+    QStringList clipped;
+    const auto check = [&](QWidget* control, const QString& text, int room) {
+        const QString shown = QString(text).remove(QLatin1Char('&'));
+        if (!shown.isEmpty() && control->fontMetrics().horizontalAdvance(shown) > room)
+            clipped << window->windowTitle() + ": \"" + shown + "\" needs " +
+                           QString::number(control->fontMetrics().horizontalAdvance(shown)) + ", has " +
+                           QString::number(room);
+    };
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (!label->isHidden() && !label->wordWrap() && label->textFormat() != Qt::RichText && label->pixmap().isNull())
+            check(label, label->text(), label->contentsRect().width());
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (!button->isHidden() && !button->text().isEmpty())
+            check(button, button->text(), button->width() - 8); // the frame and its padding
+    for (QTabBar* tabs : window->findChildren<QTabBar*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            check(tabs, tabs->tabText(i), tabs->tabRect(i).width() - 4);
+    return clipped;
+}
+
+} // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyWindowScalesWholeAndShowsItsCaptions() {
+        MainWindowFixture run;
+        auto& [fixture, window, status] = run;
+        TfrmEdit editor(window.engine(), fixture.system());
+        TfrmHelp help(window.storage());
+        InstallationStatusWindow report(fixture.system(), [] { return QString::fromLatin1(standin::DefaultFolder.data()); });
+        TNuxAppUpdateNotifyBox offer(fixture.system());
+        TNuxAppUpdateDownloadBox download;
+        download.format = [](std::int64_t size) { return QString::number(size) + " KB"; };
+        const QList<QWidget*> windows = {&window, &status, &editor, &help, &report, &offer, &download};
+        for (QWidget* shown : windows) {
+            shown->show();
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            QCOMPARE(shown->devicePixelRatio(), 1.5);
+            // Drawn at one and a half times its size, nothing cut off at its edges.
+            QCOMPARE(shown->grab().size(), shown->size() * 1.5);
+            const QStringList clipped = clippedCaptions(shown);
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+        }
+        for (QWidget* page : {window.form()->tbUI, window.form()->tbClean, window.form()->tbAbout}) {
+            window.form()->pcMain->setCurrentWidget(page);
+            const QStringList clipped = clippedCaptions(&window);
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+        }
+        if (const char* folder = std::getenv("QUELLIX_PICTURE_FOLDER")) {
+            window.form()->pcMain->setCurrentWidget(window.form()->tbAdverts);
+            QVERIFY(window.grab().save(QDir(folder).filePath("main-window-150.png")));
+        }
+    }
+};
+
+QTEST_MAIN(HighDpiTest)
+#include "HighDpiTest.moc"
