@@ -48,7 +48,7 @@ class HighDpiTest : public QObject {
 
 private slots:
     void everyWindowScalesWholeAndShowsItsCaptions() {
-        MainWindowFixture run;
+        MainWindowFixture run(standin::startsWithWindows());
         auto& [fixture, window, status] = run;
         TfrmEdit editor(window.engine(), fixture.system());
         TfrmHelp help(window.storage());
