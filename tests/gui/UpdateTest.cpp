@@ -533,14 +533,21 @@ private slots:
     // The offer at start-up comes from the running event loop, so Download there really ends the
     // program before the installer that replaces it runs.
     void downloadFromTheStartOfferEndsTheProgram() {
-#ifndef QUELLIX_BINARY
-        QSKIP("the program's own binary is run where it is built for this system");
+#if defined(QUELLIX_BINARY)
+        const QString binary = QStringLiteral(QUELLIX_BINARY);
+#elif defined(QUELLIX_BINARY_FROM_TESTS)
+        // The cross-built program, found from this one's folder (a path Windows can read).
+        const QString binary = QDir(QCoreApplication::applicationDirPath()).filePath(QUELLIX_BINARY_FROM_TESTS);
 #else
+        QSKIP("the program's own binary is run where it is built for this system");
+#endif
         // The update file's section is named after the program that reads it.
-        const std::string program = QFileInfo(QUELLIX_BINARY).baseName().toStdString();
+        const std::string program = QFileInfo(binary).baseName().toStdString();
         serveUpdateFile("[" + program + "]" + section("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\n").substr(12));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+#ifndef _WIN32
+        environment.insert("QT_QPA_PLATFORM", "offscreen"); // Windows' own platform is the one linked in
+#endif
         environment.insert("QUELLIX_UPDATE_FILE_URL",
                            QString::fromStdString(m_server->url("/VantrelUpdate.txt")));
         environment.insert("QUELLIX_ACCEPT_UPDATE", "1");
@@ -551,7 +558,7 @@ private slots:
         QProcess quellix;
         quellix.setProcessEnvironment(environment);
         quellix.setProcessChannelMode(QProcess::MergedChannels);
-        quellix.start(QUELLIX_BINARY, {});
+        quellix.start(binary, {});
         const bool ended = quellix.waitForFinished(60000);
         if (!ended)
             quellix.kill();
@@ -561,7 +568,6 @@ private slots:
         QCOMPARE(quellix.exitCode(), 0);
         const QString target = QDir(downloads()).filePath("Setup.exe");
         QCOMPARE(record(StartRecorder::Programs), QDir::toNativeSeparators(target) + "\n");
-#endif
     }
 
     void timesAreShownAsATimeOfDayAcrossMidnight() {
