@@ -63,5 +63,9 @@ add_test(NAME windows_console_under_wine
   COMMAND ${PROJECT_SOURCE_DIR}/tests/support/console-under-wine ${cross_directory}/src/gui/Quellix.com
           $<TARGET_FILE:quellix-standin>)
 set_tests_properties(windows_console_under_wine PROPERTIES TIMEOUT 600 LABELS wine)
+add_test(NAME windows_https_schannel
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/support/https-under-wine $<TARGET_FILE:tls-serve>
+          ${cross_directory}/tests/trust-root.exe ${cross_directory}/tests/https_schannel_tests.exe)
+set_tests_properties(windows_https_schannel PROPERTIES TIMEOUT 600 LABELS wine)
 add_test(NAME windows_program_imports
   COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check-windows-imports ${cross_directory}/src/gui/Quellix.exe)

@@ -9,6 +9,7 @@ struct LinkedCurl {
                                 .easy_setopt = &curl_easy_setopt,
                                 .easy_cleanup = &curl_easy_cleanup,
                                 .easy_strerror = &curl_easy_strerror,
+                                .easy_getinfo = &curl_easy_getinfo,
                                 .multi_init = &curl_multi_init,
                                 .multi_add_handle = &curl_multi_add_handle,
                                 .multi_perform = &curl_multi_perform,

@@ -13,7 +13,7 @@ public:
 #define FIND(member) m_library.find("curl_" #member, f.member)
         const bool found = m_library.find("curl_global_init", globalInit) &&
                            m_library.find("curl_global_cleanup", m_globalCleanup) && FIND(easy_init) &&
-                           FIND(easy_setopt) && FIND(easy_cleanup) && FIND(easy_strerror) &&
+                           FIND(easy_setopt) && FIND(easy_cleanup) && FIND(easy_strerror) && FIND(easy_getinfo) &&
                            FIND(multi_init) && FIND(multi_add_handle) && FIND(multi_perform) &&
                            FIND(multi_poll) && FIND(multi_info_read) && FIND(multi_remove_handle) &&
                            FIND(multi_cleanup) && FIND(slist_append) && FIND(slist_free_all);

@@ -1,6 +1,7 @@
 #include "update/HttpClient.h"
 
 #include "update/CurlLibrary.h"
+#include "update/ServerTrust.h"
 
 #include <algorithm>
 #include <cctype>
@@ -89,6 +90,10 @@ public:
         m_curl.easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!m_certificateFile.empty())
             m_curl.easy_setopt(handle, CURLOPT_CAINFO, m_certificateFile.c_str());
+        // The chain the server showed, for the system's own look at it (ServerTrust.h).
+        m_checkTrust = secure && m_certificateFile.empty() && ServerTrustChecked();
+        if (m_checkTrust)
+            m_curl.easy_setopt(handle, CURLOPT_CERTINFO, 1L);
         // "" means none, whatever the environment says.
         m_curl.easy_setopt(handle, CURLOPT_PROXY, m_proxy.c_str());
         m_curl.easy_setopt(handle, CURLOPT_NOBODY, headOnly ? 1L : 0L);
@@ -132,16 +137,41 @@ public:
 
     HttpResponse response() override {
         HttpResponse response = m_transfer.response;
-        if (m_aborted || m_result != CURLE_OK) {
+        std::string refusal;
+        if (!m_aborted && m_result == CURLE_OK && m_checkTrust)
+            refusal = trustRefusal();
+        if (m_aborted || m_result != CURLE_OK || !refusal.empty()) {
             // As the original client reports a transfer that did not complete: status 404 and a reason
             // of its own.
             response.status = 404;
-            response.reason = reason();
+            response.reason = refusal.empty() ? reason() : refusal;
         }
         return response;
     }
 
 private:
+    // The system's look at the certificates of the connection the reply came over.
+    std::string trustRefusal() const {
+        curl_certinfo* certificates = nullptr;
+        char* address = nullptr;
+        m_curl.easy_getinfo(m_easy, CURLINFO_CERTINFO, &certificates);
+        m_curl.easy_getinfo(m_easy, CURLINFO_EFFECTIVE_URL, &address);
+        std::vector<std::string> chain;
+        for (int i = 0; certificates && i < certificates->num_of_certs; ++i)
+            for (curl_slist* field = certificates->certinfo[i]; field; field = field->next)
+                if (std::string_view(field->data).starts_with("Cert:"))
+                    chain.emplace_back(field->data + 5);
+        return ServerTrustRefusal(chain, hostOf(address ? address : m_address));
+    }
+
+    static std::string hostOf(std::string_view url) {
+        const auto start = url.find("://");
+        url.remove_prefix(start == std::string_view::npos ? 0 : start + 3);
+        if (url.starts_with('['))
+            return std::string(url.substr(1, url.find(']') - 1));
+        return std::string(url.substr(0, url.find_first_of(":/?#")));
+    }
+
     std::string reason() const {
         if (m_aborted)
             return "Aborted";
@@ -161,6 +191,7 @@ private:
     CURLcode m_result = CURLE_ABORTED_BY_CALLBACK;
     bool m_aborted = false;
     bool m_ended = false;
+    bool m_checkTrust = false;
 };
 
 // A request that could not be made at all.

@@ -21,17 +21,27 @@ void run(const std::string& command) {
 } // namespace
 
 ThrowAwayCertificates::ThrowAwayCertificates(const std::filesystem::path& folder)
-    : authority(folder / "ca.pem"), otherAuthority(folder / "other-ca.pem"), serverCertificate(folder / "server.pem"),
-      serverKey(folder / "server.key") {
+    : authority(folder / "ca.pem"), otherAuthority(folder / "other-ca.pem"),
+      serverCertificate(folder / "server.pem"), serverKey(folder / "server.key"),
+      strangerCertificate(folder / "stranger.pem"), strangerKey(folder / "stranger.key") {
     const std::string in = "'" + folder.string() + "'/";
     for (const char* name : {"ca", "other-ca"})
-        run("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj '/CN=Test " + std::string(name) + "' -keyout " +
-            in + name + ".key -out " + in + name + ".pem");
-    run("openssl req -newkey rsa:2048 -nodes -subj '/CN=localhost' -keyout " + in + "server.key -out " + in +
-        "server.csr");
+        run("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj '/CN=Test " + std::string(name) +
+            "' -keyout " + in + name + ".key -out " + in + name + ".pem");
     run("printf 'subjectAltName=DNS:localhost\\n' > " + in + "server.ext");
-    run("openssl x509 -req -days 1 -in " + in + "server.csr -CA " + in + "ca.pem -CAkey " + in +
-        "ca.key -CAcreateserial -extfile " + in + "server.ext -out " + in + "server.pem");
+    for (const auto& [name, signer] : {std::pair{"server", "ca"}, std::pair{"stranger", "other-ca"}}) {
+        const std::string key = in + name + ".key", request = in + name + ".csr";
+        run("openssl req -newkey rsa:2048 -nodes -subj '/CN=localhost' -keyout " + key + " -out " + request);
+        run("openssl x509 -req -days 1 -in " + request + " -CA " + in + signer + ".pem -CAkey " + in +
+            signer + ".key -CAcreateserial -extfile " + in + "server.ext -out " + in + name + ".pem");
+    }
+}
+
+ThrowAwayCertificates ThrowAwayCertificates::stranger() const {
+    ThrowAwayCertificates other = *this;
+    other.serverCertificate = strangerCertificate;
+    other.serverKey = strangerKey;
+    return other;
 }
 
 struct TlsLoopbackServer::Context {
@@ -43,7 +53,8 @@ TlsLoopbackServer::TlsLoopbackServer(const ThrowAwayCertificates& certificates,
     : m_context(new Context), m_replies(std::move(replies)) {
     std::signal(SIGPIPE, SIG_IGN); // a client that refuses the certificate closes while the server writes
     m_context->ssl = SSL_CTX_new(TLS_server_method());
-    if (SSL_CTX_use_certificate_file(m_context->ssl, certificates.serverCertificate.c_str(), SSL_FILETYPE_PEM) != 1 ||
+    if (SSL_CTX_use_certificate_file(m_context->ssl, certificates.serverCertificate.c_str(),
+                                     SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_use_PrivateKey_file(m_context->ssl, certificates.serverKey.c_str(), SSL_FILETYPE_PEM) != 1)
         throw std::runtime_error("the server certificate cannot be loaded");
     m_listener = LoopbackHttpServer::listenOnLoopback(m_port);
@@ -78,8 +89,9 @@ void TlsLoopbackServer::serve() {
                 request.append(buffer, size_t(got));
             }
             const auto reply = m_replies.find(LoopbackHttpServer::requestPath(request));
-            const std::string bytes =
-                reply != m_replies.end() ? reply->second : "HTTP/1.0 404 Nothing Here\r\nContent-Length: 0\r\n\r\n";
+            const std::string bytes = reply != m_replies.end()
+                                          ? reply->second
+                                          : "HTTP/1.0 404 Nothing Here\r\nContent-Length: 0\r\n\r\n";
             SSL_write(connection, bytes.data(), int(bytes.size()));
             SSL_shutdown(connection);
         }

@@ -7,10 +7,17 @@
 #include <thread>
 
 // Certificates made for one test run with the openssl tool: an authority, a server certificate it
-// signed for "localhost" only, and a second authority that signed nothing here.
+// signed for "localhost" only, and a second authority, which a client is never told to trust, with a
+// "localhost" certificate of its own (the stranger's).
 struct ThrowAwayCertificates {
     explicit ThrowAwayCertificates(const std::filesystem::path& folder);
-    std::filesystem::path authority, otherAuthority, serverCertificate, serverKey;
+    std::filesystem::path authority, otherAuthority, serverCertificate, serverKey, strangerCertificate,
+        strangerKey;
+    // The stranger's certificate in place of the server's, for a server the client must refuse.
+    ThrowAwayCertificates stranger() const;
+
+private:
+    ThrowAwayCertificates() = default;
 };
 
 // An HTTPS server on 127.0.0.1 answering each path with fixed bytes, one connection at a time.

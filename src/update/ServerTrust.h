@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whether the system trusts a server's certificate chain (PEM, the server's own first) for `host`, as
+// a second look after the TLS library's own; the sentence to report when it does not, else empty.
+// On Windows the chain goes through the system's SSL policy: Schannel leaves the check to the system
+// and some (Wine's) never make it. Elsewhere OpenSSL's check in libcurl is the system's, and this says
+// nothing.
+std::string ServerTrustRefusal(const std::vector<std::string>& chain, std::string_view host);
+
+// Whether the HTTP client should hand ServerTrustRefusal the chains it meets.
+bool ServerTrustChecked();
