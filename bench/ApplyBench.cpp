@@ -5,6 +5,7 @@
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"
 
+#include "BenchInstallations.h"
 #include "BenchSummary.h"
 #include "StandIn.h"
 #include "ui_uQLXP.h"
@@ -20,15 +21,8 @@ extern char** environ;
 
 namespace {
 
-standin::Options benchOptions() {
-    standin::Options options = standin::startsWithWindows();
-    options.exeSize = 6 * standin::MiB;
-    return options;
-}
-
 standin::Installation& installation() {
-    static standin::Installation messenger(benchOptions());
-    return messenger;
+    return bench::sixMiBInstallation();
 }
 
 std::filesystem::path executable() {

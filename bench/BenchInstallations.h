@@ -14,4 +14,15 @@ inline standin::Installation& largeRegistry() {
     return messenger;
 }
 
+// The demo's messenger with a 6 MiB executable, laid out once per program.
+inline standin::Options sixMiBMessenger() {
+    standin::Options options = standin::startsWithWindows();
+    options.exeSize = 6 * standin::MiB;
+    return options;
+}
+inline standin::Installation& sixMiBInstallation() {
+    static standin::Installation messenger(sixMiBMessenger());
+    return messenger;
+}
+
 } // namespace bench

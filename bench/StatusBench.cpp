@@ -1,23 +1,17 @@
-// The installation's status (one read of the executable, one scan per pattern, the backup, the skins
+// The installation's status (one read of the executable, a scan for its addresses, the backup, the skins
 // and the settings) of a 6 MiB stand-in, against the plain scan of its eight patterns in memory.
 #include "engine/ByteSearch.h"
 #include "engine/PatchTable.h"
 #include "workflows/InstallationStatus.h"
 
+#include "BenchInstallations.h"
 #include "BenchSummary.h"
 #include "StandIn.h"
 
 namespace {
 
-standin::Options benchOptions() {
-    standin::Options options = standin::startsWithWindows();
-    options.exeSize = 6 * standin::MiB;
-    return options;
-}
-
 standin::Installation& installation() {
-    static standin::Installation messenger(benchOptions());
-    return messenger;
+    return bench::sixMiBInstallation();
 }
 
 void Status(benchmark::State& state) {
@@ -28,7 +22,7 @@ void Status(benchmark::State& state) {
 BENCHMARK(Status)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Scan(benchmark::State& state) {
-    const std::vector<std::uint8_t> image = standin::executableImage(benchOptions());
+    const std::vector<std::uint8_t> image = standin::executableImage(bench::sixMiBMessenger());
     for (auto _ : state)
         for (const Patch& patch : Patches())
             benchmark::DoNotOptimize(FindFirst(image, patch.pattern, {}));
