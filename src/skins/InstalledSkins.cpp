@@ -54,16 +54,6 @@ std::string unrecognised(const std::string& path) {
     return "The skin file \"" + path + "\" is not one this program recognises, so nothing was changed.";
 }
 
-std::string lowerHex(const std::vector<unsigned char>& digest) {
-    std::string hex;
-    char digits[3];
-    for (unsigned char byte : digest) {
-        std::snprintf(digits, sizeof digits, "%02x", byte);
-        hex += digits;
-    }
-    return hex;
-}
-
 std::string registeredVersion(platform::Platform& system) {
     try {
         return ReadMessengerVersion(system);
@@ -172,14 +162,19 @@ bool InstalledSkins::installedDiffersFromKept(Skin skin) const {
     const std::optional<std::string> keptText = kept(skin);
     if (!keptText || !m_system.fileExists(installedPath(skin)))
         return false;
-    const Text original = recovered(skin);
     const std::string installed = text(m_system.readFile(installedPath(skin)));
-    return original.text && *original.text == installed && installed != *keptText;
+    const std::optional<std::string> original =
+        RecoverSkin(skin, installed, text(TmxStorage(m_system).content(TmxStorage::Contact)));
+    return original && *original == installed && installed != *keptText;
 }
 
 InstalledSkins::Text InstalledSkins::original(Skin skin) const {
+    return isKept(skin) ? original(skin, keptFromThisRelease()) : recovered(skin);
+}
+
+InstalledSkins::Text InstalledSkins::original(Skin skin, bool keptHere) const {
     if (std::optional<std::string> keptText = kept(skin)) {
-        if (keptFromThisRelease())
+        if (keptHere)
             return {std::move(keptText), {}};
         Text own = recovered(skin);
         if (!own.text) {
@@ -212,8 +207,10 @@ InstalledSkins::Text InstalledSkins::friendListTemplate() const {
 }
 
 std::string InstalledSkins::writeRefusal(std::initializer_list<Skin> skins) const {
+    // Once for all: it reads the registry and every skin.
+    const bool keptHere = anyKept() && keptFromThisRelease();
     for (Skin skin : skins)
-        if (Text known = original(skin); !known.text)
+        if (Text known = original(skin, keptHere); !known.text)
             return known.refusal;
     try {
         for (Skin skin : skins)
@@ -229,13 +226,15 @@ void InstalledSkins::write(Skin skin, std::string_view text) const {
     m_system.writeFile(installedPath(skin), bytes(text));
 }
 
+bool InstalledSkins::anyKept() const {
+    return std::any_of(std::begin(kSkins), std::end(kSkins), [this](Skin skin) { return isKept(skin); });
+}
+
 void InstalledSkins::keepOriginals() const {
-    const bool anyKept = std::any_of(std::begin(kSkins), std::end(kSkins),
-                                     [this](Skin skin) { return m_system.fileExists(keptPath(skin)); });
-    const bool otherRelease = anyKept && !keptFromThisRelease();
+    const bool otherRelease = anyKept() && !keptFromThisRelease();
     bool changed = otherRelease;
     for (Skin skin : kSkins) {
-        if (m_system.fileExists(keptPath(skin)) && !otherRelease)
+        if (isKept(skin) && !otherRelease)
             continue;
         const Text own = recovered(skin);
         if (!own.text) {
@@ -247,15 +246,13 @@ void InstalledSkins::keepOriginals() const {
         m_system.writeFile(keptPath(skin), bytes(*own.text));
         changed = true;
     }
-    const bool anyKeptNow = std::any_of(std::begin(kSkins), std::end(kSkins),
-                                        [this](Skin skin) { return m_system.fileExists(keptPath(skin)); });
-    if (!anyKeptNow || (!changed && m_system.fileExists(releasePath())))
+    if (!anyKept() || (!changed && m_system.fileExists(releasePath())))
         return;
     SkinRelease release{0, {}, registeredVersion(m_system)};
     try {
         const auto executable = m_system.readFile(MessengerExecutable(m_folder));
         release.size = executable.size();
-        release.sha256 = lowerHex(BytesDigest(executable, DigestAlgorithm::SHA256));
+        release.sha256 = DigestHex(BytesDigest(executable, DigestAlgorithm::SHA256), false);
     } catch (const platform::FileError&) {
         // no executable: the version alone tells the release
     }

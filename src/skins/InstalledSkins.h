@@ -69,6 +69,9 @@ private:
     Text recovered(Skin skin) const;
     // The installed file unchanged by this program and differing from the kept one.
     bool installedDiffersFromKept(Skin skin) const;
+    // The original, with whether the kept ones are of this release already known.
+    Text original(Skin skin, bool keptHere) const;
+    bool anyKept() const;
     Text derived(Skin skin, std::optional<std::string> (*derive)(std::string_view)) const;
 
     platform::Platform& m_system;

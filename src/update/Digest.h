@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 enum class DigestAlgorithm { MD5, SHA1, SHA256 };
@@ -20,3 +21,6 @@ std::vector<unsigned char> Digest(DigestAlgorithm algorithm, const DigestFeed& f
 // The file's digest. FileError when it cannot be read.
 std::vector<unsigned char> FileDigest(const std::filesystem::path& file, DigestAlgorithm algorithm);
 std::vector<unsigned char> BytesDigest(std::span<const std::uint8_t> bytes, DigestAlgorithm algorithm);
+
+// A digest as hexadecimal text, two digits a byte.
+std::string DigestHex(const std::vector<unsigned char>& digest, bool upperCase);

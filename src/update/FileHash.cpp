@@ -9,16 +9,6 @@
 
 namespace {
 
-std::string hex(const std::vector<unsigned char>& bytes) {
-    std::string text;
-    char digits[3];
-    for (const unsigned char byte : bytes) {
-        std::snprintf(digits, sizeof digits, "%02X", byte);
-        text += digits;
-    }
-    return text;
-}
-
 DigestFeed fileFeed(const std::filesystem::path& file) {
     return [&file](const DigestConsumer& consume) { ReadFileBlocks(file, consume); };
 }
@@ -37,9 +27,9 @@ std::string FileHash(const DigestFeed& feed, THashType type) {
         return text;
     }
     case THashType::MD5:
-        return hex(Digest(DigestAlgorithm::MD5, feed));
+        return DigestHex(Digest(DigestAlgorithm::MD5, feed), true);
     case THashType::SHA1:
-        return hex(Digest(DigestAlgorithm::SHA1, feed));
+        return DigestHex(Digest(DigestAlgorithm::SHA1, feed), true);
     }
     return {};
 }
