@@ -11,9 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -30,8 +32,9 @@ standin::Installation& demo() {
     return messenger;
 }
 
-// Runs a program to its end with the given environment added.
-void runToEnd(const char* program, const std::vector<std::string>& extra) {
+// Runs a program with the given environment added, to its end; returns the seconds from its start to
+// its line on standard error that the main window is shown (both programs write one).
+double secondsToShown(const char* program, const std::vector<std::string>& extra) {
     std::vector<std::string> entries = extra;
     for (char** entry = environ; *entry; ++entry)
         entries.emplace_back(*entry);
@@ -39,18 +42,36 @@ void runToEnd(const char* program, const std::vector<std::string>& extra) {
     for (auto& entry : entries)
         env.push_back(entry.data());
     env.push_back(nullptr);
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        std::abort();
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    ::posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     char* argv[] = {const_cast<char*>(program), nullptr};
     pid_t pid = 0;
-    if (::posix_spawn(&pid, program, nullptr, nullptr, argv, env.data()) != 0)
+    const auto start = std::chrono::steady_clock::now();
+    if (::posix_spawn(&pid, program, &actions, nullptr, argv, env.data()) != 0)
         std::abort();
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    std::optional<std::chrono::steady_clock::time_point> shown;
+    std::string said;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0;) {
+        said.append(chunk, static_cast<std::size_t>(got));
+        if (!shown && said.find("shown") != std::string::npos)
+            shown = std::chrono::steady_clock::now();
+    }
+    ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-}
-
-double secondsToEnd(const char* program, const std::vector<std::string>& extra) {
-    const auto start = std::chrono::steady_clock::now();
-    runToEnd(program, extra);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!shown) {
+        std::fprintf(stderr, "%s never said its window was shown:\n%s", program, said.c_str());
+        std::abort();
+    }
+    return std::chrono::duration<double>(*shown - start).count();
 }
 
 double median(std::vector<double> values) {
@@ -66,12 +87,12 @@ double startupRatio(const char* name, const std::string& updateFileUrl) {
         "QT_QPA_PLATFORM=offscreen", "QUELLIX_EXIT_AFTER_SHOW=", "QUELLIX_UPDATE_FILE_URL=" + updateFileUrl,
         "WINEPREFIX=" + (demo().root() / "prefix").string(), "TMPDIR=" + demo().root().string()};
     const std::vector<std::string> bareEnv = {"QT_QPA_PLATFORM=offscreen"};
-    secondsToEnd(QUELLIX_BINARY, env); // warm the caches for both
-    secondsToEnd(BARE_QT_BINARY, bareEnv);
+    secondsToShown(QUELLIX_BINARY, env); // warm the caches for both
+    secondsToShown(BARE_QT_BINARY, bareEnv);
     std::vector<double> quellix, bare, ratios;
     for (int pair = 0; pair < 30; ++pair) {
-        quellix.push_back(secondsToEnd(QUELLIX_BINARY, env));
-        bare.push_back(secondsToEnd(BARE_QT_BINARY, bareEnv));
+        quellix.push_back(secondsToShown(QUELLIX_BINARY, env));
+        bare.push_back(secondsToShown(BARE_QT_BINARY, bareEnv));
         ratios.push_back(quellix.back() / bare.back());
     }
     std::fprintf(stderr, "%s: median %.1f ms, bare Qt window %.1f ms, 30 pairs\n", name,
