@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 
 namespace {
 
@@ -35,6 +36,8 @@ TEST(HttpsSchannelTest, OnlyAServerWindowsTrustsIsTalkedTo) {
         std::string body;
         const HttpResponse response =
             client.get(c.url, [&](const char* data, std::size_t size) { body.append(data, size); });
+        // Each case's outcome in the log, so a run shows what Schannel was asked and what it did.
+        std::cout << "  " << c.name << ": " << (response.failed() ? "refused" : "answered") << std::endl;
         if (c.body) {
             EXPECT_FALSE(response.failed()) << c.name << ": " << response.status << " " << response.reason;
             EXPECT_EQ(body, c.body) << c.name;
