@@ -53,6 +53,14 @@ foreach(name ${QUELLIX_PORTABLE_GUI_SUITES})
 endforeach()
 # The picture of the main window at 150 % for the read-me, as Windows draws it.
 set_property(TEST windows_HighDpiTest APPEND PROPERTY ENVIRONMENT "QUELLIX_PICTURE_FOLDER=Z:${CMAKE_BINARY_DIR}")
+# The ends of the range laptops run at: 125 % (120 DPI) and 200 % (192 DPI).
+foreach(percent 125 200)
+  math(EXPR dpi "96 * ${percent} / 100")
+  add_test(NAME windows_HighDpiTest_${percent}
+    COMMAND ${under_wine} --dpi ${dpi} --qt-test ${cross_directory}/tests/HighDpiTest.exe)
+  set_tests_properties(windows_HighDpiTest_${percent} PROPERTIES TIMEOUT 600 LABELS "wine;gui"
+    ENVIRONMENT "QUELLIX_TEST_SCALE_PERCENT=${percent}")
+endforeach()
 add_test(NAME windows_program_under_wine
   COMMAND ${PROJECT_SOURCE_DIR}/tests/support/start-under-wine ${cross_directory}/src/gui/Quellix.exe
           $<TARGET_FILE:quellix-standin> ${CMAKE_BINARY_DIR}/main-window-windows.png)

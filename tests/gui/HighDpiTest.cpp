@@ -1,5 +1,6 @@
-// The windows at 150 % (144 DPI, as most Windows laptops run): scaled whole, every caption within its
-// control. Under Wine the prefix is set to 144 DPI; elsewhere Qt is told the same scale.
+// The windows at 150 % (144 DPI, as most Windows laptops run), or at the percentage
+// QUELLIX_TEST_SCALE_PERCENT names: scaled whole, every caption within its control. Under Wine the
+// prefix is set to the matching DPI; elsewhere Qt is told the same scale.
 #include "adverts/uEdit.h"
 #include "adverts/uStatus.h"
 #include "help/uHelp.h"
@@ -57,12 +58,14 @@ private slots:
         TNuxAppUpdateDownloadBox download;
         download.format = [](std::int64_t size) { return QString::number(size) + " KB"; };
         const QList<QWidget*> windows = {&window, &status, &editor, &help, &report, &offer, &download};
+        const int percent = qEnvironmentVariableIntValue("QUELLIX_TEST_SCALE_PERCENT");
+        const qreal scale = (percent ? percent : 150) / 100.0;
         for (QWidget* shown : windows) {
             shown->show();
             QVERIFY(QTest::qWaitForWindowExposed(shown));
-            QCOMPARE(shown->devicePixelRatio(), 1.5);
-            // Drawn at one and a half times its size, nothing cut off at its edges.
-            QCOMPARE(shown->grab().size(), shown->size() * 1.5);
+            QCOMPARE(shown->devicePixelRatio(), scale);
+            // Drawn that many times its size, nothing cut off at its edges.
+            QCOMPARE(shown->grab().size(), shown->size() * scale);
             const QStringList clipped = clippedCaptions(shown);
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
         }
@@ -71,7 +74,7 @@ private slots:
             const QStringList clipped = clippedCaptions(&window);
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
         }
-        if (const char* folder = std::getenv("QUELLIX_PICTURE_FOLDER")) {
+        if (const char* folder = std::getenv("QUELLIX_PICTURE_FOLDER"); folder && scale == 1.5) {
             window.form()->pcMain->setCurrentWidget(window.form()->tbAdverts);
             QVERIFY(window.grab().save(QDir(folder).filePath("main-window-150.png")));
         }
