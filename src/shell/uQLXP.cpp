@@ -347,7 +347,7 @@ void TfrmQLXP::tellWhetherUpdatedSinceApply() {
     // After the window has shown, so the start never waits on reading two executables.
     QTimer::singleShot(300, this, [this] {
         runHandler(this, [this] {
-            if (ReadInstallationStatus(m_system, advertFolder().toStdString()).updatedSinceApply()) {
+            if (MessengerUpdatedSinceApply(m_system, advertFolder().toStdString())) {
                 ui->lbUpdated->setText(
                     QString::fromUtf8(UpdatedSinceApplyLine.data(), qsizetype(UpdatedSinceApplyLine.size())));
                 ui->lbUpdated->show();

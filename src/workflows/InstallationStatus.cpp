@@ -171,9 +171,10 @@ bool InstallationStatus::updatedSinceApply() const {
                         [](AdvertState state) { return state == AdvertState::Removed; });
 }
 
-InstallationStatus ReadInstallationStatus(platform::Platform& system, const std::string& folder) {
-    InstallationStatus status;
-    status.program = std::string(ProgramVersion());
+namespace {
+
+// The registered version, the executable's adverts and the backup.
+void readExecutable(InstallationStatus& status, platform::Platform& system, const std::string& folder) {
     status.folder = folder;
     try {
         status.version = ReadMessengerVersion(system);
@@ -187,8 +188,6 @@ InstallationStatus ReadInstallationStatus(platform::Platform& system, const std:
         major = MajorVersion(status.version);
     } catch (const ConversionError&) {
     }
-    status.running = IsMessengerRunning(system);
-
     const auto image = readIfThere(system, MessengerExecutable(folder));
     status.executable = image.has_value();
     status.adverts.fill(AdvertState::NotFound);
@@ -199,6 +198,15 @@ InstallationStatus ReadInstallationStatus(platform::Platform& system, const std:
     } else {
         status.backup = system.fileExists(BackupFileName) ? BackupState::OtherRelease : BackupState::Absent;
     }
+}
+
+} // namespace
+
+InstallationStatus ReadInstallationStatus(platform::Platform& system, const std::string& folder) {
+    InstallationStatus status;
+    status.program = std::string(ProgramVersion());
+    readExecutable(status, system, folder);
+    status.running = IsMessengerRunning(system);
     status.htmlColor = htmlColor(system);
     readSkins(status, system, folder);
 
@@ -207,4 +215,10 @@ InstallationStatus ReadInstallationStatus(platform::Platform& system, const std:
     status.autoStart = settingOn(&TPellum::CheckAuto, engine);
     status.smileySearch = settingOn(&TPellum::CheckSmiley, engine);
     return status;
+}
+
+bool MessengerUpdatedSinceApply(platform::Platform& system, const std::string& folder) {
+    InstallationStatus status;
+    readExecutable(status, system, folder);
+    return status.updatedSinceApply();
 }

@@ -80,3 +80,6 @@ struct InstallationStatus {
 std::string_view ProgramVersion();
 
 InstallationStatus ReadInstallationStatus(platform::Platform& system, const std::string& folder);
+
+// InstallationStatus::updatedSinceApply, reading only the version, the executable and the backup.
+bool MessengerUpdatedSinceApply(platform::Platform& system, const std::string& folder);
