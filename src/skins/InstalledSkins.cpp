@@ -54,6 +54,10 @@ std::string unrecognised(const std::string& path) {
     return "The skin file \"" + path + "\" is not one this program recognises, so nothing was changed.";
 }
 
+std::string emptyContactCard(platform::Platform& system) {
+    return text(TmxStorage(system).content(TmxStorage::Contact));
+}
+
 std::string registeredVersion(platform::Platform& system) {
     try {
         return ReadMessengerVersion(system);
@@ -151,8 +155,7 @@ InstalledSkins::Text InstalledSkins::recovered(Skin skin) const {
     } catch (const std::exception&) {
         return {std::nullopt, "The skin file \"" + path + "\" could not be read, so nothing was changed."};
     }
-    std::optional<std::string> original =
-        RecoverSkin(skin, installed, text(TmxStorage(m_system).content(TmxStorage::Contact)));
+    std::optional<std::string> original = RecoverSkin(skin, installed, emptyContactCard(m_system));
     if (!original)
         return {std::nullopt, unrecognised(path)};
     return {std::move(original), {}};
@@ -163,8 +166,7 @@ bool InstalledSkins::installedDiffersFromKept(Skin skin) const {
     if (!keptText || !m_system.fileExists(installedPath(skin)))
         return false;
     const std::string installed = text(m_system.readFile(installedPath(skin)));
-    const std::optional<std::string> original =
-        RecoverSkin(skin, installed, text(TmxStorage(m_system).content(TmxStorage::Contact)));
+    const std::optional<std::string> original = RecoverSkin(skin, installed, emptyContactCard(m_system));
     return original && *original == installed && installed != *keptText;
 }
 
@@ -222,7 +224,11 @@ std::string InstalledSkins::writeRefusal(std::initializer_list<Skin> skins) cons
 }
 
 void InstalledSkins::write(Skin skin, std::string_view text) const {
-    keepOriginals();
+    // Once per run: what a run writes later does not change which originals there are to keep.
+    if (!m_originalsKept) {
+        keepOriginals();
+        m_originalsKept = true;
+    }
     m_system.writeFile(installedPath(skin), bytes(text));
 }
 

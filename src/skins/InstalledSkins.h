@@ -76,6 +76,7 @@ private:
 
     platform::Platform& m_system;
     std::string m_folder;
+    mutable bool m_originalsKept = false; // by this object's first write
 };
 
 // An installed skin's original: the text itself, or the text with this program's edits undone; nothing
