@@ -55,9 +55,8 @@ std::string backupRefusal(platform::Platform& system, const std::string& folder,
         plan.declined = !confirm(
             "The backup \"" + std::string(BackupFileName) +
             "\" is of the installed release of Yahoo Messenger, but the installed YahooMessenger.exe also "
-            "differs "
-            "from it in places this program never changes: another program changed it, or it is damaged. "
-            "Restore the backup over it anyway?");
+            "differs from it in places this program never changes: another program changed it, or it is "
+            "damaged. Restore the backup over it anyway?");
         return {};
     }
     return {};
@@ -73,14 +72,10 @@ std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan
     // A friend list or contact card whose original is unknown stops the run before anything changes;
     // an IM window without one was never written by this program and is left as it is.
     if (run.ticked[CleanOption::UiChanges]) {
-        for (Skin skin : {Skin::FriendList, Skin::ContactCard}) {
-            InstalledSkins::Text original = skins.original(skin);
-            if (!original.text)
-                return original.refusal;
-            (skin == Skin::FriendList ? plan.friendList : plan.contactCard) = std::move(original.text);
-        }
         if (std::string refusal = skins.writeRefusal({Skin::FriendList, Skin::ContactCard}); !refusal.empty())
             return refusal;
+        plan.friendList = skins.original(Skin::FriendList).text;
+        plan.contactCard = skins.original(Skin::ContactCard).text;
     }
     if (run.ticked[CleanOption::MessengerBackup]) {
         plan.imWindow = skins.original(Skin::IMWindow).text;
