@@ -215,10 +215,7 @@ private:
     }
 
     // The window's rules decide which ticks a run may make; an item it would refuse is named.
-    void refuseUnavailable(const AdvertTicks& ticked) {
-        TPellum engine(m_system);
-        RuleInputs inputs(engine, m_system);
-        engine.YahooMajor = inputs.M().value_or(0);
+    void refuseUnavailable(const AdvertTicks& ticked, RuleInputs& inputs) {
         static constexpr std::string_view kSettingKeys[] = {"multiple-instances", "auto-start",
                                                             "smiley-search"};
         for (int option = 0; option < AdvertOption::Count; ++option) {
@@ -240,8 +237,10 @@ private:
                 advert.ticked.set(item);
         if (const auto text = parsed.value("--color"))
             advert.color = color(*text);
-        // The settings are said as they should be: one already so is left alone, and the run says so.
         TPellum engine(m_system);
+        RuleInputs inputs(engine, m_system);
+        engine.YahooMajor = inputs.M().value_or(0);
+        // The settings are said as they should be: one already so is left alone, and the run says so.
         std::vector<std::string> alreadyLines;
         const auto setting = [&](const char* option, int item, bool (TPellum::*check)(), const char* feature,
                                  bool onAllowed) {
@@ -278,13 +277,11 @@ private:
         std::optional<std::string> imWindow;
         std::string friendList;
         if (advert.ticked.any()) {
-            refuseUnavailable(advert.ticked); // the window refuses such a tick at once
+            refuseUnavailable(advert.ticked, inputs); // the window refuses such a tick at once
             if (std::string refusal = AdvertRunRefusal(m_system, advert, imWindow); !refusal.empty())
                 throw Refusal(refusal);
         }
         if (ui) {
-            TPellum rules(m_system);
-            RuleInputs inputs(rules, m_system);
             if (!MajorWithin(inputs, 10, 11))
                 throw Refusal("The UI options need Yahoo Messenger 10 or 11. Nothing was changed.");
             if (std::string refusal = UiRunRefusal(m_system, *ui, friendList); !refusal.empty())
@@ -293,7 +290,6 @@ private:
 
         const AddLine addLine = [this](std::string_view text) { line(text); };
         if (advert.ticked.any()) {
-            engine.YahooMajor = RuleInputs(engine, m_system).M().value_or(0);
             ApplyAdverts(
                 engine, m_system, advert, imWindow, [] {}, addLine);
             engine.Clear();
