@@ -92,6 +92,9 @@ public:
     // Why registry writes would be refused now, as a sentence for the user; empty when they would not
     // be. Only a Wine prefix has such a state: while a wineserver runs for it, it owns the registry.
     virtual std::string registryWriteRefusal() = 0;
+    // Why nothing of the messenger can be seen here at all, as a sentence for the user; empty when it
+    // can. Only a Wine prefix can be missing: then no folder of it may be made, not even for the log.
+    virtual std::string missingSystemRefusal() { return {}; }
     // Whether this program may change the messenger's folder and settings as it stands: on Windows, it
     // runs with administrator rights.
     virtual bool hasAdministratorRights() = 0;

@@ -76,6 +76,16 @@ std::string WinePlatform::registryWriteRefusal() {
     return wineServerRunning(folder) ? wineServerRunningMessage(folder) : std::string();
 }
 
+std::string WinePlatform::missingSystemRefusal() {
+    const fs::path folder = prefix();
+    std::error_code error;
+    if (fs::is_directory(folder, error) &&
+        (fs::exists(folder / "system.reg", error) || fs::is_directory(folder / "dosdevices", error)))
+        return {};
+    return "No Wine prefix at " + folder.string() +
+           ": install Yahoo Messenger with Wine there, or set WINEPREFIX to the prefix it is installed in.";
+}
+
 bool WinePlatform::hasAdministratorRights() {
     return true; // a prefix is its user's own
 }

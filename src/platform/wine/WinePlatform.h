@@ -25,6 +25,7 @@ public:
     bool deleteFile(std::string_view path) override;
     bool isMessengerRunning() override;
     std::string registryWriteRefusal() override;
+    std::string missingSystemRefusal() override;
     bool hasAdministratorRights() override;
     std::string systemDescription() override;
     std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) override;
