@@ -1,6 +1,9 @@
 #include "engine/BackupRelation.h"
 
+#include "engine/MessengerLocator.h"
 #include "engine/PatchTable.h"
+#include "engine/Vantrel.h"
+#include "engine/VersionResource.h"
 
 #include <algorithm>
 #include <cstring>
@@ -70,4 +73,68 @@ BackupRelation RelationToBackup(std::span<const std::uint8_t> image, std::span<c
         }
     }
     return differs ? BackupRelation::Derived : BackupRelation::Equal;
+}
+
+namespace {
+
+// Whether a backup of another size holds our patches: at its own release's main-advert byte, when its
+// version resource names a release we know, and in the address windows in any case.
+bool otherReleaseCarriesPatches(std::span<const std::uint8_t> backup, const Pump& pump) {
+    std::int32_t offset = -1;
+    std::uint8_t major = 0;
+    if (const auto version = FileVersionOf(backup)) {
+        try {
+            major = MajorVersion(*version);
+            if (const std::int32_t known = MainAdvertOffset(*version); known != 0)
+                offset = known;
+        } catch (const ConversionError&) {
+        }
+    }
+    return CarriesPatches(backup, offset, major, pump);
+}
+
+} // namespace
+
+BackupState JudgeBackup(const std::optional<std::vector<std::uint8_t>>& image,
+                        const std::optional<std::vector<std::uint8_t>>& backup, std::int32_t mainAdvertOffset,
+                        std::uint8_t major, const Pump& pump) {
+    if (!backup)
+        return BackupState::Absent;
+    if (!image)
+        return BackupState::ExecutableMissing;
+    if (image->size() != backup->size())
+        return otherReleaseCarriesPatches(*backup, pump) ? BackupState::CarriesPatches
+                                                          : BackupState::OtherRelease;
+    if (CarriesPatches(*backup, mainAdvertOffset > 0 ? mainAdvertOffset : -1, major, pump))
+        return BackupState::CarriesPatches;
+    switch (RelationToBackup(*image, *backup, mainAdvertOffset, pump)) {
+    case BackupRelation::Equal:
+    case BackupRelation::Derived:
+        return BackupState::Original;
+    case BackupRelation::ChangedElsewhere:
+        return BackupState::ChangedElsewhere;
+    case BackupRelation::OtherRelease:
+        break;
+    }
+    return BackupState::OtherRelease;
+}
+
+std::vector<std::uint8_t> PatchedEverywhere(std::span<const std::uint8_t> image, std::int32_t mainAdvertOffset,
+                                            std::uint8_t major) {
+    std::vector<std::uint8_t> patched(image.begin(), image.end());
+    if (mainAdvertOffset > 0 && std::size_t(mainAdvertOffset) < patched.size()) {
+        const auto [stock, switched] = MainAdvertBytes(major);
+        if (patched[std::size_t(mainAdvertOffset)] == stock)
+            patched[std::size_t(mainAdvertOffset)] = switched;
+    }
+    for (const Patch& patch : Patches()) {
+        for (std::size_t from = 0; from < patched.size();) {
+            const auto hit = FindFirst(std::span(patched).subspan(from), patch.pattern, {});
+            if (!hit)
+                break;
+            std::copy(patch.replacement.begin(), patch.replacement.end(), patched.begin() + long(from + *hit));
+            from += *hit + patch.replacement.size();
+        }
+    }
+    return patched;
 }

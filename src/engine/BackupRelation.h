@@ -3,7 +3,9 @@
 #include "engine/ByteSearch.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 // How the installed executable stands to a backup, decided by content alone.
 enum class BackupRelation {
@@ -23,3 +25,25 @@ BackupRelation RelationToBackup(std::span<const std::uint8_t> image, std::span<c
 inline bool ComesFromBackup(BackupRelation relation) {
     return relation == BackupRelation::Equal || relation == BackupRelation::Derived;
 }
+
+// Where the backup stands, one verdict for the status, "Apply Options" and the restore alike.
+enum class BackupState {
+    Absent,
+    Original,          // the installed executable is the backup, or the backup with our patches
+    OtherRelease,      // another size: the messenger was reinstalled or updated since
+    ChangedElsewhere,  // of this release, but the executable also differs where we never write
+    CarriesPatches,    // the backup itself holds our patches: it is no original
+    ExecutableMissing, // there is a backup but no executable to judge it against
+};
+
+// `image` is the installed executable and `backup` the backup (nothing when either is absent);
+// `mainAdvertOffset` and `major` are the installed release's. A backup of another size is looked at
+// for patches at its own release's main-advert byte, when its version resource names a known release.
+BackupState JudgeBackup(const std::optional<std::vector<std::uint8_t>>& image,
+                        const std::optional<std::vector<std::uint8_t>>& backup, std::int32_t mainAdvertOffset,
+                        std::uint8_t major, const Pump& pump = {});
+
+// The image with every patch of ours applied at every place it could be: the same for a release's
+// original and for any image our runs made from it, so a digest of it names the release.
+std::vector<std::uint8_t> PatchedEverywhere(std::span<const std::uint8_t> image, std::int32_t mainAdvertOffset,
+                                            std::uint8_t major);

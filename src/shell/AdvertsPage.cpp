@@ -41,8 +41,8 @@ void TfrmQLXP::btnApplyClick() {
     const AdvertRun run{ui->dePath->text().toStdString(), TicksOf<AdvertTicks>(ui->lvOptions),
                         toColorRef(ui->shColor->brushColor())};
     RunLog log(m_system, "Advert Options", ui->lvOptions);
-    std::optional<std::string> imWindow;
-    if (const std::string refusal = AdvertRunRefusal(m_system, run, imWindow); !refusal.empty()) {
+    AdvertPlan plan;
+    if (const std::string refusal = AdvertRunRefusal(m_system, run, plan); !refusal.empty()) {
         log.refused(QString::fromStdString(refusal));
         MessageBox::plain(this, QString::fromStdString(refusal));
         return;
@@ -52,7 +52,7 @@ void TfrmQLXP::btnApplyClick() {
     status.setCloseEnabled(false);
     log.run([&] {
         ApplyAdverts(
-            *Engine, m_system, run, imWindow,
+            *Engine, m_system, run, plan,
             [&status] {
                 QCoreApplication::processEvents();
                 status.showStatus();

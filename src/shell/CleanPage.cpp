@@ -32,7 +32,7 @@ void TfrmQLXP::btnCleanClick() {
         log.refused(QString::fromStdString(refusal));
         MessageBox::plain(this, QString::fromStdString(refusal));
     } else if (plan.declined) {
-        log.refused(QStringLiteral("the restore of a backup that differs elsewhere too was declined"));
+        log.refused(QStringLiteral("the restore of a backup that is not the original was declined"));
     }
     if (!refusal.empty() || plan.declined) {
         status.closeWindow();

@@ -1,5 +1,6 @@
 #include "skins/InstalledSkins.h"
 
+#include "engine/BackupRelation.h"
 #include "engine/MessengerLocator.h"
 #include "engine/Vantrel.h"
 #include "skins/SkinDerivation.h"
@@ -66,6 +67,42 @@ std::string registeredVersion(platform::Platform& system) {
     }
 }
 
+// The digest of the installed executable with every patch applied everywhere, remembered while the file
+// is unchanged: several questions of one run ask for it, and hashing megabytes is not free.
+std::string releaseDigest(platform::Platform& system, const std::string& folder) {
+    struct Remembered {
+        std::filesystem::path file;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified;
+        std::string digest;
+    };
+    static Remembered remembered;
+    const std::filesystem::path file = system.nativePath(MessengerExecutable(folder));
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    const auto modified = std::filesystem::last_write_time(file, error);
+    if (!error && !remembered.digest.empty() && remembered.file == file && remembered.size == size &&
+        remembered.modified == modified)
+        return remembered.digest;
+    std::vector<std::uint8_t> image;
+    try {
+        image = system.readFile(MessengerExecutable(folder));
+    } catch (const platform::FileError&) {
+        return {};
+    }
+    const std::string version = registeredVersion(system);
+    std::uint8_t major = 0;
+    try {
+        major = MajorVersion(version);
+    } catch (const ConversionError&) {
+    }
+    const std::string digest = DigestHex(
+        BytesDigest(PatchedEverywhere(image, MainAdvertOffset(version), major), DigestAlgorithm::SHA256), false);
+    if (!error)
+        remembered = {file, size, modified, digest};
+    return digest;
+}
+
 } // namespace
 
 std::optional<std::string> RecoverSkin(Skin skin, std::string_view installed, std::string_view emptyCard) {
@@ -126,25 +163,25 @@ std::optional<SkinRelease> InstalledSkins::keptFrom() const {
             release.sha256 = value;
         else if (name == "version")
             release.version = value;
+        else if (name == "release-sha256")
+            release.releaseSha256 = value;
     }
     return release;
 }
 
 bool InstalledSkins::keptFromThisRelease() const {
     const std::optional<SkinRelease> release = keptFrom();
-    // Originals kept before releases were recorded are judged by their content alone.
-    if (release) {
-        std::error_code error;
-        const auto size =
-            std::filesystem::file_size(m_system.nativePath(MessengerExecutable(m_folder)), error);
-        if (release->version != registeredVersion(m_system) ||
-            (!error && release->size != 0 && size != release->size))
-            return false;
-    }
-    for (Skin skin : kSkins)
-        if (installedDiffersFromKept(skin))
-            return false;
-    return true;
+    if (!release)
+        return true; // kept before releases were recorded: each skin is judged by its content
+    if (release->version != registeredVersion(m_system))
+        return false;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(m_system.nativePath(MessengerExecutable(m_folder)), error);
+    if (error)
+        return true; // no executable to tell the release by: the version alone tells it
+    if (release->size != 0 && size != release->size)
+        return false;
+    return release->releaseSha256.empty() || release->releaseSha256 == releaseDigest(m_system, m_folder);
 }
 
 InstalledSkins::Text InstalledSkins::recovered(Skin skin) const {
@@ -176,10 +213,11 @@ InstalledSkins::Text InstalledSkins::original(Skin skin) const {
 
 InstalledSkins::Text InstalledSkins::original(Skin skin, bool keptHere) const {
     if (std::optional<std::string> keptText = kept(skin)) {
-        if (keptHere)
+        // An installed skin edited since it was kept is its own original now.
+        if (keptHere && !installedDiffersFromKept(skin))
             return {std::move(keptText), {}};
         Text own = recovered(skin);
-        if (!own.text) {
+        if (!own.text && !keptHere) {
             const std::optional<SkinRelease> release = keptFrom();
             own.refusal =
                 "The original of the skin file \"" + installedPath(skin) +
@@ -236,16 +274,25 @@ bool InstalledSkins::anyKept() const {
     return std::any_of(std::begin(kSkins), std::end(kSkins), [this](Skin skin) { return isKept(skin); });
 }
 
+void InstalledSkins::setAside(Skin skin, const std::optional<SkinRelease>& release) const {
+    const std::string folder = storeFolder() + "\\Release " +
+                               (release && !release->version.empty() ? release->version : "unrecorded");
+    std::filesystem::create_directories(m_system.nativePath(folder));
+    m_system.writeFile(folder + "\\" + std::string(fileName(skin)), bytes(*kept(skin)));
+    m_system.deleteFile(keptPath(skin));
+}
+
 void InstalledSkins::keepOriginals() const {
     const bool otherRelease = anyKept() && !keptFromThisRelease();
+    const std::optional<SkinRelease> keptRelease = otherRelease ? keptFrom() : std::nullopt;
     bool changed = otherRelease;
     for (Skin skin : kSkins) {
-        if (isKept(skin) && !otherRelease)
+        if (isKept(skin) && !otherRelease && !installedDiffersFromKept(skin))
             continue;
         const Text own = recovered(skin);
         if (!own.text) {
-            if (otherRelease)
-                m_system.deleteFile(keptPath(skin)); // another release's, never to be written here
+            if (otherRelease && isKept(skin))
+                setAside(skin, keptRelease); // never to be written here, and not to be lost either
             continue;
         }
         std::filesystem::create_directories(m_system.nativePath(storeFolder()));
@@ -254,15 +301,17 @@ void InstalledSkins::keepOriginals() const {
     }
     if (!anyKept() || (!changed && m_system.fileExists(releasePath())))
         return;
-    SkinRelease release{0, {}, registeredVersion(m_system)};
+    SkinRelease release{0, {}, registeredVersion(m_system), {}};
     try {
         const auto executable = m_system.readFile(MessengerExecutable(m_folder));
         release.size = executable.size();
         release.sha256 = DigestHex(BytesDigest(executable, DigestAlgorithm::SHA256), false);
+        release.releaseSha256 = releaseDigest(m_system, m_folder);
     } catch (const platform::FileError&) {
         // no executable: the version alone tells the release
     }
     const std::string record = "version=" + release.version + "\nsize=" + std::to_string(release.size) +
-                               "\nsha256=" + release.sha256 + "\n";
+                               "\nsha256=" + release.sha256 + "\nrelease-sha256=" + release.releaseSha256 +
+                               "\n";
     m_system.writeFile(releasePath(), bytes(record));
 }

@@ -11,11 +11,13 @@
 enum class Skin { IMWindow, FriendList, ContactCard };
 
 // Which release of the messenger kept skin originals belong to: its executable's size and SHA-256
-// (lower-case hexadecimal) and the version it had registered, at the time they were kept.
+// (lower-case hexadecimal) and the version it had registered, at the time they were kept, and the
+// SHA-256 of that executable with every patch of ours applied everywhere, which our runs do not change.
 struct SkinRelease {
     std::uint64_t size = 0;
     std::string sha256;
     std::string version;
+    std::string releaseSha256; // empty in records kept before it was recorded
 };
 
 // The messenger's own skins of one installation (its folder as the path box gives it). Before this
@@ -46,8 +48,10 @@ public:
     std::string writeRefusal(std::initializer_list<Skin> skins) const;
 
     // Keeps each original not kept yet that can be recovered, with the release it is kept from. Kept
-    // originals of another release are replaced by the installation's own, or dropped where those
-    // cannot be recovered; otherwise a kept one is never replaced.
+    // originals of another release are replaced by the installation's own, or set aside in a folder
+    // named for their release where those cannot be recovered; an installed skin this program never
+    // changed that differs from its kept original (edited since) becomes the kept one. Otherwise a kept
+    // one is never replaced, and none is ever deleted.
     void keepOriginals() const;
     // Writes a skin into the installation, once its originals are kept. FileCreateError as writeFile.
     void write(Skin skin, std::string_view text) const;
@@ -58,7 +62,8 @@ public:
     // The release the kept originals come from; nothing when none is recorded.
     std::optional<SkinRelease> keptFrom() const;
     bool isKept(Skin skin) const { return m_system.fileExists(keptPath(skin)); }
-    // Whether a kept original may be written into the installation as it is now.
+    // Whether the kept originals were kept from the release installed now, by their record (size, version
+    // and the release's digest); originals kept before releases were recorded count as this release's.
     bool keptFromThisRelease() const;
 
 private:
@@ -69,6 +74,8 @@ private:
     Text recovered(Skin skin) const;
     // The installed file unchanged by this program and differing from the kept one.
     bool installedDiffersFromKept(Skin skin) const;
+    // Moves another release's kept original that cannot be recovered out of the way, never deleting it.
+    void setAside(Skin skin, const std::optional<SkinRelease>& release) const;
     // The original, with whether the kept ones are of this release already known.
     Text original(Skin skin, bool keptHere) const;
     bool anyKept() const;

@@ -23,18 +23,22 @@ constexpr AddressPatch kAddressPatches[] = {
     {AdvertOption::VideoCallAdvert, &TPellum::VidAd, "Video Call Advert"},
 };
 
-// Whether the backup already holds the original of the image just loaded: the image is the backup, or
-// the backup with our patches. Any other image, even one carrying patches, is a new original.
-bool backupKeepsOriginal(platform::Platform& system, const TPellum& engine, std::int32_t mainAdvertOffset) {
-    if (!system.fileExists(BackupFileName))
-        return false;
-    std::vector<std::uint8_t> backup;
-    try {
-        backup = system.readFile(BackupFileName);
-    } catch (const platform::FileError&) {
-        return false; // writing it anew reports what is wrong with it
-    }
-    return ComesFromBackup(RelationToBackup(engine.ExeImage(), backup, mainAdvertOffset));
+// The backup keeps the messenger's original: an image that carries our patches never becomes one, and
+// between images that carry none the content decides.
+void planBackup(const InstalledBackup& installed, AdvertPlan& plan) {
+    const bool imagePatched =
+        installed.state != BackupState::Original && installed.executable &&
+        CarriesPatches(*installed.executable, installed.mainAdvertOffset > 0 ? installed.mainAdvertOffset : -1,
+                       installed.major);
+    if (installed.state == BackupState::Original ||
+        (imagePatched && installed.state == BackupState::ChangedElsewhere))
+        plan.backupLine = "Yahoo Messenger Backup: Original Backup Kept";
+    else if (imagePatched && installed.state == BackupState::Absent)
+        plan.backupLine = "Yahoo Messenger Backup: Not Created, Yahoo Messenger Already Carries Patches";
+    else if (imagePatched)
+        plan.backupLine = "Yahoo Messenger Backup: Not Replaced, Yahoo Messenger Already Carries Patches";
+    else
+        plan.writeBackup = true;
 }
 
 std::string line(const char* feature, bool success, const char* otherwise = "Not Found or Already Patched") {
@@ -43,8 +47,7 @@ std::string line(const char* feature, bool success, const char* otherwise = "Not
 
 } // namespace
 
-std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run,
-                             std::optional<std::string>& imWindow) {
+std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, AdvertPlan& plan) {
     if (std::string refusal = ChangeRefusal(system, run.folder, run.ticked.any(), SettingTicked(run.ticked));
         !refusal.empty())
         return refusal;
@@ -56,14 +59,29 @@ std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run,
             return skin.refusal;
         if (std::string refusal = skins.writeRefusal({Skin::IMWindow}); !refusal.empty())
             return refusal;
-        imWindow = std::move(skin.text);
+        plan.imWindow = std::move(skin.text);
+    }
+    // Every other file the run writes, before the first is written.
+    try {
+        if (AnyAdvertTicked(run.ticked)) {
+            const InstalledBackup installed = ReadInstalledBackup(system, run.folder);
+            if (!installed.executable)
+                return {}; // the run's load says it cannot be read, before anything changes
+            system.checkWritable(MessengerExecutable(run.folder));
+            planBackup(installed, plan);
+            if (plan.writeBackup)
+                system.checkWritable(BackupFileName);
+        }
+        if (ReplacementTicked(run.ticked) && !system.fileExists(HtmlReplacementPath))
+            system.checkWritable(HtmlReplacementPath);
+    } catch (const platform::FileCreateError& error) {
+        return NothingChanged(error.what());
     }
     return {};
 }
 
-void ApplyAdverts(TPellum& engine, platform::Platform& system, const AdvertRun& run,
-                  const std::optional<std::string>& imWindow, const std::function<void()>& loaded,
-                  const AddLine& addLine) {
+void ApplyAdverts(TPellum& engine, platform::Platform& system, const AdvertRun& run, const AdvertPlan& plan,
+                  const std::function<void()>& loaded, const AddLine& addLine) {
     const AdvertTicks& ticked = run.ticked;
     engine.YahooMessengerPath = run.folder;
     engine.LoadYahooMessenger();
@@ -72,8 +90,8 @@ void ApplyAdverts(TPellum& engine, platform::Platform& system, const AdvertRun& 
     const bool executablePatched = AnyAdvertTicked(ticked);
     const std::int32_t mainAdvertOffset = MainAdvertOffset(ReadMessengerVersion(system));
     if (executablePatched) {
-        if (backupKeepsOriginal(system, engine, mainAdvertOffset))
-            addLine("Yahoo Messenger Backup: Original Backup Kept");
+        if (!plan.writeBackup)
+            addLine(plan.backupLine);
         else
             addLine(engine.CreateBackup(BackupFileName) ? "Yahoo Messenger Backup: Successfully Created"
                                                         : "Yahoo Messenger Backup: Unable to Create Backup");
@@ -90,8 +108,8 @@ void ApplyAdverts(TPellum& engine, platform::Platform& system, const AdvertRun& 
         if (ticked[step.option])
             addLine(line(step.feature, count((engine.*step.patch)())));
 
-    if (imWindow) {
-        InstalledSkins(system, run.folder).write(Skin::IMWindow, *imWindow);
+    if (plan.imWindow) {
+        InstalledSkins(system, run.folder).write(Skin::IMWindow, *plan.imWindow);
         addLine("IM Statusbar Advert: Successfully Removed");
     }
     if (executablePatched)

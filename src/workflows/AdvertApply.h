@@ -16,13 +16,18 @@ struct AdvertRun {
     TColor color = 0xFFFFFF; // the background of a newly written HTML replacement file
 };
 
-// Why the run may not start, as the sentence to show; empty when it may. Nothing is changed either way.
-// `imWindow` receives the IM window to write when "Remove IM Statusbar Advert" is ticked.
-std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run,
-                             std::optional<std::string>& imWindow);
+// What a run will write besides the executable, decided before anything changes.
+struct AdvertPlan {
+    std::optional<std::string> imWindow; // when "Remove IM Statusbar Advert" is ticked
+    bool writeBackup = false;
+    std::string backupLine; // the backup's status line when it is not written
+};
+
+// Why the run may not start, as the sentence to show; empty when it may, with `plan` filled. Every file
+// the run will write is found writable here. Nothing is changed either way.
+std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, AdvertPlan& plan);
 
 // Loads the executable, calls `loaded`, then backs up, patches, writes the files that go with the
 // patches, saves, switches the settings, and reports each outcome. An error ends the run where it stands.
-void ApplyAdverts(TPellum& engine, platform::Platform& system, const AdvertRun& run,
-                  const std::optional<std::string>& imWindow, const std::function<void()>& loaded,
-                  const AddLine& addLine);
+void ApplyAdverts(TPellum& engine, platform::Platform& system, const AdvertRun& run, const AdvertPlan& plan,
+                  const std::function<void()>& loaded, const AddLine& addLine);

@@ -34,32 +34,31 @@ std::string describe(const std::vector<std::uint8_t>& image) {
 // Whether the backup may go over the installed executable: the refusal to show, or empty.
 std::string backupRefusal(platform::Platform& system, const std::string& folder, CleanPlan& plan,
                           const Confirm& confirm) {
-    std::vector<std::uint8_t> installed, backup;
-    try {
-        installed = system.readFile(MessengerExecutable(folder));
-        backup = system.readFile(BackupFileName);
-    } catch (const platform::FileError&) {
+    const InstalledBackup installed = ReadInstalledBackup(system, folder);
+    if (!installed.executable || !installed.backup)
         return {}; // the restore itself reports that it cannot be done
-    }
-    switch (RelationToBackup(installed, backup, MainAdvertOffset(ReadMessengerVersion(system)))) {
-    case BackupRelation::Equal:
-    case BackupRelation::Derived:
-        return {};
-    case BackupRelation::OtherRelease:
-        return "The backup \"" + std::string(BackupFileName) +
-               "\" belongs to another release of Yahoo Messenger (" + describe(backup) +
-               ") than the one installed (" + describe(installed) +
+    const std::string backupName = "The backup \"" + std::string(BackupFileName) + "\"";
+    if (installed.executable->size() != installed.backup->size())
+        return backupName + " belongs to another release of Yahoo Messenger (" + describe(*installed.backup) +
+               ") than the one installed (" + describe(*installed.executable) +
                "): Yahoo Messenger was reinstalled or updated after the backup was made, so nothing was "
                "changed.";
-    case BackupRelation::ChangedElsewhere:
+    switch (installed.state) {
+    case BackupState::CarriesPatches:
+        plan.declined = !confirm(backupName +
+                                 " carries this program's patches: it is not Yahoo Messenger's original, so "
+                                 "restoring it brings back only some of the adverts. Restore it anyway?");
+        return {};
+    case BackupState::ChangedElsewhere:
         plan.declined = !confirm(
-            "The backup \"" + std::string(BackupFileName) +
-            "\" is of the installed release of Yahoo Messenger, but the installed YahooMessenger.exe also "
+            backupName +
+            " is of the installed release of Yahoo Messenger, but the installed YahooMessenger.exe also "
             "differs from it in places this program never changes: another program changed it, or it is "
             "damaged. Restore the backup over it anyway?");
         return {};
+    default:
+        return {};
     }
-    return {};
 }
 
 } // namespace
@@ -80,7 +79,20 @@ std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan
     if (run.ticked[CleanOption::MessengerBackup]) {
         plan.imWindow = skins.original(Skin::IMWindow).text;
         if (system.fileExists(BackupFileName))
-            return backupRefusal(system, run.folder, plan, confirm);
+            if (std::string refusal = backupRefusal(system, run.folder, plan, confirm); !refusal.empty())
+                return refusal;
+    }
+    // Every file the run replaces or removes, before the first is changed.
+    try {
+        if (run.ticked[CleanOption::MessengerBackup] && system.fileExists(BackupFileName)) {
+            system.checkWritable(MessengerExecutable(run.folder));
+            if (plan.imWindow)
+                system.checkWritable(skins.installedPath(Skin::IMWindow));
+        }
+        if (run.ticked[CleanOption::HtmlReplacementFile] && system.fileExists(HtmlReplacementPath))
+            system.checkWritable(HtmlReplacementPath);
+    } catch (const platform::FileCreateError& error) {
+        return NothingChanged(error.what());
     }
     return {};
 }
@@ -91,10 +103,11 @@ void ApplyClean(TPellum& engine, platform::Platform& system, const CleanRun& run
     if (run.ticked[CleanOption::MessengerBackup]) {
         engine.YahooMessengerPath = run.folder;
         if (engine.RestoreBackup(BackupFileName)) {
-            addLine("Yahoo Messenger Backup: Successfully Restored");
-            system.deleteFile(BackupFileName);
+            // The backup goes last: a run stopped before then restores it again and finishes the rest.
             if (plan.imWindow)
                 skins.write(Skin::IMWindow, *plan.imWindow);
+            system.deleteFile(BackupFileName);
+            addLine("Yahoo Messenger Backup: Successfully Restored");
         } else {
             addLine("Yahoo Messenger Backup: Unable to Restore");
         }

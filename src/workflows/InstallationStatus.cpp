@@ -9,6 +9,7 @@
 #include "skins/InstalledSkins.h"
 #include "skins/SkinDerivation.h"
 #include "skins/Storage.h"
+#include "workflows/Workflow.h"
 
 #include <algorithm>
 #include <span>
@@ -58,25 +59,6 @@ void readAdverts(InstallationStatus& status, const std::vector<std::uint8_t>& im
         status.adverts[i + 1] = stock[i]             ? AdvertState::Present
                                 : patched[missing++] ? AdvertState::Removed
                                                      : AdvertState::NotFound;
-}
-
-BackupState readBackup(platform::Platform& system, const std::vector<std::uint8_t>& image,
-                       std::int32_t mainOffset, std::uint8_t major) {
-    const auto backup = readIfThere(system, BackupFileName);
-    if (!backup)
-        return BackupState::Absent;
-    if (CarriesPatches(*backup, mainOffset, major))
-        return BackupState::CarriesPatches;
-    switch (RelationToBackup(image, *backup, mainOffset)) {
-    case BackupRelation::Equal:
-    case BackupRelation::Derived:
-        return BackupState::Original;
-    case BackupRelation::OtherRelease:
-        return BackupState::OtherRelease;
-    case BackupRelation::ChangedElsewhere:
-        return BackupState::ChangedElsewhere;
-    }
-    return BackupState::Absent;
 }
 
 std::optional<std::string> htmlColor(platform::Platform& system) {
@@ -176,27 +158,15 @@ namespace {
 // The registered version, the executable's adverts and the backup.
 void readExecutable(InstallationStatus& status, platform::Platform& system, const std::string& folder) {
     status.folder = folder;
-    try {
-        status.version = ReadMessengerVersion(system);
-    } catch (const platform::RegistryError&) {
-        status.version = std::string(NoMessengerVersion);
-    }
-    const std::int32_t mainOffset = MainAdvertOffset(status.version);
-    status.supported = mainOffset != 0;
-    std::uint8_t major = 0;
-    try {
-        major = MajorVersion(status.version);
-    } catch (const ConversionError&) {
-    }
-    const auto image = readIfThere(system, MessengerExecutable(folder));
-    status.executable = image.has_value();
+    const InstalledBackup installed = ReadInstalledBackup(system, folder);
+    status.version = installed.version;
+    status.supported = installed.mainAdvertOffset != 0;
+    status.executable = installed.executable.has_value();
     status.adverts.fill(AdvertState::NotFound);
-    if (image) {
-        status.fileVersion = FileVersionOf(*image);
-        readAdverts(status, *image, mainOffset, major);
-        status.backup = readBackup(system, *image, mainOffset, major);
-    } else {
-        status.backup = system.fileExists(BackupFileName) ? BackupState::OtherRelease : BackupState::Absent;
+    status.backup = installed.state;
+    if (installed.executable) {
+        status.fileVersion = FileVersionOf(*installed.executable);
+        readAdverts(status, *installed.executable, installed.mainAdvertOffset, installed.major);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BackupRelation.h"
 #include "platform/Platform.h"
 
 #include <array>
@@ -12,7 +13,6 @@
 // advert, the backup, the HTML replacement file, each skin and the three settings.
 
 enum class AdvertState { Removed, Present, NotFound };
-enum class BackupState { Absent, Original, OtherRelease, ChangedElsewhere, CarriesPatches };
 enum class SkinState { AsInstalled, Changed, NotRecognised, Missing };
 
 // The adverts of the executable, in the order the advert page patches them.

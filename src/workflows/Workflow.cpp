@@ -4,6 +4,20 @@
 #include "engine/Vantrel.h"
 #include "platform/Platform.h"
 
+namespace {
+
+std::optional<std::vector<std::uint8_t>> readIfThere(platform::Platform& system, std::string_view path) {
+    if (!system.fileExists(path))
+        return std::nullopt;
+    try {
+        return system.readFile(path);
+    } catch (const platform::FileError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 std::string ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
                           bool writesRegistry) {
     if (!system.fileExists(MessengerExecutable(folder)))
@@ -13,4 +27,32 @@ std::string ChangeRefusal(platform::Platform& system, const std::string& folder,
     if (!anyTicked)
         return std::string(refusal::NothingTicked);
     return writesRegistry ? system.registryWriteRefusal() : std::string();
+}
+
+InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::string& folder) {
+    InstalledBackup installed;
+    try {
+        installed.version = ReadMessengerVersion(system);
+    } catch (const platform::RegistryError&) {
+        installed.version = std::string(NoMessengerVersion);
+    }
+    installed.mainAdvertOffset = MainAdvertOffset(installed.version);
+    try {
+        installed.major = MajorVersion(installed.version);
+    } catch (const ConversionError&) {
+    }
+    installed.executable = readIfThere(system, MessengerExecutable(folder));
+    installed.backup = readIfThere(system, BackupFileName);
+    installed.state = JudgeBackup(installed.executable, installed.backup, installed.mainAdvertOffset,
+                                  installed.major);
+    return installed;
+}
+
+std::string NothingChanged(std::string_view refusal) {
+    std::string sentence(refusal);
+    while (!sentence.empty() && (sentence.back() == ' ' || sentence.back() == '\n'))
+        sentence.pop_back();
+    if (!sentence.empty() && sentence.back() != '.')
+        sentence += '.';
+    return sentence + " Nothing was changed.";
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/BackupRelation.h"
+
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class Platform;
@@ -27,7 +32,21 @@ inline constexpr std::string_view Running =
 inline constexpr std::string_view NothingTicked = "You must select at least one option first.";
 } // namespace refusal
 
+// A refusal that a file cannot be written, ended as a sentence and saying that nothing changed.
+std::string NothingChanged(std::string_view refusal);
+
 // The checks before a page changes the messenger, in their order; the first that fails gives the
 // sentence to show, else empty. A run that writes the registry also needs it writable.
 std::string ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
                           bool writesRegistry);
+
+// The installed executable and the backup as they are now (each nothing when absent or unreadable), and
+// the one verdict on the backup that the status, "Apply Options" and the restore share.
+struct InstalledBackup {
+    std::optional<std::vector<std::uint8_t>> executable, backup;
+    std::string version; // registered, "0.0.0.0" for none or an unreadable value
+    std::int32_t mainAdvertOffset = 0;
+    std::uint8_t major = 0;
+    BackupState state = BackupState::Absent;
+};
+InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::string& folder);

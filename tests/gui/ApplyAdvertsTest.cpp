@@ -179,13 +179,14 @@ private slots:
         QCOMPARE(std::filesystem::exists(run.fixture.root() / "YahooMessenger.bak"), saved);
     }
 
-    void anAlreadyPatchedExecutableIsNotSavedAndKeepsTheOriginalBackup_data() {
+    void anAlreadyPatchedExecutableIsNotSavedNorBackedUp_data() {
         QTest::addColumn<bool>("backupBefore");
         QTest::addColumn<QString>("backupLine");
         QTest::newRow("a backup is there") << true << "Yahoo Messenger Backup: Original Backup Kept";
-        QTest::newRow("no backup yet") << false << "Yahoo Messenger Backup: Successfully Created";
+        QTest::newRow("no backup yet")
+            << false << "Yahoo Messenger Backup: Not Created, Yahoo Messenger Already Carries Patches";
     }
-    void anAlreadyPatchedExecutableIsNotSavedAndKeepsTheOriginalBackup() {
+    void anAlreadyPatchedExecutableIsNotSavedNorBackedUp() {
         QFETCH(bool, backupBefore);
         QFETCH(QString, backupLine);
         standin::Options options = standin::startsWithWindows();
@@ -210,7 +211,11 @@ private slots:
                                                       "Urls: Not Found or Already Patched",
                                                       "HTML Replacement File: Successfully Saved"}));
         QCOMPARE(run.file(kExe), original);
-        QCOMPARE(run.file(backup), backupBefore ? bytes(theOriginal) : original);
+        // A patched image is never written as a backup: it would pass for the original.
+        if (backupBefore)
+            QCOMPARE(run.file(backup), bytes(theOriginal));
+        else
+            QVERIFY(!std::filesystem::exists(backup));
     }
 
     // Runs after the first find the executable patched and keep the original in the backup, so a
@@ -346,15 +351,24 @@ private slots:
         QVERIFY(!std::filesystem::exists(run.fixture.root() / "YahooMessenger.bak"));
     }
 
-    void aHeldExecutableIsReportedNotSaved() {
+    // Found before any change: no backup, no HTML file, no skin is written for a run that cannot save.
+    void aHeldExecutableRefusesTheRunBeforeAnyChange() {
         Run run(standin::startsWithWindows());
-        const auto original = run.file(kExe);
-        run.tick({AdvertOption::ChatRoomAdvert});
+        const auto messengerFiles = [&run] {
+            auto files = filesUnder(run.fixture.root());
+            std::erase_if(files, [](const auto& file) { return file.first.filename() == "Quellix.log"; });
+            return files;
+        };
+        const auto before = messengerFiles();
+        run.tick({AdvertOption::ChatRoomAdvert, AdvertOption::WebcamAdverts, AdvertOption::ImStatusbarAdvert});
         standin::HeldFile running(run.fixture.native(kExe));
+        MessageBox::setNextAnswer(QMessageBox::Ok);
         run.apply();
-        QCOMPARE(run.status.lines().last(),
-                 QString("Save: Cannot save, Yahoo Messenger is being used by another program"));
-        QCOMPARE(run.file(kExe), original);
+        QVERIFY2(MessageBox::lastText().startsWith("Cannot create file \"" + QString::fromStdString(kExe) + "\"."),
+                 qPrintable(MessageBox::lastText()));
+        QVERIFY(MessageBox::lastText().endsWith(" Nothing was changed."));
+        QVERIFY(!run.status.isVisible());
+        QVERIFY(messengerFiles() == before);
     }
 
     void aTrailingBackslashStillFindsTheFiles() {

@@ -106,6 +106,19 @@ private slots:
         QCOMPARE(window.form()->lbUpdated->text(),
                  QString("Yahoo Messenger was updated: apply the advert options again."));
     }
+
+    // Without an executable in the folder the backup cannot be judged: nothing says it was updated.
+    void aBackupWithoutTheExecutableIsNoUpdate() {
+        standin::Options missing = standin::startsWithWindows();
+        missing.executable = false;
+        GuiFixture fixture(missing);
+        fixture.system().writeFile("YahooMessenger.bak", standin::executableImage(standin::startsWithWindows()));
+        TfrmQLXP window(fixture.system());
+        window.show();
+        window.tbAdvertsShow();
+        QTest::qWait(600); // past the moment the line would have been shown
+        QVERIFY(!window.form()->lbUpdated->isVisible());
+    }
 };
 
 QTEST_MAIN(InstallationStatusTest)

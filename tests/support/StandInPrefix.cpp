@@ -6,6 +6,7 @@
 #include "platform/wine/RegFile.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -72,6 +73,10 @@ void add(Values& values, const char* name, const std::optional<RegValue>& value)
 void layOutPrefix(const fs::path& prefix, const Options& options) {
     fs::create_directories(prefix / "drive_c" / "windows");
     fs::create_directories(prefix / "dosdevices");
+    // As wineboot makes it: the user's local application data, where the log and kept skins go.
+    const char* account = std::getenv("USER");
+    fs::create_directories(prefix / "drive_c" / "users" / (account && *account ? account : "user") / "AppData" /
+                           "Local");
     std::error_code error;
     fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:", error);
 

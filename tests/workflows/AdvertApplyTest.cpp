@@ -1,10 +1,12 @@
 // The advert run without its windows: what it writes and the lines it reports.
 #include "workflows/AdvertApply.h"
 
+#include "engine/MessengerLocator.h"
 #include "engine/PatchTable.h"
 #include "skins/SkinDerivation.h"
 #include "skins/Storage.h"
 
+#include "HeldFile.h"
 #include "RunningMessenger.h"
 #include "StandIn.h"
 #include "WorkflowFixture.h"
@@ -41,7 +43,8 @@ standin::Options withoutTestKey() {
 
 TEST(AdvertApplyTest, EachRunWritesWhatItsOptionsAskAndSaysSo) {
     const std::vector<std::string> allFailing = [] {
-        std::vector<std::string> lines = {"Yahoo Messenger Backup: Successfully Created",
+        std::vector<std::string> lines = {"Yahoo Messenger Backup: Not Created, Yahoo Messenger Already "
+                                          "Carries Patches",
                                           "Main Messenger Advert: Already Patched",
                                           "Change Room Banner: Not Found or Already Patched",
                                           "Chat Room Advert: Not Found or Already Patched"};
@@ -83,7 +86,8 @@ TEST(AdvertApplyTest, EachRunWritesWhatItsOptionsAskAndSaysSo) {
         const auto original = messenger.file(kExe);
         EXPECT_EQ(messenger.apply(c.ticked), c.lines);
         EXPECT_EQ(messenger.file(kExe) != original, c.saved);
-        EXPECT_EQ(messenger.backupThere(), AnyAdvertTicked(c.ticked));
+        EXPECT_EQ(messenger.backupThere(),
+                  c.lines.front() == "Yahoo Messenger Backup: Successfully Created");
         if (messenger.backupThere()) {
             EXPECT_EQ(messenger.installation.system().readFile(std::string(BackupFileName)), original);
         }
@@ -136,18 +140,105 @@ TEST(AdvertApplyTest, LaterRunsKeepTheOriginalWhateverTheFirstPatched) {
     }
 }
 
+// A backup keeps the original: an image that carries our patches never replaces one nor becomes one,
+// and the status and the restore judge the backup as the run did.
+TEST(AdvertApplyTest, AnImageCarryingOurPatchesNeverBecomesTheBackup) {
+    using Image = std::vector<std::uint8_t>;
+    const standin::Options stock = standin::startsWithWindows();
+    const Image original = standin::executableImage(stock);
+    const auto patched = [&](Image image) {
+        image[std::size_t(MainAdvertOffset("10.0.0.1270"))] = MainAdvertBytes(10).second;
+        return image;
+    };
+    const auto changedElsewhere = [](Image image) {
+        image[0x100] ^= 0x5A;
+        return image;
+    };
+    standin::Options otherOptions = stock;
+    otherOptions.exeSize += 4096;
+    const Image otherRelease = standin::executableImage(otherOptions);
+    const std::string created = "Yahoo Messenger Backup: Successfully Created";
+    const std::string kept = "Yahoo Messenger Backup: Original Backup Kept";
+    const struct {
+        const char* name;
+        std::optional<Image> backup;
+        Image executable;
+        BackupState judged;
+        std::string line;
+        bool backupReplaced;
+    } cases[] = {
+        {"a patched backup, a clean executable", patched(original), original, BackupState::CarriesPatches,
+         created, true},
+        {"the original, the executable patched and changed elsewhere", original,
+         changedElsewhere(patched(original)), BackupState::ChangedElsewhere, kept, false},
+        {"the original, a clean executable changed elsewhere", original, changedElsewhere(original),
+         BackupState::ChangedElsewhere, created, true},
+        {"no backup, a patched executable", std::nullopt, patched(original), BackupState::Absent,
+         "Yahoo Messenger Backup: Not Created, Yahoo Messenger Already Carries Patches", false},
+        {"another release's backup, a patched executable", otherRelease, patched(original),
+         BackupState::OtherRelease, "Yahoo Messenger Backup: Not Replaced, Yahoo Messenger Already Carries Patches",
+         false},
+        {"another release's patched backup, a clean executable", patched(otherRelease), original,
+         BackupState::CarriesPatches, created, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Messenger messenger(stock);
+        platform::Platform& system = messenger.system();
+        system.writeFile(kExe, c.executable);
+        if (c.backup)
+            system.writeFile(std::string(BackupFileName), *c.backup);
+        EXPECT_EQ(ReadInstalledBackup(system, kFolder).state, c.judged);
+        EXPECT_EQ(messenger.apply({AdvertOption::VideoCallAdvert}).front(), c.line);
+        if (c.backupReplaced)
+            EXPECT_EQ(messenger.file(std::string(BackupFileName)), c.executable);
+        else if (c.backup)
+            EXPECT_EQ(messenger.file(std::string(BackupFileName)), *c.backup);
+        else
+            EXPECT_FALSE(messenger.backupThere());
+    }
+}
+
+// Something else changes the executable between two runs: the backup made by the first stays.
+TEST(AdvertApplyTest, AChangeElsewhereBetweenRunsKeepsTheOriginalBackup) {
+    Messenger messenger(standin::startsWithWindows());
+    const auto original = messenger.file(kExe);
+    messenger.apply({AdvertOption::MainAdvert, AdvertOption::ChatRoomAdvert});
+    auto image = messenger.file(kExe);
+    image[0x100] ^= 1;
+    messenger.system().writeFile(kExe, image);
+    EXPECT_EQ(messenger.apply({AdvertOption::WebcamAdverts}).front(), "Yahoo Messenger Backup: Original Backup Kept");
+    EXPECT_EQ(messenger.file(std::string(BackupFileName)), original);
+    // The restore asks before it puts back a backup the executable differs from elsewhere too.
+    const auto outcome = messenger.clean({CleanOption::MessengerBackup}, false);
+    EXPECT_TRUE(outcome.asked);
+    EXPECT_TRUE(outcome.declined);
+}
+
+// Every file a run writes is found writable first: one held file refuses the run, and nothing changes.
+TEST(AdvertApplyTest, AHeldFileRefusesTheRunBeforeAnythingChanges) {
+    Messenger messenger(standin::startsWithWindows());
+    const auto before = messenger.everything();
+    const standin::HeldFile held(messenger.system().nativePath(kExe));
+    AdvertPlan plan;
+    const AdvertRun run{kFolder,
+                        {AdvertOption::MainAdvert, AdvertOption::WebcamAdverts, AdvertOption::ImStatusbarAdvert}};
+    EXPECT_NE(AdvertRunRefusal(messenger.system(), run, plan).find("Nothing was changed."), std::string::npos);
+    EXPECT_EQ(messenger.everything(), before);
+}
+
 // With a wrong folder, the messenger running and nothing ticked, only the first check speaks.
 TEST(AdvertApplyTest, TheChecksSpeakInTheirOrder) {
     Messenger messenger(standin::startsWithWindows());
     standin::RunningMessenger running(messenger.installation);
-    std::optional<std::string> imWindow;
+    AdvertPlan plan;
     platform::Platform& system = messenger.installation.system();
-    EXPECT_EQ(AdvertRunRefusal(system, {"C:\\Nowhere", {}}, imWindow), refusal::NotLocated);
+    EXPECT_EQ(AdvertRunRefusal(system, {"C:\\Nowhere", {}}, plan), refusal::NotLocated);
     for (int wait = 0; wait < 200 && !system.isMessengerRunning(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(AdvertRunRefusal(system, {kFolder, {}}, imWindow), refusal::Running);
+    EXPECT_EQ(AdvertRunRefusal(system, {kFolder, {}}, plan), refusal::Running);
     running.stop();
-    EXPECT_EQ(AdvertRunRefusal(system, {kFolder, {}}, imWindow), refusal::NothingTicked);
+    EXPECT_EQ(AdvertRunRefusal(system, {kFolder, {}}, plan), refusal::NothingTicked);
 }
 
 } // namespace

@@ -121,4 +121,55 @@ TEST(UiApplyTest, ARestoreNeverWritesOriginalsOfAnotherRelease) {
     EXPECT_TRUE(messenger.everything() == before);
 }
 
+// The release is told by the record: our own patches leave it this release's, any other change to the
+// executable's bytes makes it another's, even at the same size and version.
+TEST(UiApplyTest, TheKeptReleaseIsJudgedByItsDigestNotByOurPatches) {
+    Messenger messenger(standin::startsWithWindows());
+    ASSERT_EQ(messenger.applyUi({UiOption::InsiderButton}), "");
+    const InstalledSkins skins(messenger.system(), kFolder);
+    EXPECT_EQ(skins.keptFrom()->releaseSha256.size(), 64u);
+    messenger.apply({AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner, AdvertOption::WebcamAdverts,
+                     AdvertOption::VideoCallAdvert});
+    EXPECT_TRUE(skins.keptFromThisRelease()) << "patched by us";
+    auto rebuilt = messenger.file(kExe);
+    rebuilt[0x200] ^= 1;
+    messenger.system().writeFile(kExe, rebuilt);
+    EXPECT_FALSE(skins.keptFromThisRelease()) << "another build of the same size and version";
+}
+
+// One skin edited by hand since it was kept is judged on its own: the others' originals stay, the
+// contact card emptied here among them, and the restore brings them back.
+TEST(UiApplyTest, AnEditedSkinLeavesTheOtherKeptOriginalsAlone) {
+    Messenger messenger(standin::startsWithWindows());
+    const std::string imWindow = kSkins + "IMWindow\\IMWindow.xml";
+    const std::string ownCard = messenger.text(kCard), ownFriendList = messenger.text(kFriendList);
+    ASSERT_EQ(messenger.applyUi({UiOption::InsiderButton, UiOption::ContactCard}), "");
+    std::string edited = messenger.text(imWindow);
+    edited.insert(edited.find("</theme>"), "<!-- mine -->\r\n");
+    messenger.system().writeFile(imWindow, std::vector<std::uint8_t>(edited.begin(), edited.end()));
+
+    ASSERT_EQ(messenger.applyUi({UiOption::EmailButton}), "");
+    const InstalledSkins skins(messenger.system(), kFolder);
+    EXPECT_TRUE(skins.keptFromThisRelease());
+    EXPECT_EQ(skins.original(Skin::ContactCard).text, ownCard);
+    EXPECT_EQ(skins.original(Skin::IMWindow).text, edited) << "the edit is its original now";
+    EXPECT_EQ(messenger.clean({CleanOption::UiChanges}).refusal, "");
+    EXPECT_EQ(messenger.text(kCard), ownCard);
+    EXPECT_EQ(messenger.text(kFriendList), ownFriendList);
+    EXPECT_EQ(messenger.text(imWindow), edited);
+}
+
+// Another release's original that the installation cannot give again is set aside, never deleted.
+TEST(UiApplyTest, AnotherReleasesOriginalThatCannotBeRecoveredIsSetAside) {
+    Messenger messenger(standin::startsWithWindows());
+    const std::string ownCard = messenger.text(kCard);
+    ASSERT_EQ(messenger.applyUi({UiOption::InsiderButton, UiOption::ContactCard}), "");
+    messenger.installation.reinstall(release11(false));
+    ASSERT_EQ(messenger.applyUi({UiOption::EmailButton}), "");
+    const InstalledSkins skins(messenger.system(), kFolder);
+    EXPECT_EQ(skins.keptFrom()->version, "11.0.0.1751");
+    EXPECT_FALSE(skins.isKept(Skin::ContactCard));
+    EXPECT_EQ(messenger.text(skins.storeFolder() + "\\Release 10.0.0.1270\\ContactCard.xml"), ownCard);
+}
+
 } // namespace

@@ -34,11 +34,11 @@ struct Messenger {
         std::vector<std::string> lines;
         TPellum engine(system());
         const AdvertRun run{kFolder, ticked};
-        std::optional<std::string> imWindow;
-        EXPECT_EQ(AdvertRunRefusal(system(), run, imWindow), "");
+        AdvertPlan plan;
+        EXPECT_EQ(AdvertRunRefusal(system(), run, plan), "");
         bool loaded = false;
         ApplyAdverts(
-            engine, system(), run, imWindow, [&] { loaded = true; },
+            engine, system(), run, plan, [&] { loaded = true; },
             [&](std::string_view line) { lines.emplace_back(line); });
         EXPECT_TRUE(loaded);
         return lines;
