@@ -15,7 +15,16 @@ UpdateAnswer QueryUpdate(std::string_view updateFileUrl, std::string_view sectio
         answer.failure = "Failed: " + std::to_string(response.status) + " " + response.reason;
         return answer;
     }
-    answer.version = ProfileText(std::move(body)).value(section, "Version");
-    answer.newer = IsNewerVersion(answer.version, running);
+    // A file that names no version (an error page served as a success, say) says nothing about one.
+    const ProfileText file(std::move(body));
+    answer.version = file.value(section, "Version");
+    if (!file.hasSection(section))
+        answer.failure = "The update file has no section [" + std::string(section) + "].";
+    else if (answer.version.empty())
+        answer.failure = "The update file has no version for " + std::string(section) + ".";
+    else if (!IsVersionNumber(answer.version))
+        answer.failure =
+            "The update file's version for " + std::string(section) + " is not a version number.";
+    answer.newer = answer.failure.empty() && IsNewerVersion(answer.version, running);
     return answer;
 }

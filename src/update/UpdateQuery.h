@@ -7,7 +7,9 @@
 
 // The question the update check asks, without its dialogs: is a newer version announced?
 struct UpdateAnswer {
-    std::string failure; // "Failed: <status> <reason>" when the update file could not be fetched
+    // "Failed: <status> <reason>" when the update file could not be fetched; a sentence when it names no
+    // version for the program
+    std::string failure;
     std::string version; // announced in the program's section; empty when none is
     bool newer = false;
 };

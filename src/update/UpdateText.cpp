@@ -4,10 +4,44 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+
+namespace {
+
+// The fields of a dotted version; nothing when it is not one.
+std::optional<std::vector<std::uint64_t>> versionFields(std::string_view version) {
+    std::vector<std::uint64_t> fields;
+    for (;;) {
+        const size_t dot = version.find('.');
+        const std::string_view field = version.substr(0, dot);
+        std::uint64_t number = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+        if (field.empty() || error != std::errc() || end != field.data() + field.size())
+            return std::nullopt;
+        fields.push_back(number);
+        if (dot == std::string_view::npos)
+            return fields;
+        version.remove_prefix(dot + 1);
+    }
+}
+
+} // namespace
+
+bool IsVersionNumber(std::string_view text) {
+    return versionFields(text).has_value();
+}
 
 bool IsNewerVersion(std::string_view announced, std::string_view running) {
-    const std::u16string a = platform::utf8ToUtf16(announced), r = platform::utf8ToUtf16(running);
-    return std::lexicographical_compare(r.begin(), r.end(), a.begin(), a.end());
+    const auto a = versionFields(announced);
+    const auto r = running.empty() ? std::vector<std::uint64_t>() : versionFields(running);
+    if (!a || !r)
+        return false;
+    for (size_t i = 0; i < std::max(a->size(), r->size()); ++i) {
+        const std::uint64_t mine = i < r->size() ? (*r)[i] : 0, theirs = i < a->size() ? (*a)[i] : 0;
+        if (theirs != mine)
+            return theirs > mine;
+    }
+    return false;
 }
 
 std::string SectionNameFor(std::string_view executable, std::string_view secondArgument) {
@@ -35,29 +69,55 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+// For a line that opens a section, whether it is the one wanted (its folded name); nothing for any other.
+std::optional<bool> opensSection(std::string_view line, const std::string& wanted) {
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    const size_t close = line.find(']');
+    return close != std::string_view::npos &&
+           platform::foldCase(trimmed(line.substr(1, close - 1))) == wanted;
+}
+
+// Calls `visit` with each line, blanks around it dropped, until it returns true.
+template <typename Visit> void eachLine(std::string_view text, Visit visit) {
+    for (size_t begin = 0; begin <= text.size();) {
+        size_t end = text.find('\n', begin);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = trimmed(text.substr(begin, end - begin));
+        begin = end + 1;
+        if (visit(line))
+            return;
+    }
+}
+
 } // namespace
 
 std::string ProfileText::value(std::string_view section, std::string_view key) const {
     const std::string wantedSection = platform::foldCase(section), wantedKey = platform::foldCase(key);
     bool inSection = false;
-    for (size_t begin = 0; begin <= m_text.size();) {
-        size_t end = m_text.find('\n', begin);
-        if (end == std::string::npos)
-            end = m_text.size();
-        const std::string_view line = trimmed(std::string_view(m_text).substr(begin, end - begin));
-        begin = end + 1;
-        if (!line.empty() && line.front() == '[') {
-            const size_t close = line.find(']');
-            inSection = close != std::string_view::npos &&
-                        platform::foldCase(trimmed(line.substr(1, close - 1))) == wantedSection;
-            continue;
+    std::string found;
+    eachLine(m_text, [&](std::string_view line) {
+        if (const auto opens = opensSection(line, wantedSection)) {
+            inSection = *opens;
+            return false;
         }
         const size_t equals = line.find('=');
-        if (inSection && equals != std::string_view::npos &&
-            platform::foldCase(trimmed(line.substr(0, equals))) == wantedKey)
-            return std::string(trimmed(line.substr(equals + 1)));
-    }
-    return {};
+        if (!inSection || equals == std::string_view::npos ||
+            platform::foldCase(trimmed(line.substr(0, equals))) != wantedKey)
+            return false;
+        found = trimmed(line.substr(equals + 1));
+        return true;
+    });
+    return found;
+}
+
+bool ProfileText::hasSection(std::string_view section) const {
+    const std::string wanted = platform::foldCase(section);
+    bool found = false;
+    eachLine(m_text,
+             [&](std::string_view line) { return found = opensSection(line, wanted).value_or(false); });
+    return found;
 }
 
 std::string FormatFileSize(std::int64_t size, TNuxAppUpdateFileSizeUnit unit, std::string_view separator) {

@@ -9,8 +9,13 @@
 
 enum class TNuxAppUpdateFileSizeUnit { Auto, Bytes, KiloBytes, MegaBytes, GigaBytes };
 
-// Plain string order, UTF-16 code unit by code unit; a prefix is lower; equal is not newer.
+// Dotted decimal numbers compared field by field, a missing field counting 0 ("1.0.4" equals "1.0.4.0");
+// equal is not newer. When either text is no such version nothing is newer, so garbage is never offered;
+// an empty running version counts as 0.
 bool IsNewerVersion(std::string_view announced, std::string_view running);
+
+// Dotted decimal numbers ("1.0.4.8"): digits only, no field empty.
+bool IsVersionNumber(std::string_view text);
 
 // The update file's section for a program: its file name up to the first "."; for the system's DLL runner
 // ("rundll32.exe", exactly) the DLL named before the first comma of the second argument.
@@ -22,6 +27,7 @@ class ProfileText {
 public:
     explicit ProfileText(std::string text) : m_text(std::move(text)) {}
     std::string value(std::string_view section, std::string_view key) const;
+    bool hasSection(std::string_view section) const;
 
 private:
     std::string m_text;

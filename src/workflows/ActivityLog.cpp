@@ -1,8 +1,17 @@
 #include "workflows/ActivityLog.h"
 
+#include "platform/Text.h"
+
+#ifdef _WIN32
+#include "platform/win32/Win32Platform.h"
+
+#include <windows.h>
+#endif
+
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <fstream>
@@ -11,9 +20,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// As UTF-8, the log's encoding: on Windows getenv gives the ANSI code page, which loses names outside it.
 std::string environment(const char* name) {
+#ifdef _WIN32
+    const std::wstring wideName(name, name + std::strlen(name));
+    std::wstring value(32767, L'\0'); // the longest value Windows allows
+    const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), DWORD(value.size()));
+    if (length == 0 || length >= value.size())
+        return "";
+    value.resize(length);
+    return platform::win32::narrow(value);
+#else
     const char* value = std::getenv(name);
     return value ? value : "";
+#endif
 }
 
 bool separator(char c) {
@@ -44,20 +64,53 @@ void readLines(const fs::path& file, std::deque<std::string>& lines, std::size_t
     }
 }
 
-// Replaces `what` where it ends a path component: "/home/al" leaves "/home/alice" alone.
+// Case folded byte for byte in place, so an offset in the folded text is one in the text: Windows paths
+// ignore case. A sequence whose folded form has another length, or that is not UTF-8, stays as it is.
+std::string folded(std::string_view text) {
+    std::string out(text);
+    for (std::size_t at = 0; at < out.size();) {
+        const auto lead = static_cast<unsigned char>(out[at]);
+        if (lead < 0x80) {
+            if (lead >= 'A' && lead <= 'Z')
+                out[at] = static_cast<char>(lead + 32);
+            ++at;
+            continue;
+        }
+        std::size_t length = lead > 0xF4 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 1;
+        for (std::size_t k = 1; k < length; ++k)
+            if (at + k >= out.size() || (static_cast<unsigned char>(out[at + k]) & 0xC0) != 0x80)
+                length = 1;
+        if (length > 1)
+            if (const std::string lower = platform::foldCase(std::string_view(out).substr(at, length));
+                lower.size() == length)
+                out.replace(at, length, lower);
+        at += length;
+    }
+    return out;
+}
+
+// Replaces `what`, without regard to case, where it ends a path component: "/home/al" leaves
+// "/home/alice" alone.
 void replaceComponent(std::string& text, std::string_view what, bool mustStartOne) {
     if (what.empty())
         return;
     constexpr std::string_view placeholder = "<user>";
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        const std::size_t end = at + what.size();
+    const std::string haystack = folded(text), needle = folded(what);
+    std::string out;
+    std::size_t copied = 0;
+    for (auto at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at)) {
+        const std::size_t end = at + needle.size();
         const bool starts = !mustStartOne || (at > 0 && separator(text[at - 1]));
         if (starts && (end == text.size() || separator(text[end]) ||
                        !std::isalnum(static_cast<unsigned char>(text[end])))) {
-            text.replace(at, what.size(), placeholder);
-            at += placeholder.size() - 1;
+            out.append(text, copied, at - copied).append(placeholder);
+            copied = at = end;
+        } else {
+            ++at;
         }
     }
+    if (copied > 0)
+        text = out.append(text, copied);
 }
 
 } // namespace
@@ -90,7 +143,11 @@ void ActivityLog::write(const std::vector<std::string>& lines) {
     try {
         const fs::path log = file();
         std::error_code error;
-        fs::create_directories(log.parent_path(), error);
+        // Only the program's own folder: making the application-data folder would start a Wine prefix
+        // that wineboot then leaves broken.
+        if (!fs::is_directory(log.parent_path().parent_path(), error))
+            return;
+        fs::create_directory(log.parent_path(), error);
         if (fs::file_size(log, error) >= MaxBytes && !error) {
             fs::path older = log;
             older += ".1";

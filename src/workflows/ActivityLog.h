@@ -16,7 +16,8 @@ public:
 
     explicit ActivityLog(platform::Platform& system);
 
-    // Appends dated lines; a log that cannot be written is no reason to stop a run.
+    // Appends dated lines; a log that cannot be written is no reason to stop a run. Nothing is written
+    // while the local application-data folder itself is not there.
     void write(std::string_view line);
     void write(const std::vector<std::string>& lines);
     // The newest `count` lines, the older generation's included, oldest first.
@@ -29,5 +30,5 @@ private:
 };
 
 // The text with the user's home folder and account name, where they stand as path components, replaced
-// by "<user>".
+// by "<user>", whatever their case.
 std::string WithoutUser(std::string text);

@@ -9,7 +9,8 @@ std::string ProblemReport(platform::Platform& system, const std::string& folder)
     report += "System: " + WithoutUser(system.systemDescription()) + "\n\n";
     report += WithoutUser(StatusText(ReadInstallationStatus(system, folder)));
     report += "\nLast lines of the log\n";
+    // Again: the log may hold lines another account wrote.
     for (const std::string& line : ActivityLog(system).lastLines(ReportLogLines))
-        report += "  " + line + "\n";
+        report += "  " + WithoutUser(line) + "\n";
     return report;
 }

@@ -1,5 +1,6 @@
 #include "workflows/StatusReport.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -12,9 +13,48 @@ std::string_view onOff(bool on) {
     return on ? "on" : "off";
 }
 
+// The length of the UTF-8 sequence `text` starts with; 0 when it starts with none (a stray continuation
+// byte, an overlong form, a surrogate, beyond U+10FFFF, or cut short).
+std::size_t utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the second byte's range
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// Always valid JSON: a byte that is not part of UTF-8 (a folder in the ANSI code page) becomes U+FFFD.
 std::string jsonString(std::string_view text) {
     std::string quoted = "\"";
-    for (unsigned char c : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x80) {
+            const std::size_t length = utf8Length(text.substr(at));
+            quoted += length ? text.substr(at, length) : std::string_view("\xEF\xBF\xBD");
+            at += length ? length : 1;
+            continue;
+        }
+        ++at;
         switch (c) {
         case '"':
             quoted += "\\\"";
@@ -32,7 +72,7 @@ std::string jsonString(std::string_view text) {
             quoted += "\\t";
             break;
         default:
-            if (c < 0x20) {
+            if (c < 0x20 || c == 0x7F) {
                 char escaped[8];
                 std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
                 quoted += escaped;
@@ -42,6 +82,16 @@ std::string jsonString(std::string_view text) {
         }
     }
     return quoted + "\"";
+}
+
+// "#RRGGBB", or nothing a script could take for a colour.
+bool isHtmlColor(std::string_view color) {
+    if (color.size() != 7 || color[0] != '#')
+        return false;
+    for (const char c : color.substr(1))
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
 }
 
 // Each state's word for scripts and its words for people, in the order of its enumeration.
@@ -55,10 +105,11 @@ constexpr Words kBackupWords[] = {
     {"other-release",
      "of another release: Yahoo Messenger was reinstalled or updated after the backup was made; "
      "apply the advert options again"},
-    {"other-release",
+    {"changed-elsewhere",
      "of this release, but the executable also differs from it where this program never writes "
      "(changed by another program, or damaged)"},
     {"carries-patches", "carries patches: it is not an original"},
+    {"executable-not-found", "present, but YahooMessenger.exe was not found, so its release is unknown"},
 };
 constexpr Words kSkinWords[] = {{"as-installed", "as installed"},
                                 {"changed", "changed by Quellix"},
@@ -142,8 +193,12 @@ std::string StatusJson(const InstallationStatus& status) {
         json += (i ? "," : "") + jsonString(StatusAdverts[i].key) + ":" +
                 jsonString(words(kAdvertWords, status.adverts[i]).json);
     json += "},\"backup\":" + jsonString(words(kBackupWords, status.backup).json);
+    // The file is there but its colour could not be read: a null colour.
     json += ",\"html\":" +
-            (status.htmlColor ? "{\"color\":" + jsonString(*status.htmlColor) + "}" : std::string("null"));
+            (status.htmlColor
+                 ? std::string("{\"color\":") +
+                       (isHtmlColor(*status.htmlColor) ? jsonString(*status.htmlColor) : "null") + "}"
+                 : std::string("null"));
     json += ",\"skins\":{";
     for (std::size_t i = 0; i < StatusSkins.size(); ++i)
         json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" +

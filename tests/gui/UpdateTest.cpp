@@ -185,8 +185,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("1.0.4.9") << "1.0.4.9" << true << "";
         QTest::newRow("equal") << "1.0.4.8" << false << "There are no new versions available.";
-        QTest::newRow("1.0.10.0 is lower as a string")
-            << "1.0.10.0" << false << "There are no new versions available.";
+        QTest::newRow("1.0.4.10 is newer by number") << "1.0.4.10" << true << "";
+        QTest::newRow("1.0.3.99 is older by number") << "1.0.3.99" << false << "There are no new versions available.";
         QTest::newRow("1.0.4.8.1") << "1.0.4.8.1" << true << "";
     }
     void aNewerVersionIsOfferedAnyOtherIsNot() {

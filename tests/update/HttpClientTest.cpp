@@ -1,4 +1,5 @@
 #include "update/HttpClient.h"
+#include "update/UpdateQuery.h"
 #include "update/UpdateText.h"
 
 #include "LoopbackHttpServer.h"
@@ -145,6 +146,49 @@ TEST(HttpClientTest, RepliesAreBoundedBySizeAndTime) {
         }
     }
     server.resume();
+}
+
+// The check says "up to date" only when the update file names a version for the program; a file that
+// names none, an error page served as a success among them, is a failed check.
+TEST(HttpClientTest, TheUpdateQueryLearnsAVersionOrFails) {
+    Server server;
+    const struct {
+        const char* name;
+        std::string body;
+        const char* failure;
+        const char* version;
+        bool newer;
+    } cases[] = {
+        {"newer", "[Quellix]\r\nVersion=1.0.4.10\r\n", "", "1.0.4.10", true},
+        {"the same", "[Other]\r\nVersion=9.9.9.9\r\n[QUELLIX]\r\nversion = 1.0.4.8\r\n", "", "1.0.4.8",
+         false},
+        {"older", "[Quellix]\r\nVersion=1.0.3.99\r\n", "", "1.0.3.99", false},
+        {"an HTML page", "<!DOCTYPE html><html><body>Moved on</body></html>\n",
+         "The update file has no section [Quellix].", "", false},
+        {"another program's section", "[Other]\r\nVersion=9.9.9.9\r\n",
+         "The update file has no section [Quellix].", "", false},
+        {"an empty file", "", "The update file has no section [Quellix].", "", false},
+        {"no version key", "[Quellix]\r\nDownloadFileURL=https://example.org/Setup.exe\r\n",
+         "The update file has no version for Quellix.", "", false},
+        {"an empty version", "[Quellix]\r\nVersion=\r\n", "The update file has no version for Quellix.", "",
+         false},
+        {"a version that is none", "[Quellix]\r\nVersion=9.9.9.9-beta\r\n",
+         "The update file's version for Quellix is not a version number.", "9.9.9.9-beta", false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        server.on("/" + std::to_string(i) + ".txt", {Server::response("200 OK", {}, cases[i].body)});
+    server.on("/gone.txt", {Server::response("404 Not Found", {"Content-Length: 0"}, "")});
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const UpdateAnswer answer =
+            QueryUpdate(server.url("/" + std::to_string(i) + ".txt"), "Quellix", "1.0.4.8", 5000);
+        EXPECT_EQ(answer.failure, c.failure) << c.name;
+        EXPECT_EQ(answer.version, c.version) << c.name;
+        EXPECT_EQ(answer.newer, c.newer) << c.name;
+    }
+    const UpdateAnswer gone = QueryUpdate(server.url("/gone.txt"), "Quellix", "1.0.4.8", 5000);
+    EXPECT_EQ(gone.failure, "Failed: 404 Not Found");
+    EXPECT_FALSE(gone.newer);
 }
 
 } // namespace

@@ -10,14 +10,32 @@ namespace {
 
 using Unit = TNuxAppUpdateFileSizeUnit;
 
-TEST(UpdateTextTest, VersionsCompareAsPlainStrings) {
+TEST(UpdateTextTest, VersionsCompareFieldByFieldAsNumbers) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.0.4.9", "1.0.4.8", true},   {"1.0.4.8", "1.0.4.8", false}, {"1.0.10.0", "1.0.4.8", false},
-        {"1.0.4.8.1", "1.0.4.8", true}, {"", "1.0.4.8", false},        {"1.0.4.7", "1.0.4.8", false},
-        {"1.0.4.8", "", true},
+        {"1.0.4.9", "1.0.4.8", true},   {"1.0.4.8", "1.0.4.8", false},
+        {"1.0.10.0", "1.0.4.8", true},  {"1.0.4.8.1", "1.0.4.8", true},
+        {"", "1.0.4.8", false},         {"1.0.4.7", "1.0.4.8", false},
+        {"1.0.4.8", "", true},          {"1.0.4.10", "1.0.4.8", true},
+        {"1.0.4.8", "1.0.4.10", false}, {"1.0.4", "1.0.4.0", false},
+        {"1.0.4.0", "1.0.4", false},    {"1.0.4.0.1", "1.0.4", true},
+        {"2", "1.9.9.9", true},         {"1.0.4.09", "1.0.4.8", true},
+        {"1.0.4.8", "1.0.4.08", false}, {"18446744073709551615", "1", true},
     };
     for (const auto& [announced, running, newer] : cases)
         EXPECT_EQ(IsNewerVersion(announced, running), newer) << announced << " against " << running;
+}
+
+// Whatever an update file holds, only a version is ever offered.
+TEST(UpdateTextTest, AnythingButAVersionIsNeverNewer) {
+    for (const char* announced :
+         {"1.0.4.9a", "1.0..9", "1.0.4.9.", ".1.0.4.9", "-2", "+2", " 2", "2 ", "1,0,4,9", "0x10", "<html>",
+          "v2", "18446744073709551616", "\xEF\xBC\x92" /* a full-width 2 */, "9.9.9.9\n"}) {
+        EXPECT_FALSE(IsNewerVersion(announced, "1.0.4.8")) << announced;
+        EXPECT_FALSE(IsVersionNumber(announced)) << announced;
+    }
+    EXPECT_FALSE(IsNewerVersion("9.9.9.9", "1.0.4.8-beta")) << "a running version that is none";
+    EXPECT_TRUE(IsVersionNumber("1.0.4.8"));
+    EXPECT_TRUE(IsVersionNumber("7"));
 }
 
 TEST(UpdateTextTest, TheSectionIsTheProgramNameUpToItsFirstDot) {
@@ -45,6 +63,11 @@ TEST(UpdateTextTest, TheUpdateFileReadsAsTheSystemReadsProfiles) {
     EXPECT_EQ(file.value("Missing", "Version"), "");
     EXPECT_EQ(ProfileText("Version=1.0.4.9\n").value("Quellix", "Version"), "")
         << "a key outside any section";
+    EXPECT_TRUE(file.hasSection("quellix"));
+    EXPECT_TRUE(file.hasSection("Other"));
+    EXPECT_FALSE(file.hasSection("Missing"));
+    EXPECT_FALSE(ProfileText("<html><body>[Quellix</body></html>").hasSection("Quellix")) << "never closed";
+    EXPECT_FALSE(ProfileText("Version=1.0.4.9\n").hasSection("")) << "no section at all";
 }
 
 TEST(UpdateTextTest, SizesUseTheirUnitAndWholeNumbers) {
