@@ -1,7 +1,5 @@
 #include "cli/Arguments.h"
 
-#include "update/UpdateText.h"
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -39,9 +37,8 @@ bool IsCommandLine(const std::vector<std::string>& arguments) {
     return first.empty() || first[0] != '-' || first.starts_with("--") || first == "-h";
 }
 
-Settings DefaultSettings(const char* programPath) {
-    Settings settings{"https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt",
-                      SectionNameFor(programPath ? programPath : "Quellix", "")};
+Settings DefaultSettings() {
+    Settings settings{"https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt", "Quellix"};
 #ifdef QUELLIX_TEST_HOOKS
     if (const char* url = std::getenv("QUELLIX_UPDATE_FILE_URL"))
         settings.updateFileUrl = url;
@@ -51,9 +48,18 @@ Settings DefaultSettings(const char* programPath) {
 
 void UseParentConsole() {
 #ifdef _WIN32
+    // Asked before attaching: a window program has no standard handles unless they were redirected.
+    const auto unset = [](DWORD stream) {
+        const HANDLE handle = GetStdHandle(stream);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+               GetFileType(handle) == FILE_TYPE_UNKNOWN;
+    };
+    const bool outUnset = unset(STD_OUTPUT_HANDLE), errUnset = unset(STD_ERROR_HANDLE);
     if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        (void)std::freopen("CONOUT$", "w", stdout);
-        (void)std::freopen("CONOUT$", "w", stderr);
+        if (outUnset)
+            (void)std::freopen("CONOUT$", "w", stdout);
+        if (errUnset)
+            (void)std::freopen("CONOUT$", "w", stderr);
     }
 #endif
 }

@@ -15,10 +15,12 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // window ("-platform", "-style") begin with one dash and leave the window as it is.
 bool IsCommandLine(const std::vector<std::string>& arguments);
 
-// The settings of a release (or, in builds with test hooks, QUELLIX_UPDATE_FILE_URL's address).
-Settings DefaultSettings(const char* programPath);
+// The settings of a release (or, in builds with test hooks, QUELLIX_UPDATE_FILE_URL's address). The
+// update file's section is the program's own name, whatever its file is called.
+Settings DefaultSettings();
 
-// On Windows, lets the window program print into the console it was started from, if any.
+// On Windows, lets the window program print into the console it was started from, if any; a standard
+// stream already redirected to a file or a pipe stays there.
 void UseParentConsole();
 
 } // namespace cli

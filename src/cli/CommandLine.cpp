@@ -14,12 +14,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <stdexcept>
+#include <system_error>
 
 namespace cli {
 namespace {
@@ -38,6 +41,31 @@ public:
 
 constexpr std::string_view kAdvertKeys[] = {"main",   "change-room", "chat-room",
                                             "webcam", "video-call",  "im-statusbar"};
+
+// The verbs that read the messenger's installation, and so need the system it lives in.
+constexpr std::string_view kMessengerVerbs[] = {"status", "apply", "clean"};
+
+// A status line with one of these says its step failed: the run still says the rest, then ends Failed.
+constexpr std::string_view kFailureMarks[] = {": Unable to ", ": Cannot "};
+
+bool failureLine(std::string_view text) {
+    return std::any_of(std::begin(kFailureMarks), std::end(kFailureMarks),
+                       [text](std::string_view mark) { return text.find(mark) != std::string_view::npos; });
+}
+
+// The clean options in list order (the order the run reports them), with what a run says for one that
+// has nothing left to undo.
+struct CleanItem {
+    const char* flag;
+    int item;
+    std::string_view nothingLine;
+};
+constexpr CleanItem kCleanItems[] = {
+    {"--restore-backup", CleanOption::MessengerBackup, "Yahoo Messenger Backup: Nothing to Restore"},
+    {"--remove-html", CleanOption::HtmlReplacementFile, "HTML Replacement File: Nothing to Remove"},
+    {"--restore-ui", CleanOption::UiChanges, "Yahoo UI Options: Nothing to Restore"},
+};
+
 constexpr std::string_view kAdminNeeded = "Changing Yahoo Messenger needs administrator rights: run this "
                                           "from a command prompt opened with \"Run as "
                                           "administrator\". Nothing was changed.";
@@ -81,7 +109,8 @@ Parsed parse(const std::vector<std::string>& arguments) {
         const auto& known = verb->second;
         if (std::find(known.begin(), known.end(), name + "=") != known.end()) {
             if (!value) {
-                if (i + 1 == arguments.size())
+                // "--folder --json" forgot the folder; "--folder=--json" means it.
+                if (i + 1 == arguments.size() || arguments[i + 1].starts_with("--"))
                     throw UsageError("The option " + name + " needs a value.");
                 value = arguments[++i];
             }
@@ -89,6 +118,8 @@ Parsed parse(const std::vector<std::string>& arguments) {
                 throw UsageError("The option " + name + " is given twice.");
             parsed.values[name] = *value;
         } else if (std::find(known.begin(), known.end(), name) != known.end() && !value) {
+            if (parsed.has(name))
+                throw UsageError("The option " + name + " is given twice.");
             parsed.flags.push_back(name);
         } else {
             throw UsageError("Unknown option \"" + arguments[i] + "\" for \"" + parsed.verb + "\".");
@@ -113,6 +144,8 @@ std::vector<int> items(const std::string& option, const std::string& list,
             std::fill(chosen.begin(), chosen.end(), true);
             continue;
         }
+        if (name.empty())
+            throw UsageError("The option " + option + " has an empty item.");
         const auto found = std::find(names.begin(), names.end(), name);
         if (found == names.end())
             throw UsageError("Unknown item \"" + name + "\" for " + option + ".");
@@ -143,19 +176,98 @@ TColor color(const std::string& text) {
     return TColor(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
 }
 
+// A folder named from its drive's root: any other would depend on where the command runs, and under Wine
+// lies outside every drive of the prefix.
+void requireFullPath(const std::string& folder) {
+    const char drive = static_cast<char>(folder.empty() ? 0 : folder[0] | 0x20);
+    if (folder.size() >= 3 && drive >= 'a' && drive <= 'z' && folder[1] == ':' &&
+        (folder[2] == '\\' || folder[2] == '/'))
+        return;
+    throw UsageError("The folder \"" + folder +
+                     "\" must be a full Windows path with a drive letter, such as \"" +
+                     std::string(DefaultMessengerFolder) + "\".");
+}
+
+// The reason of a failed file operation as a sentence.
+std::string sentence(std::string reason) {
+    while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back())))
+        reason.pop_back();
+    if (reason.empty())
+        reason = "The file could not be written";
+    return reason.back() == '.' ? reason : reason + ".";
+}
+
+// Writes `name` (UTF-8) whole through a temporary file beside it: a failure leaves what was there.
+void replaceFile(const std::string& name, const std::string& text) {
+    namespace fs = std::filesystem;
+    const fs::path target(std::u8string(name.begin(), name.end()));
+    fs::path temporary = target;
+    temporary += ".quellix-tmp";
+    const auto failure = [&](std::string reason, bool created) {
+        std::error_code ignored;
+        if (created)
+            fs::remove(temporary, ignored);
+        return Refusal("Cannot write file \"" + name + "\". " + sentence(std::move(reason)));
+    };
+    const auto lastError = [] { return errno ? std::generic_category().message(errno) : std::string(); };
+    errno = 0;
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file)
+        throw failure(lastError(), false);
+    file << text;
+    file.close();
+    if (!file)
+        throw failure(lastError(), true);
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error)
+        throw failure(error.message(), true);
+}
+
+// The refusal when no ticked clean option has anything to undo.
+std::string nothingToUndo(const std::vector<const CleanItem*>& idle) {
+    std::string flags;
+    for (std::size_t i = 0; i < idle.size(); ++i)
+        flags += (i == 0 ? "" : i + 1 == idle.size() ? " and " : ", ") + std::string(idle[i]->flag);
+    return (idle.size() == 1 ? "The option " + flags + " has" : "The options " + flags + " have") +
+           " nothing to undo in this installation. Nothing was changed.";
+}
+
+// The clean option a status line is about, by its feature name; -1 for none.
+int cleanItemOf(std::string_view text) {
+    const std::string_view feature = text.substr(0, text.find(':'));
+    for (const CleanItem& option : kCleanItems)
+        if (option.nothingLine.substr(0, option.nothingLine.find(':')) == feature)
+            return option.item;
+    return -1;
+}
+
 class Runner {
 public:
     Runner(platform::Platform& system, const Settings& settings, std::ostream& out, std::ostream& err)
         : m_system(system), m_settings(settings), m_out(out), m_err(err), m_log(system) {}
 
     int run(const std::vector<std::string>& arguments) {
+        // Without the system the messenger lives in, nothing is read, and nothing is written where it
+        // would be, not even the log: that would make folders of a Wine prefix that is not there.
+        const std::string missing = m_system.missingSystemRefusal();
+        m_logging = missing.empty();
+        if (!missing.empty() && std::find(std::begin(kMessengerVerbs), std::end(kMessengerVerbs),
+                                          arguments.front()) != std::end(kMessengerVerbs)) {
+            m_err << missing << "\n";
+            return Failed;
+        }
         std::string invocation = "command line:";
         for (const std::string& argument : arguments)
             invocation += " " + argument;
-        m_log.write(invocation);
+        log(invocation);
         try {
             const Parsed parsed = parse(arguments);
             m_folder = parsed.value("--folder").value_or(std::string(DefaultMessengerFolder));
+            if (parsed.verb != "update") {
+                requireFullPath(m_folder);
+                requireDrive(m_folder);
+            }
             if (parsed.verb == "status")
                 return status(parsed);
             if (parsed.verb == "update")
@@ -164,35 +276,55 @@ public:
                 throw Refusal(std::string(kAdminNeeded));
             return parsed.verb == "apply" ? apply(parsed) : clean(parsed);
         } catch (const UsageError& error) {
-            m_log.write("  usage: " + std::string(error.what()));
+            log("  usage: " + std::string(error.what()));
             m_err << error.what() << "\n\n" << HelpText();
             return Usage;
         } catch (const Refusal& error) {
-            m_log.write("  refused: " + std::string(error.what()));
+            log("  refused: " + std::string(error.what()));
             m_err << error.what() << "\n";
             return Failed;
         } catch (const std::exception& error) {
-            m_log.write("  error: " + std::string(error.what()));
+            log("  error: " + std::string(error.what()));
             m_err << error.what() << "\n";
             return Failed;
         }
     }
 
 private:
+    void log(std::string_view text) {
+        if (m_logging)
+            m_log.write(text);
+    }
+
     void line(std::string_view text) {
         m_out << text << "\n";
-        m_log.write("  " + std::string(text));
+        log("  " + std::string(text));
+        m_failedLine = m_failedLine || failureLine(text);
+    }
+
+    // Done, unless a step of the run said it failed.
+    int finished() const { return m_failedLine ? Failed : Done; }
+
+    // Under Wine a drive is a link in the prefix's dosdevices: a folder on a drive it lacks is a mistyped
+    // folder, not an absent messenger.
+    void requireDrive(const std::string& folder) {
+#ifndef _WIN32
+        const std::string root = folder.substr(0, 2) + "\\";
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(m_system.nativePath(root), error)))
+            throw UsageError("The folder \"" + folder + "\" is on drive " +
+                             static_cast<char>(std::toupper(static_cast<unsigned char>(folder[0]))) +
+                             ":, which the Wine prefix does not have.");
+#else
+        (void)folder;
+#endif
     }
 
     int status(const Parsed& parsed) {
         const InstallationStatus status = ReadInstallationStatus(m_system, m_folder);
         m_out << (parsed.has("--json") ? StatusJson(status) + "\n" : StatusText(status));
-        if (const auto report = parsed.value("--report")) {
-            std::ofstream file(*report, std::ios::binary | std::ios::trunc);
-            file << ProblemReport(m_system, m_folder);
-            if (!file)
-                throw Refusal("Cannot write file \"" + *report + "\".");
-        }
+        if (const auto report = parsed.value("--report"))
+            replaceFile(*report, ProblemReport(m_system, m_folder));
         return status.executable ? Done : Failed;
     }
 
@@ -202,7 +334,7 @@ private:
         const UpdateAnswer answer = QueryUpdate(m_settings.updateFileUrl, m_settings.updateSection,
                                                 ProgramVersion(), UpdateCheckDeadlineMilliseconds);
         if (!answer.failure.empty()) {
-            m_log.write("  update check: " + answer.failure);
+            log("  update check: " + answer.failure);
             throw Refusal("The check for a newer version failed: " + answer.failure);
         }
         if (answer.newer) {
@@ -235,8 +367,13 @@ private:
         if (const auto list = parsed.value("--adverts"))
             for (int item : items("--adverts", *list, kAdvertKeys))
                 advert.ticked.set(item);
-        if (const auto text = parsed.value("--color"))
+        if (const auto text = parsed.value("--color")) {
             advert.color = color(*text);
+            // The colour is the background of the HTML replacement file, which only these adverts write.
+            if (!ReplacementTicked(advert.ticked))
+                throw UsageError("The option --color needs an advert that the HTML replacement file stands "
+                                 "in for: change-room or webcam.");
+        }
         TPellum engine(m_system);
         RuleInputs inputs(engine, m_system);
         engine.YahooMajor = inputs.M().value_or(0);
@@ -274,11 +411,11 @@ private:
         }
 
         // Every refusal before anything changes.
-        std::optional<std::string> imWindow;
+        AdvertPlan plan;
         std::string friendList;
         if (advert.ticked.any()) {
             refuseUnavailable(advert.ticked, inputs); // the window refuses such a tick at once
-            if (std::string refusal = AdvertRunRefusal(m_system, advert, imWindow); !refusal.empty())
+            if (std::string refusal = AdvertRunRefusal(m_system, advert, plan); !refusal.empty())
                 throw Refusal(refusal);
         }
         if (ui) {
@@ -291,7 +428,7 @@ private:
         const AddLine addLine = [this](std::string_view text) { line(text); };
         if (advert.ticked.any()) {
             ApplyAdverts(
-                engine, m_system, advert, imWindow, [] {}, addLine);
+                engine, m_system, advert, plan, [] {}, addLine);
             engine.Clear();
         }
         if (ui) {
@@ -301,27 +438,36 @@ private:
         }
         for (const std::string& text : alreadyLines)
             line(text);
-        return Done;
+        return finished();
     }
 
     int clean(const Parsed& parsed) {
         CleanRun run{m_folder, {}};
-        const std::pair<const char*, int> options[] = {{"--restore-backup", CleanOption::MessengerBackup},
-                                                       {"--remove-html", CleanOption::HtmlReplacementFile},
-                                                       {"--restore-ui", CleanOption::UiChanges}};
-        for (const auto& [flag, item] : options)
-            if (parsed.has(flag))
-                run.ticked.set(item);
+        for (const CleanItem& option : kCleanItems)
+            if (parsed.has(option.flag))
+                run.ticked.set(option.item);
         if (std::string refusal = CleanRefusal(m_system, run); !refusal.empty())
             throw Refusal(refusal);
         TPellum engine(m_system);
+        // An item an earlier run already undid (perhaps one killed half-way) does not hold up the others:
+        // it is left out, and said where the run would have said it.
+        std::vector<const CleanItem*> idle;
+        std::size_t tickedCount = 0;
         {
             RuleInputs inputs(engine, m_system);
-            for (const auto& [flag, item] : options)
-                if (run.ticked[item] && CleanOptionRules[item](inputs))
-                    throw Refusal("The option " + std::string(flag) +
-                                  " has nothing to undo in this installation. Nothing was changed.");
+            for (const CleanItem& option : kCleanItems) {
+                if (!run.ticked[option.item])
+                    continue;
+                ++tickedCount;
+                if (CleanOptionRules[option.item](inputs))
+                    idle.push_back(&option);
+            }
         }
+        if (idle.size() == tickedCount)
+            throw Refusal(nothingToUndo(idle));
+        for (const CleanItem* option : idle)
+            run.ticked.set(option->item, false);
+
         CleanPlan plan;
         std::string question;
         if (std::string refusal = PlanClean(m_system, run, plan,
@@ -334,8 +480,17 @@ private:
         if (plan.declined)
             throw Refusal(question +
                           " The command line does not ask: restore it from the window. Nothing was changed.");
-        ApplyClean(engine, m_system, run, plan, [this](std::string_view text) { line(text); });
-        return Done;
+        std::size_t said = 0;
+        const auto sayIdleBefore = [&](int item) {
+            for (; said < idle.size() && idle[said]->item < item; ++said)
+                line(idle[said]->nothingLine);
+        };
+        ApplyClean(engine, m_system, run, plan, [&](std::string_view text) {
+            sayIdleBefore(cleanItemOf(text));
+            line(text);
+        });
+        sayIdleBefore(CleanOption::Count);
+        return finished();
     }
 
     platform::Platform& m_system;
@@ -343,6 +498,8 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     ActivityLog m_log;
+    bool m_logging = true;
+    bool m_failedLine = false;
     std::string m_folder;
 };
 
@@ -372,8 +529,12 @@ std::string HelpText() {
 
 int Run(platform::Platform& system, const std::vector<std::string>& arguments, const Settings& settings,
         std::ostream& out, std::ostream& err) {
-    if (arguments.empty() || arguments.front() == "--help" || arguments.front() == "-h" ||
-        arguments.front() == "/?") {
+    const auto asksHelp = [](const std::string& argument) {
+        return argument == "--help" || argument == "-h" || argument == "/?";
+    };
+    // "quellix status --help" asks about the verb: the one help text tells it.
+    if (arguments.empty() || asksHelp(arguments.front()) ||
+        (arguments.size() > 1 && kVerbs.count(arguments.front()) && asksHelp(arguments[1]))) {
         out << HelpText();
         return Done;
     }

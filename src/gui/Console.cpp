@@ -19,5 +19,5 @@ int main(int argc, char** argv) {
                    ? 0
                    : 1;
     }
-    return cli::Run(platform::current(), arguments, cli::DefaultSettings(argv[0]), std::cout, std::cerr);
+    return cli::Run(platform::current(), arguments, cli::DefaultSettings(), std::cout, std::cerr);
 }

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     if (const std::vector<std::string> arguments = cli::ProgramArguments(argc, argv);
         cli::IsCommandLine(arguments)) {
         cli::UseParentConsole();
-        return cli::Run(platform::current(), arguments, cli::DefaultSettings(argv[0]), std::cout, std::cerr);
+        return cli::Run(platform::current(), arguments, cli::DefaultSettings(), std::cout, std::cerr);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellix"));

@@ -1,17 +1,24 @@
 // The command line against a stand-in installation: each verb, each error, every item name, the exit
 // codes, and what each run leaves behind.
 #include "cli/CommandLine.h"
+#include "cli/Arguments.h"
 #include "engine/MessengerLocator.h"
 #include "engine/Vantrel.h"
 #include "workflows/AdvertApply.h"
 
+#include "HeldFile.h"
 #include "LoopbackHttpServer.h"
 #include "StandIn.h"
+#ifndef _WIN32
+#include "platform/wine/WinePlatform.h"
+#endif
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -44,6 +51,18 @@ struct Messenger {
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 struct Case {
@@ -166,18 +185,154 @@ TEST(CommandLineTest, EachCommandDoesWhatItSaysAndEndsWithItsCode) {
                          contains(json, "\"html\":null") && contains(json, "\"ui-options\":[]"))
                  << json;
          }},
-        {"status after a reinstall over an apply", {"apply", "--adverts", "all"}, 0, "", "",
+        {"status after a reinstall over an apply",
+         {"apply", "--adverts", "all"},
+         0,
+         "",
+         "",
          [](Messenger& m) {
              standin::Options release11 = standin::startsWithWindows();
              release11.version = "11.0.0.1751";
              release11.exeSize = 6 * standin::MiB;
              m.installation.reinstall(release11);
              const std::string json = m.json();
-             EXPECT_TRUE(contains(json, "\"version\":\"11.0.0.1751\"") && contains(json, "\"main\":\"present\"") &&
+             EXPECT_TRUE(contains(json, "\"version\":\"11.0.0.1751\"") &&
+                         contains(json, "\"main\":\"present\"") &&
                          contains(json, "\"backup\":\"other-release\"") &&
                          contains(json, "\"im-window\":\"as-installed\""))
                  << json;
          }},
+        {"status of a backup without the executable, or changed elsewhere",
+         {"apply", "--adverts", "main"},
+         0,
+         "",
+         "",
+         [](Messenger& m) {
+             platform::Platform& system = m.installation.system();
+             auto image = system.readFile(kExe);
+             image[0x100] ^= 1;
+             system.writeFile(kExe, image);
+             EXPECT_TRUE(contains(m.json(), "\"backup\":\"changed-elsewhere\"")) << m.json();
+             ASSERT_TRUE(system.deleteFile(kExe));
+             const Outcome status = m.run({"status"});
+             EXPECT_TRUE(contains(m.json(), "\"backup\":\"executable-not-found\"")) << m.json();
+             EXPECT_TRUE(contains(status.out, "Backup YahooMessenger.bak: present, but YahooMessenger.exe was "
+                                              "not found"))
+                 << status.out;
+             EXPECT_FALSE(contains(status.out, "reinstalled or updated")) << status.out;
+         }},
+        {"clean again after a run that got as far as the backup",
+         {"apply", "--adverts", "all", "--ui", "all"},
+         0,
+         "",
+         "",
+         [](Messenger& m) {
+             ASSERT_EQ(m.run({"clean", "--restore-backup"}).exit, 0);
+             const Outcome again = m.run({"clean", "--restore-backup", "--remove-html", "--restore-ui"});
+             EXPECT_EQ(again.exit, 0) << again.err;
+             EXPECT_EQ(again.out, "Yahoo Messenger Backup: Nothing to Restore\nHTML Replacement File: "
+                                  "Successfully Removed\nYahoo UI Options: Successfully Restored\n");
+             const std::string json = m.json();
+             EXPECT_TRUE(contains(json, "\"html\":null") && contains(json, "\"ui-options\":[]")) << json;
+         }},
+        {"clean again after a run that removed the HTML file only",
+         {"apply", "--adverts", "all", "--ui", "all"},
+         0,
+         "",
+         "",
+         [](Messenger& m) {
+             ASSERT_EQ(m.run({"clean", "--remove-html"}).exit, 0);
+             const Outcome again = m.run({"clean", "--restore-backup", "--remove-html", "--restore-ui"});
+             EXPECT_EQ(again.exit, 0) << again.err;
+             EXPECT_EQ(again.out, "Yahoo Messenger Backup: Successfully Restored\nHTML Replacement File: "
+                                  "Nothing to Remove\nYahoo UI Options: Successfully Restored\n");
+             EXPECT_TRUE(contains(m.json(), "\"main\":\"present\""));
+         }},
+        {"clean of a release without skins says the UI options last",
+         {"apply", "--adverts", "main,webcam"},
+         0,
+         "",
+         "",
+         [](Messenger& m) {
+             const Outcome clean = m.run({"clean", "--restore-backup", "--restore-ui"});
+             EXPECT_EQ(clean.exit, 0) << clean.err;
+             EXPECT_EQ(
+                 clean.out,
+                 "Yahoo Messenger Backup: Successfully Restored\nYahoo UI Options: Nothing to Restore\n");
+         },
+         release9()},
+        {"clean with two options and nothing to undo",
+         {"clean", "--restore-backup", "--remove-html"},
+         1,
+         "",
+         "The options --restore-backup and --remove-html have nothing to undo in this installation. Nothing "
+         "was changed.\n"},
+        {"clean with three options and nothing to undo",
+         {"clean", "--restore-backup", "--remove-html", "--restore-ui"},
+         1,
+         "",
+         "The options --restore-backup, --remove-html and --restore-ui have nothing to undo in this "
+         "installation. Nothing was changed.\n",
+         {},
+         release9()},
+        {"a colour for the change room banner",
+         {"apply", "--adverts", "change-room", "--color", "#405060"},
+         0,
+         "HTML Replacement File: Successfully Saved\n",
+         "",
+         [](Messenger& m) {
+             const Outcome again = m.run({"apply", "--adverts", "webcam", "--color", "#708090"});
+             EXPECT_EQ(again.exit, 0) << again.err;
+             EXPECT_TRUE(contains(again.out, "HTML Replacement File: Already Exists\n")) << again.out;
+             EXPECT_TRUE(contains(m.json(), "\"html\":{\"color\":\"#405060\"}")) << "the first colour stays";
+         }},
+        {"a colour for adverts that write no HTML file",
+         {"apply", "--adverts", "main,chat-room,video-call", "--color", "#102030"},
+         2,
+         "",
+         "The option --color needs an advert that the HTML replacement file stands in for: change-room or "
+         "webcam.\n"},
+        {"a colour with settings only",
+         {"apply", "--smiley-search", "off", "--color", "#102030"},
+         2,
+         "",
+         "The option --color needs an advert"},
+        {"help for a command", {"status", "--help"}, 0, usage, ""},
+        {"help for a command, short", {"clean", "-h"}, 0, usage, ""},
+        {"a folder from the current drive's root",
+         {"status", "--folder", "\\tmp\\x"},
+         2,
+         "",
+         "The folder \"\\tmp\\x\" must be a full Windows path with a drive letter, such as \"C:\\Program "
+         "Files\\Yahoo!\\Messenger\".\n"},
+        {"a relative folder",
+         {"apply", "--folder", "Messenger", "--adverts", "main"},
+         2,
+         "",
+         "must be a full Windows path with a drive letter"},
+        {"a folder relative to the working one",
+         {"clean", "--folder", ".\\x", "--remove-html"},
+         2,
+         "",
+         "must be a full Windows path with a drive letter"},
+        {"a relative folder two deep", {"status", "--folder", "x\\y"}, 2, "", "must be a full Windows path"},
+        {"a folder relative to a drive's current one",
+         {"status", "--folder", "C:Messenger"},
+         2,
+         "",
+         "must be a full Windows path"},
+        {"a drive letter in small case, with slashes",
+         {"status", "--folder", "c:/program files/Yahoo!/Messenger"},
+         0,
+         "  Main Messenger Advert: present\n",
+         ""},
+#ifndef _WIN32
+        {"a drive the Wine prefix does not have",
+         {"status", "--folder", "d:\\Messenger"},
+         2,
+         "",
+         "The folder \"d:\\Messenger\" is on drive D:, which the Wine prefix does not have.\n"},
+#endif
         {"an unknown command", {"frobnicate"}, 2, "", "Unknown command \"frobnicate\".\n\n" + usage},
         {"an unknown option", {"status", "--verbose"}, 2, "", "Unknown option \"--verbose\" for \"status\"."},
         {"an unknown advert",
@@ -197,6 +352,34 @@ TEST(CommandLineTest, EachCommandDoesWhatItSaysAndEndsWithItsCode) {
          "",
          "The colour \"red\" is not #RRGGBB."},
         {"an option without its value", {"apply", "--adverts"}, 2, "", "The option --adverts needs a value."},
+        {"an option followed by another instead of its value",
+         {"status", "--folder", "--json"},
+         2,
+         "",
+         "The option --folder needs a value.\n"},
+        {"a value that begins with dashes, given with =",
+         {"status", "--report=--r.txt"},
+         0,
+         "",
+         "",
+         [](Messenger& m) { EXPECT_TRUE(std::filesystem::exists(m.installation.root() / "--r.txt")); }},
+        {"a flag given twice", {"status", "--json", "--json"}, 2, "", "The option --json is given twice.\n"},
+        {"a clean option given twice",
+         {"clean", "--restore-ui", "--restore-ui"},
+         2,
+         "",
+         "The option --restore-ui is given twice.\n"},
+        {"an empty list", {"apply", "--adverts", ""}, 2, "", "The option --adverts has an empty item.\n"},
+        {"a list ending in a comma",
+         {"apply", "--adverts", "main,"},
+         2,
+         "",
+         "The option --adverts has an empty item."},
+        {"a list beginning with a comma",
+         {"apply", "--ui", ",email"},
+         2,
+         "",
+         "The option --ui has an empty item."},
         {"update without --check", {"update"}, 2, "", "\"update\" needs --check."},
     };
     for (const Case& c : cases) {
@@ -226,10 +409,10 @@ TEST(CommandLineTest, AdvertsAppliedFromTheCommandLineEqualTheWindowsRun) {
                         {AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner,
                          AdvertOption::ChatRoomAdvert, AdvertOption::WebcamAdverts,
                          AdvertOption::VideoCallAdvert, AdvertOption::ImStatusbarAdvert}};
-    std::optional<std::string> imWindow;
-    ASSERT_EQ(AdvertRunRefusal(system, run, imWindow), "");
+    AdvertPlan plan;
+    ASSERT_EQ(AdvertRunRefusal(system, run, plan), "");
     ApplyAdverts(
-        engine, system, run, imWindow, [] {}, [](std::string_view) {});
+        engine, system, run, plan, [] {}, [](std::string_view) {});
     EXPECT_EQ(byCommand.installation.system().readFile(kExe), system.readFile(kExe));
 }
 
@@ -258,6 +441,111 @@ TEST(CommandLineTest, TheUpdateCheckTellsByItsExitCode) {
         EXPECT_EQ(outcome.out, c.out) << c.path;
         EXPECT_EQ(outcome.err, c.err) << c.path;
     }
+    // The command line's own settings ask for the program's section, whatever its file is called.
+    const Outcome own = messenger.run({"update", "--check"},
+                                      {server.url("/newer.txt"), cli::DefaultSettings().updateSection});
+    EXPECT_EQ(own.exit, 10) << own.err;
 }
+
+// A step that says it failed ends the run with 1, though the steps after it still run and say so.
+TEST(CommandLineTest, AFailedStepEndsTheRunFailed) {
+    {
+        SCOPED_TRACE("the executable held by another program");
+        Messenger messenger;
+        platform::Platform& system = messenger.installation.system();
+        const auto before = system.readFile(kExe);
+        const standin::HeldFile held(system.nativePath(kExe));
+        const Outcome outcome = messenger.run({"apply", "--adverts", "main"});
+        EXPECT_EQ(outcome.exit, 1) << outcome.out << outcome.err;
+        EXPECT_EQ(system.readFile(kExe), before);
+    }
+    {
+        SCOPED_TRACE("a backup that cannot be read");
+        Messenger messenger;
+        platform::Platform& system = messenger.installation.system();
+        ASSERT_EQ(messenger.run({"apply", "--adverts", "all"}).exit, 0);
+        const auto patched = system.readFile(kExe);
+        const standin::UnreadableFile unreadable(system.nativePath(BackupFileName));
+        const Outcome outcome = messenger.run({"clean", "--restore-backup", "--remove-html"});
+        EXPECT_EQ(outcome.exit, 1) << outcome.err;
+        EXPECT_EQ(outcome.out,
+                  "Yahoo Messenger Backup: Unable to Restore\nHTML Replacement File: Successfully Removed\n");
+        EXPECT_EQ(system.readFile(kExe), patched);
+    }
+}
+
+// The report is built before its file is touched, and replaces it whole or not at all.
+TEST(CommandLineTest, TheReportReplacesItsFileWholeOrLeavesItAsItWas) {
+    namespace fs = std::filesystem;
+    Messenger messenger;
+    const fs::path reports = messenger.installation.root() / "reports";
+    const std::string earlier = "reports/\xC3\xA9tat.txt"; // UTF-8, as the command line gets it
+    fs::create_directories(reports / "taken");
+    std::ofstream(fs::path(std::u8string(earlier.begin(), earlier.end()))) << "earlier";
+    std::ofstream(reports / "taken" / "inside") << "kept";
+    const std::set<std::string> names = namesIn(reports);
+    const struct {
+        const char* name;
+        std::string file;
+        int exit;
+        std::string err;
+    } cases[] = {
+        {"a folder that is not there", "missing/report.txt", 1, "Cannot write file \"missing/report.txt\". "},
+        {"a folder in the file's place", "reports/taken", 1, "Cannot write file \"reports/taken\". "},
+        {"a file with a name beyond ASCII", earlier, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = messenger.run({"status", "--report", c.file});
+        EXPECT_EQ(outcome.exit, c.exit);
+        EXPECT_TRUE(contains(outcome.out, "  Main Messenger Advert: present\n")) << "the status still prints";
+        if (c.err.empty()) {
+            EXPECT_EQ(outcome.err, "");
+        } else {
+            EXPECT_TRUE(outcome.err.starts_with(c.err) && outcome.err.size() > c.err.size() + 1)
+                << outcome.err;
+        }
+        EXPECT_EQ(namesIn(reports), names) << "no temporary file is left";
+        EXPECT_FALSE(fs::exists(messenger.installation.root() / "missing"));
+        EXPECT_EQ(contentOf(reports / "taken" / "inside"), "kept");
+    }
+    EXPECT_TRUE(contentOf(fs::path(std::u8string(earlier.begin(), earlier.end())))
+                    .starts_with("Quellix 1.0.4.8 problem report\n"));
+}
+
+#ifndef _WIN32
+// With no Wine prefix, a command that looks at the messenger says so and makes nothing, not even the log.
+TEST(CommandLineTest, WithoutItsWinePrefixACommandSaysSoAndMakesNothing) {
+    Messenger scratch;
+    const std::filesystem::path prefix = scratch.installation.root() / "no-prefix";
+    platform::wine::WinePlatform system(prefix);
+    LoopbackHttpServer server;
+    server.on("/same.txt", {LoopbackHttpServer::response("200 OK", {}, "[Quellix]\r\nVersion=1.0.4.8\r\n")});
+    const struct {
+        std::vector<std::string> arguments;
+        int exit;
+    } cases[] = {
+        {{"status"}, 1},
+        {{"status", "--json", "--report", "report.txt"}, 1},
+        {{"status", "--folder", "D:\\Messenger"}, 1},
+        {{"apply", "--adverts", "main"}, 1},
+        {{"clean", "--remove-html"}, 1},
+        {{"update", "--check"}, 0},
+        {{"status", "--help"}, 0},
+        {{"--version"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + (c.arguments.size() > 1 ? " " + c.arguments[1] : ""));
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::Run(system, c.arguments, {server.url("/same.txt"), "Quellix"}, out, err), c.exit);
+        if (c.exit == 1) {
+            EXPECT_EQ(out.str(), "");
+            EXPECT_TRUE(err.str().starts_with("No Wine prefix at " + prefix.string() + ": ")) << err.str();
+        }
+        EXPECT_FALSE(std::filesystem::exists(prefix));
+        EXPECT_FALSE(std::filesystem::exists(scratch.installation.root() / "report.txt"));
+    }
+}
+#endif
 
 } // namespace
