@@ -133,17 +133,80 @@ void probeTarget(std::string_view path, const std::wstring& target) {
         cannotCreate(path, GetLastError());
 }
 
+// Whether the process still runs; one we may not open is taken to be running.
+bool processRunning(DWORD pid) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!process)
+        return GetLastError() != ERROR_INVALID_PARAMETER; // no such process
+    DWORD code = 0;
+    const bool running = !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+}
+
+// A number as std::to_wstring writes it, no greater than `limit`.
+bool plainNumber(std::wstring_view text, unsigned long long limit, unsigned long long& value) {
+    if (text.empty() || text.size() > 20 || (text[0] == L'0' && text.size() > 1))
+        return false;
+    value = 0;
+    for (const wchar_t digit : text) {
+        if (digit < L'0' || digit > L'9' || value > (limit - unsigned(digit - L'0')) / 10)
+            return false;
+        value = value * 10 + unsigned(digit - L'0');
+    }
+    return true;
+}
+
+// The process that made `entry` as a temporary whose name begins with `stem` (".<name>.quellix-",
+// in any case, as the file system matches names), or 0 when the entry is no such temporary.
+DWORD temporaryOwner(std::wstring_view entry, std::wstring_view stem) {
+    if (entry.size() <= stem.size() || CompareStringOrdinal(entry.data(), int(stem.size()), stem.data(),
+                                                            int(stem.size()), TRUE) != CSTR_EQUAL)
+        return 0;
+    const std::wstring_view rest = entry.substr(stem.size());
+    const size_t dash = rest.find(L'-');
+    unsigned long long pid = 0, number = 0;
+    if (dash == std::wstring_view::npos || !plainNumber(rest.substr(0, dash), MAXDWORD, pid) ||
+        !plainNumber(rest.substr(dash + 1), ~0ull, number))
+        return 0;
+    return DWORD(pid);
+}
+
+// Removes what a run killed while writing the target left beside it: temporaries of that name whose
+// process is gone. A live process's temporary may be about to be renamed over the target.
+void removeStaleTemporaries(const std::wstring& target) {
+    const std::wstring folder = folderOf(target);
+    const std::wstring stem = L"." + fileNameOf(target) + L".quellix-";
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((folder + L"\\" + stem + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const DWORD owner = temporaryOwner(found.cFileName, stem);
+        if (owner && owner != GetCurrentProcessId() && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            !processRunning(owner))
+            DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
 // A new file beside the target, to be renamed over it.
 std::pair<Handle, std::wstring> createTemporary(std::string_view path, const std::wstring& target,
                                                 DWORD flags) {
     static std::atomic<unsigned> counter{0};
-    std::wstring temporary = folderOf(target) + L"\\." + fileNameOf(target) + L".quellix-" +
-                             std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
-    Handle out(CreateFileW(temporary.c_str(), GENERIC_WRITE | (flags ? DELETE : 0), 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL | flags, nullptr));
-    if (!out.valid())
-        cannotCreate(path, GetLastError());
-    return {std::move(out), std::move(temporary)};
+    removeStaleTemporaries(target);
+    for (int attempt = 0;; ++attempt) {
+        std::wstring temporary = folderOf(target) + L"\\." + fileNameOf(target) + L".quellix-" +
+                                 std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
+        Handle out(CreateFileW(temporary.c_str(), GENERIC_WRITE | (flags ? DELETE : 0), 0, nullptr,
+                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL | flags, nullptr));
+        if (out.valid())
+            return {std::move(out), std::move(temporary)};
+        // Windows soon gives a dead process's id to another: a temporary left under ours is skipped.
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS || attempt == 99)
+            cannotCreate(path, error);
+    }
 }
 
 } // namespace

@@ -5,9 +5,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -81,6 +85,45 @@ std::optional<mode_t> probeTarget(const fs::path& target, const std::string& sho
     return existing.st_mode & 07777;
 }
 
+// A number as std::to_string writes it: digits, no leading zero.
+bool plainNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos &&
+           (text[0] != '0' || text.size() == 1);
+}
+
+// The process that made `entry` as a temporary for the file `name` (".<name>.quellix-<pid>-<n>"), or 0
+// when the entry is no such temporary.
+pid_t temporaryOwner(std::string_view entry, std::string_view name) {
+    constexpr std::string_view mark = ".quellix-";
+    if (entry.size() <= 1 + name.size() + mark.size() || entry[0] != '.' ||
+        entry.substr(1, name.size()) != name || entry.substr(1 + name.size(), mark.size()) != mark)
+        return 0;
+    const std::string_view rest = entry.substr(1 + name.size() + mark.size());
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !plainNumber(rest.substr(0, dash)) ||
+        !plainNumber(rest.substr(dash + 1)))
+        return 0;
+    pid_t pid = 0;
+    const auto parsed = std::from_chars(rest.data(), rest.data() + dash, pid);
+    return parsed.ec == std::errc() ? pid : 0;
+}
+
+// Removes what a run killed while writing the target left beside it: temporaries of that name whose
+// process is gone. A live process's temporary may be about to be renamed over the target.
+void removeStaleTemporaries(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries)
+        return;
+    const std::string name = target.filename().string();
+    while (const dirent* entry = ::readdir(entries)) {
+        const pid_t owner = temporaryOwner(entry->d_name, name);
+        if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
+            (void)::unlinkat(::dirfd(entries), entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 // A new file beside the target, to be renamed over it.
 std::pair<FileDescriptor, fs::path> createTemporary(const fs::path& target, mode_t mode,
                                                     const std::string& shownName) {
@@ -103,6 +146,7 @@ std::pair<FileDescriptor, fs::path> createTemporary(const fs::path& target, mode
 void checkReplaceable(const fs::path& requested, const std::string& shownName) {
     const fs::path target = resolved(requested);
     probeTarget(target, shownName);
+    removeStaleTemporaries(target);
     auto [out, temporary] = createTemporary(target, 0600, shownName);
     ::unlink(temporary.c_str());
 }
@@ -111,6 +155,7 @@ void replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes,
                  const std::string& shownName) {
     const fs::path target = resolved(requested);
     const std::optional<mode_t> existingMode = probeTarget(target, shownName);
+    removeStaleTemporaries(target);
     auto [out, temporary] = createTemporary(target, existingMode.value_or(0666), shownName);
     if (existingMode)
         (void)::fchmod(out.get(), *existingMode); // the umask may have narrowed it

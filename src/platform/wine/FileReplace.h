@@ -12,10 +12,12 @@ namespace platform::wine {
 // target holds either its old or its new content whatever happens. A symbolic link is followed
 // and its target replaced. FileCreateError when the target cannot be opened for writing or no
 // temporary file can be made there; FileError when writing fails. `shownName` is used in messages.
+// Temporaries of the same target left by a run that was killed (their process is gone) are removed first.
 void replaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                  const std::string& shownName);
 
-// Raises the FileCreateError that replaceFile would raise now, leaving the folder as it was.
+// Raises the FileCreateError that replaceFile would raise now, leaving the folder as it was (but for
+// the killed runs' temporaries, removed as replaceFile removes them).
 void checkReplaceable(const std::filesystem::path& target, const std::string& shownName);
 
 // FileError naming `shownName` when the file cannot be read whole.

@@ -1,0 +1,303 @@
+// The real program's apply and clean on a stand-in Wine prefix, killed (SIGKILL) at random moments:
+// every file it writes must be whole, as before the run or as after an uninterrupted one, and running
+// the same command again must finish the work and leave no temporary behind.
+//
+// QUELLIX_KILL_SEED sets the moments (the seed used is printed), QUELLIX_KILLS the kills per command.
+#include "StandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Every file under a folder by its path there, with its content; temporaries apart.
+struct Snapshot {
+    std::map<std::string, std::string> files;
+    std::vector<std::string> temporaries;
+};
+
+// Appended to at every run, so any of its lengths is whole.
+bool isActivityLog(const std::string& path) {
+    return path.ends_with("/Quellix/Quellix.log");
+}
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Snapshot snapshot(const fs::path& root) {
+    Snapshot taken;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.is_symlink())
+            continue;
+        const std::string path = entry.path().lexically_relative(root).string();
+        if (entry.path().filename().string().find(".quellix-") != std::string::npos)
+            taken.temporaries.push_back(path);
+        else if (!isActivityLog(path))
+            taken.files[path] = readAll(entry.path());
+    }
+    return taken;
+}
+
+std::string describe(const std::optional<std::string>& content) {
+    return content ? std::to_string(content->size()) + " bytes" : std::string("absent");
+}
+
+std::optional<std::string> find(const Snapshot& in, const std::string& path) {
+    const auto found = in.files.find(path);
+    return found == in.files.end() ? std::nullopt : std::optional(found->second);
+}
+
+// What differs between two snapshots, a line a file.
+std::string differences(const Snapshot& got, const Snapshot& wanted) {
+    std::string text;
+    std::map<std::string, int> paths;
+    for (const auto* side : {&got, &wanted})
+        for (const auto& [path, content] : side->files)
+            paths[path];
+    for (const auto& [path, unused] : paths)
+        if (find(got, path) != find(wanted, path))
+            text += "  " + path + ": " + describe(find(got, path)) + ", wanted " +
+                    describe(find(wanted, path)) + "\n";
+    return text;
+}
+
+void copyTree(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+}
+
+struct Command {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+struct Outcome {
+    int status = 0;
+    bool killed = false;
+    double seconds = 0;
+    std::string output;
+};
+
+class KilledRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quellix-kill.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_scratch = pattern;
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::remove_all(m_scratch, error);
+    }
+
+    // Runs the program on a tree ("prefix/", the working folder "work/" and "home/"), killing it after
+    // `killAfter` when given.
+    Outcome run(const fs::path& tree, const Command& command, std::optional<Clock::duration> killAfter = {}) {
+        std::vector<std::string> arguments{QUELLIX_BINARY};
+        arguments.insert(arguments.end(), command.arguments.begin(), command.arguments.end());
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string_view entry(*variable);
+            const std::string_view name = entry.substr(0, entry.find('='));
+            if (name != "WINEPREFIX" && name != "HOME" && name != "DISPLAY" && name != "WAYLAND_DISPLAY")
+                environment.emplace_back(entry);
+        }
+        environment.push_back("WINEPREFIX=" + (tree / "prefix").string());
+        environment.push_back("HOME=" + (tree / "home").string());
+        const auto pointers = [](std::vector<std::string>& strings) {
+            std::vector<char*> list;
+            for (std::string& text : strings)
+                list.push_back(text.data());
+            list.push_back(nullptr);
+            return list;
+        };
+        std::vector<char*> argv = pointers(arguments);
+        std::vector<char*> envp = pointers(environment);
+        const std::string work = (tree / "work").string();
+        const std::string output = (m_scratch / "output").string();
+
+        const Clock::time_point start = Clock::now();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (::chdir(work.c_str()) != 0 || out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0)
+                ::_exit(126);
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        Outcome outcome;
+        if (killAfter) {
+            std::this_thread::sleep_for(*killAfter);
+            ::kill(child, SIGKILL);
+        }
+        ::waitpid(child, &outcome.status, 0);
+        outcome.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        outcome.killed = WIFSIGNALED(outcome.status);
+        outcome.output = readAll(output);
+        return outcome;
+    }
+
+    static bool succeeded(const Outcome& outcome) {
+        return WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0;
+    }
+
+    // Runs the command uninterrupted on a copy of `from` into `into`, twice to learn that its result
+    // is always the same; the shorter run's duration (the other may have waited on a busy machine).
+    double runWhole(const fs::path& from, const fs::path& into, const Command& command) {
+        double shortest = 1e9;
+        std::optional<Snapshot> first;
+        for (int time = 0; time < 2; ++time) {
+            copyTree(from, into);
+            const Outcome outcome = run(into, command);
+            EXPECT_TRUE(succeeded(outcome)) << command.name << ":\n" << outcome.output;
+            shortest = std::min(shortest, outcome.seconds);
+            const Snapshot result = snapshot(into);
+            EXPECT_TRUE(result.temporaries.empty()) << command.name;
+            if (first)
+                EXPECT_EQ(differences(result, *first), "") << command.name << " gave another result";
+            first = result;
+        }
+        return shortest;
+    }
+
+    // What is wrong with the tree after the command was killed and then run again to its end; `was` and
+    // `done` are the trees before and after an uninterrupted run.
+    std::string killedThenRunAgain(const fs::path& trial, const Command& command, const Snapshot& was,
+                                   const Snapshot& done) {
+        const Snapshot interrupted = snapshot(trial);
+        m_leftTemporary += !interrupted.temporaries.empty();
+        std::string torn;
+        std::map<std::string, int> paths;
+        for (const auto* side : {&was, &done, &interrupted})
+            for (const auto& [path, content] : side->files)
+                paths[path];
+        for (const auto& [path, unused] : paths) {
+            const auto now = find(interrupted, path);
+            if (now != find(was, path) && now != find(done, path))
+                torn += "  " + path + ": " + describe(now) + ", before " + describe(find(was, path)) +
+                        ", after " + describe(find(done, path)) + "\n";
+        }
+        if (const auto backup = find(interrupted, "work/YahooMessenger.bak"); backup && *backup != m_original)
+            torn += "  work/YahooMessenger.bak is not the original executable\n";
+        if (!torn.empty())
+            return "files neither as before nor as after the run:\n" + torn;
+
+        const Outcome again = run(trial, command);
+        if (!succeeded(again))
+            return "the run after it failed:\n" + again.output;
+        const Snapshot finished = snapshot(trial);
+        if (const std::string wrong = differences(finished, done); !wrong.empty())
+            return "the run after it left another result than an uninterrupted run:\n" + wrong +
+                   "It said:\n" + again.output;
+        if (!finished.temporaries.empty()) {
+            std::string names;
+            for (const std::string& name : finished.temporaries)
+                names += "  " + name + "\n";
+            return "temporaries left after the run that followed:\n" + names;
+        }
+        return {};
+    }
+
+    // Kills the command at random moments of runs on copies of `before`; `after` is what an
+    // uninterrupted run leaves. The first few failures are told in full, the rest counted.
+    void killRepeatedly(const fs::path& before, const fs::path& after, const Command& command, int kills,
+                        double runSeconds, std::mt19937_64& random) {
+        const Snapshot was = snapshot(before);
+        const Snapshot done = snapshot(after);
+        const fs::path trial = m_scratch / "trial";
+        std::uniform_int_distribution<long> moment(0, long(runSeconds * 1e6));
+        int finishedFirst = 0, failed = 0;
+        m_leftTemporary = 0;
+        for (int kill = 0; kill < kills; ++kill) {
+            const auto delay = std::chrono::microseconds(moment(random));
+            copyTree(before, trial);
+            finishedFirst += !run(trial, command, delay).killed;
+            if (const std::string wrong = killedThenRunAgain(trial, command, was, done);
+                !wrong.empty() && ++failed <= 3)
+                ADD_FAILURE() << command.name << ", kill " << kill << " after " << delay.count()
+                              << " µs: " << wrong;
+        }
+        std::cout << command.name << ": " << kills << " kills, " << finishedFirst
+                  << " after the run had ended, " << m_leftTemporary << " left a temporary, " << failed
+                  << " failed\n";
+    }
+
+    fs::path m_scratch;
+    const std::string m_executable = "drive_c/Program Files/Yahoo!/Messenger/YahooMessenger.exe";
+    std::string m_original; // the executable before any run
+    int m_leftTemporary = 0;
+};
+
+int fromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoi(text) : fallback;
+}
+
+TEST_F(KilledRunTest, ApplyAndCleanKilledAnywhereLeaveWholeFilesAndFinishWhenRunAgain) {
+    const Command apply{"apply", {"apply", "--adverts", "all", "--ui", "all"}};
+    const Command clean{"clean", {"clean", "--restore-backup", "--remove-html", "--restore-ui"}};
+    const unsigned long long seed = std::strtoull(
+        std::getenv("QUELLIX_KILL_SEED") ? std::getenv("QUELLIX_KILL_SEED") : "20240917", nullptr, 10);
+    const int kills = fromEnvironment("QUELLIX_KILLS", 25);
+    std::cout << "QUELLIX_KILL_SEED=" << seed << " QUELLIX_KILLS=" << kills << "\n";
+    std::mt19937_64 random(seed);
+
+    const fs::path start = m_scratch / "start", applied = m_scratch / "applied",
+                   cleaned = m_scratch / "cleaned";
+    standin::layOutPrefix(start / "prefix", standin::startsWithWindows());
+    fs::create_directories(start / "work");
+    fs::create_directories(start / "home");
+    const double applySeconds = runWhole(start, applied, apply);
+    const double cleanSeconds = runWhole(applied, cleaned, clean);
+    ASSERT_FALSE(HasFailure());
+
+    // The runs write what they should, or the checks below would prove little.
+    const Snapshot was = snapshot(start), done = snapshot(applied);
+    m_original = was.files.at("prefix/" + m_executable);
+    EXPECT_NE(find(done, "prefix/" + m_executable), find(was, "prefix/" + m_executable));
+    EXPECT_EQ(find(done, "work/YahooMessenger.bak"), find(was, "prefix/" + m_executable));
+    EXPECT_TRUE(find(done, "prefix/drive_c/BlankQLXP.html"));
+    for (const char* skin :
+         {"IMWindow/IMWindow.xml", "FriendList/FriendList.xml", "ContactCard/ContactCard.xml"}) {
+        const std::string path =
+            "prefix/drive_c/Program Files/Yahoo!/Messenger/skins/Default/" + std::string(skin);
+        EXPECT_NE(find(done, path), find(was, path)) << skin;
+    }
+    int kept = 0;
+    for (const auto& [path, content] : done.files)
+        kept += path.find("/Quellix/Skins/") != std::string::npos;
+    EXPECT_GE(kept, 3);
+    EXPECT_EQ(differences(snapshot(cleaned), was).find("Messenger/"), std::string::npos)
+        << "clean does not give the messenger's files back:\n"
+        << differences(snapshot(cleaned), was);
+    std::cout << "uninterrupted: apply " << applySeconds << " s, clean " << cleanSeconds << " s\n";
+
+    killRepeatedly(start, applied, apply, kills, applySeconds, random);
+    killRepeatedly(applied, cleaned, clean, kills, cleanSeconds, random);
+}
+
+} // namespace
