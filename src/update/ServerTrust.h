@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Whether the system trusts a server's certificate chain (PEM, the server's own first) for `host`, as
+// Whether the system trusts a server's certificate chain (PEM, in any order) for `host`, as
 // a second look after the TLS library's own; the sentence to report when it does not, else empty.
 // On Windows the chain goes through the system's SSL policy: Schannel leaves the check to the system
 // and some (Wine's) never make it. Elsewhere OpenSSL's check in libcurl is the system's, and this says
@@ -13,3 +14,10 @@ std::string ServerTrustRefusal(const std::vector<std::string>& chain, std::strin
 
 // Whether the HTTP client should hand ServerTrustRefusal the chains it meets.
 bool ServerTrustChecked();
+
+#ifdef _WIN32
+// Which certificate of a chain (PEM) is the server's own: the one no other in it was issued by, as the
+// order Schannel's store gives says nothing. chain.size() when that is not exactly one, or a
+// certificate cannot be read.
+std::size_t ServerCertificateIndex(const std::vector<std::string>& chain);
+#endif

@@ -5,6 +5,7 @@
 #include <wincrypt.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -18,9 +19,74 @@ struct CertificateFree {
 struct ChainFree {
     void operator()(PCCERT_CHAIN_CONTEXT chain) const { CertFreeCertificateChain(chain); }
 };
+using Certificate = std::unique_ptr<const CERT_CONTEXT, CertificateFree>;
 
 std::wstring wide(std::string_view text) {
     return std::wstring(text.begin(), text.end()); // a host name is ASCII (IDNA) by the time it is used
+}
+
+// Null when the text holds no certificate.
+Certificate decoded(const std::string& pem) {
+    DWORD size = 0;
+    if (!CryptStringToBinaryA(pem.c_str(), DWORD(pem.size()), CRYPT_STRING_BASE64HEADER, nullptr, &size,
+                              nullptr, nullptr))
+        return nullptr;
+    std::vector<BYTE> der(size);
+    if (!CryptStringToBinaryA(pem.c_str(), DWORD(pem.size()), CRYPT_STRING_BASE64HEADER, der.data(), &size,
+                              nullptr, nullptr))
+        return nullptr;
+    return Certificate(CertCreateCertificateContext(X509_ASN_ENCODING, der.data(), size));
+}
+
+// All of the chain, or nothing when one of them cannot be read.
+std::vector<Certificate> decodedAll(const std::vector<std::string>& chain) {
+    std::vector<Certificate> certificates;
+    for (const std::string& pem : chain) {
+        certificates.push_back(decoded(pem));
+        if (!certificates.back())
+            return {};
+    }
+    return certificates;
+}
+
+bool same(PCCERT_CONTEXT a, PCCERT_CONTEXT b) {
+    return a->cbCertEncoded == b->cbCertEncoded &&
+           std::memcmp(a->pbCertEncoded, b->pbCertEncoded, a->cbCertEncoded) == 0;
+}
+
+// The one certificate whose subject issued none of the others; a server that sends one twice still
+// has one. certificates.size() when there is none or more than one.
+std::size_t serverIndex(const std::vector<Certificate>& certificates) {
+    std::size_t found = certificates.size();
+    for (std::size_t i = 0; i < certificates.size(); ++i) {
+        bool issuer = false;
+        for (std::size_t j = 0; j < certificates.size() && !issuer; ++j)
+            issuer = !same(certificates[i].get(), certificates[j].get()) &&
+                     CertCompareCertificateName(X509_ASN_ENCODING, &certificates[i]->pCertInfo->Subject,
+                                                &certificates[j]->pCertInfo->Issuer);
+        if (issuer)
+            continue;
+        if (found == certificates.size())
+            found = i;
+        else if (!same(certificates[found].get(), certificates[i].get()))
+            return certificates.size();
+    }
+    return found;
+}
+
+// Whether the built chain holds a certificate of this subject and key (a cross-signed copy of an
+// authority counts as the authority).
+bool inChain(PCCERT_CHAIN_CONTEXT chain, PCCERT_CONTEXT certificate) {
+    for (DWORD c = 0; c < chain->cChain; ++c)
+        for (DWORD e = 0; e < chain->rgpChain[c]->cElement; ++e) {
+            CERT_INFO* element = chain->rgpChain[c]->rgpElement[e]->pCertContext->pCertInfo;
+            if (CertCompareCertificateName(X509_ASN_ENCODING, &element->Subject,
+                                           &certificate->pCertInfo->Subject) &&
+                CertComparePublicKeyInfo(X509_ASN_ENCODING, &element->SubjectPublicKeyInfo,
+                                         &certificate->pCertInfo->SubjectPublicKeyInfo))
+                return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -29,31 +95,31 @@ bool ServerTrustChecked() {
     return true;
 }
 
+std::size_t ServerCertificateIndex(const std::vector<std::string>& chain) {
+    const std::vector<Certificate> certificates = decodedAll(chain);
+    return certificates.empty() ? chain.size() : serverIndex(certificates);
+}
+
 std::string ServerTrustRefusal(const std::vector<std::string>& chain, std::string_view host) {
     const std::string untrusted =
         "The server's certificate is not one Windows trusts for \"" + std::string(host) + "\"";
     if (chain.empty())
         return untrusted + ": the server showed none.";
+    const std::vector<Certificate> certificates = decodedAll(chain);
+    if (certificates.empty())
+        return untrusted + ": its certificate cannot be read.";
+    // Schannel's store gives the chain in no set order, and libcurl has turned it both ways.
+    const std::size_t leafIndex = serverIndex(certificates);
+    if (leafIndex == certificates.size())
+        return untrusted + ": the certificates it showed are not one chain.";
+    PCCERT_CONTEXT leaf = certificates[leafIndex].get();
     const std::unique_ptr<void, StoreClose> presented(
         CertOpenStore(CERT_STORE_PROV_MEMORY, 0, 0, 0, nullptr));
     if (!presented)
         return untrusted + ".";
-    PCCERT_CONTEXT leafContext = nullptr;
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        DWORD size = 0;
-        const std::string& pem = chain[i];
-        if (!CryptStringToBinaryA(pem.c_str(), DWORD(pem.size()), CRYPT_STRING_BASE64HEADER, nullptr, &size,
-                                  nullptr, nullptr))
-            return untrusted + ": its certificate cannot be read.";
-        std::vector<BYTE> der(size);
-        CryptStringToBinaryA(pem.c_str(), DWORD(pem.size()), CRYPT_STRING_BASE64HEADER, der.data(), &size,
-                             nullptr, nullptr);
-        CertAddEncodedCertificateToStore(presented.get(), X509_ASN_ENCODING, der.data(), size,
-                                         CERT_STORE_ADD_ALWAYS, i == 0 ? &leafContext : nullptr);
-    }
-    const std::unique_ptr<const CERT_CONTEXT, CertificateFree> leaf(leafContext);
-    if (!leaf)
-        return untrusted + ": its certificate cannot be read.";
+    for (const Certificate& certificate : certificates)
+        CertAddCertificateContextToStore(presented.get(), certificate.get(), CERT_STORE_ADD_USE_EXISTING,
+                                         nullptr);
 
     char serverAuth[] = szOID_PKIX_KP_SERVER_AUTH;
     LPSTR usages[] = {serverAuth};
@@ -64,8 +130,7 @@ std::string ServerTrustRefusal(const std::vector<std::string>& chain, std::strin
     parameters.RequestedUsage.Usage.rgpszUsageIdentifier = usages;
     // Revocation is Schannel's part of the handshake; this look is for the chain and the name.
     PCCERT_CHAIN_CONTEXT built = nullptr;
-    if (!CertGetCertificateChain(nullptr, leaf.get(), nullptr, presented.get(), &parameters, 0, nullptr,
-                                 &built))
+    if (!CertGetCertificateChain(nullptr, leaf, nullptr, presented.get(), &parameters, 0, nullptr, &built))
         return untrusted + ".";
     const std::unique_ptr<const CERT_CHAIN_CONTEXT, ChainFree> chainContext(built);
     // Said outright, as some policy modules (Wine's) pass a chain that ends at no trusted root.
@@ -93,5 +158,10 @@ std::string ServerTrustRefusal(const std::vector<std::string>& chain, std::strin
         std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(status.dwError));
         return untrusted + " (" + code + ").";
     }
+    // The handshake proved the server holds the key of one certificate it showed, not which one: a
+    // certificate of its own shown beside someone else's good chain must not pass for that chain.
+    for (const Certificate& certificate : certificates)
+        if (!inChain(built, certificate.get()))
+            return untrusted + ": it showed a certificate that is not of its chain.";
     return {};
 }

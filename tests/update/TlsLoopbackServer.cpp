@@ -53,8 +53,7 @@ TlsLoopbackServer::TlsLoopbackServer(const ThrowAwayCertificates& certificates,
     : m_context(new Context), m_replies(std::move(replies)) {
     std::signal(SIGPIPE, SIG_IGN); // a client that refuses the certificate closes while the server writes
     m_context->ssl = SSL_CTX_new(TLS_server_method());
-    if (SSL_CTX_use_certificate_file(m_context->ssl, certificates.serverCertificate.c_str(),
-                                     SSL_FILETYPE_PEM) != 1 ||
+    if (SSL_CTX_use_certificate_chain_file(m_context->ssl, certificates.serverCertificate.c_str()) != 1 ||
         SSL_CTX_use_PrivateKey_file(m_context->ssl, certificates.serverKey.c_str(), SSL_FILETYPE_PEM) != 1)
         throw std::runtime_error("the server certificate cannot be loaded");
     m_listener = LoopbackHttpServer::listenOnLoopback(m_port);

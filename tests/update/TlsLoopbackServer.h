@@ -11,6 +11,7 @@
 // "localhost" certificate of its own (the stranger's).
 struct ThrowAwayCertificates {
     explicit ThrowAwayCertificates(const std::filesystem::path& folder);
+    // serverCertificate: the server's own, then any others it sends with it.
     std::filesystem::path authority, otherAuthority, serverCertificate, serverKey, strangerCertificate,
         strangerKey;
     // The stranger's certificate in place of the server's, for a server the client must refuse.
