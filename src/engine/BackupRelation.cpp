@@ -6,6 +6,7 @@
 #include "engine/VersionResource.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -119,22 +120,50 @@ BackupState JudgeBackup(const std::optional<std::vector<std::uint8_t>>& image,
     return BackupState::OtherRelease;
 }
 
-std::vector<std::uint8_t> PatchedEverywhere(std::span<const std::uint8_t> image, std::int32_t mainAdvertOffset,
-                                            std::uint8_t major) {
-    std::vector<std::uint8_t> patched(image.begin(), image.end());
-    if (mainAdvertOffset > 0 && std::size_t(mainAdvertOffset) < patched.size()) {
+std::vector<PatchPlace> PatchedEverywhere(std::span<const std::uint8_t> image, std::int32_t mainAdvertOffset,
+                                          std::uint8_t major) {
+    // Every byte value in storage of its own, for the one-byte place of the main advert.
+    static const std::array<std::uint8_t, 256> byteValues = [] {
+        std::array<std::uint8_t, 256> values{};
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = std::uint8_t(i);
+        return values;
+    }();
+    std::vector<PatchPlace> places;
+    if (mainAdvertOffset > 0 && std::size_t(mainAdvertOffset) < image.size()) {
         const auto [stock, switched] = MainAdvertBytes(major);
-        if (patched[std::size_t(mainAdvertOffset)] == stock)
-            patched[std::size_t(mainAdvertOffset)] = switched;
+        if (image[std::size_t(mainAdvertOffset)] == stock)
+            places.push_back({std::size_t(mainAdvertOffset), std::span(&byteValues[switched], 1)});
     }
-    for (const Patch& patch : Patches()) {
-        for (std::size_t from = 0; from < patched.size();) {
-            const auto hit = FindFirst(std::span(patched).subspan(from), patch.pattern, {});
+    // The patterns fall into a few groups that begin alike ("http://" in UTF-16): one scan a group.
+    std::vector<bool> grouped(Patches().size());
+    for (std::size_t first = 0; first < Patches().size(); ++first) {
+        if (grouped[first])
+            continue;
+        const std::span<const std::uint8_t> start =
+            std::span(Patches()[first].pattern).first(std::min<std::size_t>(8, Patches()[first].pattern.size()));
+        std::vector<const Patch*> group;
+        for (std::size_t i = first; i < Patches().size(); ++i)
+            if (std::equal(start.begin(), start.end(), Patches()[i].pattern.begin())) {
+                grouped[i] = true;
+                group.push_back(&Patches()[i]);
+            }
+        for (std::size_t from = 0; from < image.size();) {
+            const auto hit = FindFirst(image.subspan(from), start, {});
             if (!hit)
                 break;
-            std::copy(patch.replacement.begin(), patch.replacement.end(), patched.begin() + long(from + *hit));
-            from += *hit + patch.replacement.size();
+            const std::size_t at = from + *hit;
+            std::size_t next = at + 1;
+            for (const Patch* patch : group)
+                if (at + patch->pattern.size() <= image.size() &&
+                    std::memcmp(image.data() + at, patch->pattern.data(), patch->pattern.size()) == 0) {
+                    places.push_back({at, patch->replacement});
+                    next = at + patch->pattern.size();
+                    break;
+                }
+            from = next;
         }
     }
-    return patched;
+    std::sort(places.begin(), places.end(), [](const PatchPlace& a, const PatchPlace& b) { return a.at < b.at; });
+    return places;
 }

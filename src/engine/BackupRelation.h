@@ -43,7 +43,13 @@ BackupState JudgeBackup(const std::optional<std::vector<std::uint8_t>>& image,
                         const std::optional<std::vector<std::uint8_t>>& backup, std::int32_t mainAdvertOffset,
                         std::uint8_t major, const Pump& pump = {});
 
-// The image with every patch of ours applied at every place it could be: the same for a release's
-// original and for any image our runs made from it, so a digest of it names the release.
-std::vector<std::uint8_t> PatchedEverywhere(std::span<const std::uint8_t> image, std::int32_t mainAdvertOffset,
-                                            std::uint8_t major);
+// One place where a patch of ours would write, and what it would write there.
+struct PatchPlace {
+    std::size_t at;
+    std::span<const std::uint8_t> bytes;
+};
+// Every place, in order, where the image would differ once every patch of ours was applied at every
+// place it could be. The image so patched is the same for a release's original and for any image our
+// runs made from it, so a digest of it names the release; the places let it be digested without a copy.
+std::vector<PatchPlace> PatchedEverywhere(std::span<const std::uint8_t> image, std::int32_t mainAdvertOffset,
+                                          std::uint8_t major);

@@ -85,6 +85,12 @@ public:
     // Raises the FileCreateError that writeFile would raise for `path` now, changing nothing, so a run
     // that writes several files can refuse before it writes the first.
     virtual void checkWritable(std::string_view path) = 0;
+    // checkWritable for each of a run's files, in order, at once: a back end may look at the other
+    // processes once for all of them.
+    virtual void checkAllWritable(const std::vector<std::string>& paths) {
+        for (const std::string& path : paths)
+            checkWritable(path);
+    }
     virtual bool deleteFile(std::string_view path) = 0;
 
     virtual bool isMessengerRunning() = 0;

@@ -96,8 +96,21 @@ std::string releaseDigest(platform::Platform& system, const std::string& folder)
         major = MajorVersion(version);
     } catch (const ConversionError&) {
     }
+    const std::vector<PatchPlace> places = PatchedEverywhere(image, MainAdvertOffset(version), major);
     const std::string digest = DigestHex(
-        BytesDigest(PatchedEverywhere(image, MainAdvertOffset(version), major), DigestAlgorithm::SHA256), false);
+        Digest(DigestAlgorithm::SHA256,
+               [&](const DigestConsumer& consume) {
+                   std::size_t done = 0;
+                   for (const PatchPlace& place : places) {
+                       if (place.at < done)
+                           continue; // overlapping windows: the first one's bytes stand
+                       consume(image.data() + done, place.at - done);
+                       consume(place.bytes.data(), std::min(place.bytes.size(), image.size() - place.at));
+                       done = std::min(image.size(), place.at + place.bytes.size());
+                   }
+                   consume(image.data() + done, image.size() - done);
+               }),
+        false);
     if (!error)
         remembered = {file, size, modified, digest};
     return digest;
@@ -246,15 +259,23 @@ InstalledSkins::Text InstalledSkins::friendListTemplate() const {
     return derived(Skin::FriendList, FriendListTemplate);
 }
 
-std::string InstalledSkins::writeRefusal(std::initializer_list<Skin> skins) const {
+std::string InstalledSkins::knownRefusal(std::initializer_list<Skin> skins) const {
     // Once for all: it reads the registry and every skin.
     const bool keptHere = anyKept() && keptFromThisRelease();
     for (Skin skin : skins)
         if (Text known = original(skin, keptHere); !known.text)
             return known.refusal;
+    return {};
+}
+
+std::string InstalledSkins::writeRefusal(std::initializer_list<Skin> skins) const {
+    if (std::string refusal = knownRefusal(skins); !refusal.empty())
+        return refusal;
+    std::vector<std::string> paths;
+    for (Skin skin : skins)
+        paths.push_back(installedPath(skin));
     try {
-        for (Skin skin : skins)
-            m_system.checkWritable(installedPath(skin));
+        m_system.checkAllWritable(paths);
     } catch (const platform::FileCreateError& error) {
         return error.what();
     }

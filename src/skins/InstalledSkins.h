@@ -46,6 +46,8 @@ public:
     // Why the skins cannot all be written now, as the sentence to show; empty when they can: each one's
     // original is known (so it will be kept) and its file may be replaced. Changes nothing.
     std::string writeRefusal(std::initializer_list<Skin> skins) const;
+    // Only the first half of that: why an original is not known, or empty.
+    std::string knownRefusal(std::initializer_list<Skin> skins) const;
 
     // Keeps each original not kept yet that can be recovered, with the release it is kept from. Kept
     // originals of another release are replaced by the installation's own, or set aside in a folder

@@ -52,28 +52,31 @@ std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, A
         !refusal.empty())
         return refusal;
     // The IM window is made from the installation's own, so an unrecognised one stops the run here.
+    std::vector<std::string> written;
     if (run.ticked[AdvertOption::ImStatusbarAdvert]) {
         const InstalledSkins skins(system, run.folder);
         InstalledSkins::Text skin = skins.imWindowWithoutAdvert();
         if (!skin.text)
             return skin.refusal;
-        if (std::string refusal = skins.writeRefusal({Skin::IMWindow}); !refusal.empty())
+        if (std::string refusal = skins.knownRefusal({Skin::IMWindow}); !refusal.empty())
             return refusal;
         plan.imWindow = std::move(skin.text);
+        written.push_back(skins.installedPath(Skin::IMWindow));
     }
-    // Every other file the run writes, before the first is written.
+    if (AnyAdvertTicked(run.ticked)) {
+        const InstalledBackup installed = ReadInstalledBackup(system, run.folder);
+        if (!installed.executable)
+            return {}; // the run's load says it cannot be read, before anything changes
+        planBackup(installed, plan);
+        if (plan.writeBackup)
+            written.push_back(std::string(BackupFileName));
+        written.push_back(MessengerExecutable(run.folder));
+    }
+    if (ReplacementTicked(run.ticked) && !system.fileExists(HtmlReplacementPath))
+        written.push_back(std::string(HtmlReplacementPath));
+    // Every file the run writes, before the first is written.
     try {
-        if (AnyAdvertTicked(run.ticked)) {
-            const InstalledBackup installed = ReadInstalledBackup(system, run.folder);
-            if (!installed.executable)
-                return {}; // the run's load says it cannot be read, before anything changes
-            system.checkWritable(MessengerExecutable(run.folder));
-            planBackup(installed, plan);
-            if (plan.writeBackup)
-                system.checkWritable(BackupFileName);
-        }
-        if (ReplacementTicked(run.ticked) && !system.fileExists(HtmlReplacementPath))
-            system.checkWritable(HtmlReplacementPath);
+        system.checkAllWritable(written);
     } catch (const platform::FileCreateError& error) {
         return NothingChanged(error.what());
     }

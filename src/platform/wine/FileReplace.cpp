@@ -71,7 +71,7 @@ fs::path resolved(const fs::path& requested) {
 
 // Learns whether the target may be replaced: it is no folder, may be opened for writing (without
 // truncating) and is held by no other process. Whether it exists, and its mode when it does.
-std::optional<mode_t> probeTarget(const fs::path& target, const std::string& shownName) {
+std::optional<mode_t> probeOpen(const fs::path& target, const std::string& shownName) {
     struct stat existing {};
     if (::stat(target.c_str(), &existing) != 0)
         return std::nullopt;
@@ -80,9 +80,18 @@ std::optional<mode_t> probeTarget(const fs::path& target, const std::string& sho
     FileDescriptor probe(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
     if (probe.get() < 0)
         cannotCreate(shownName, reason(errno));
-    if (fileHeldByAnotherProcess(target))
-        cannotCreate(shownName, "The file is in use by another process.");
     return existing.st_mode & 07777;
+}
+
+[[noreturn]] void inUse(const std::string& shownName) {
+    cannotCreate(shownName, "The file is in use by another process.");
+}
+
+std::optional<mode_t> probeTarget(const fs::path& target, const std::string& shownName) {
+    const std::optional<mode_t> mode = probeOpen(target, shownName);
+    if (mode && fileHeldByAnotherProcess(target))
+        inUse(shownName);
+    return mode;
 }
 
 // A number as std::to_string writes it: digits, no leading zero.
@@ -144,11 +153,25 @@ std::pair<FileDescriptor, fs::path> createTemporary(const fs::path& target, mode
 } // namespace
 
 void checkReplaceable(const fs::path& requested, const std::string& shownName) {
-    const fs::path target = resolved(requested);
-    probeTarget(target, shownName);
-    removeStaleTemporaries(target);
-    auto [out, temporary] = createTemporary(target, 0600, shownName);
-    ::unlink(temporary.c_str());
+    checkReplaceable({{requested, shownName}});
+}
+
+void checkReplaceable(const std::vector<std::pair<fs::path, std::string>>& files) {
+    std::vector<fs::path> existing;
+    std::vector<const std::string*> existingNames;
+    for (const auto& [requested, shownName] : files) {
+        const fs::path target = resolved(requested);
+        if (probeOpen(target, shownName)) {
+            existing.push_back(target);
+            existingNames.push_back(&shownName);
+        }
+        removeStaleTemporaries(target);
+        auto [out, temporary] = createTemporary(target, 0600, shownName);
+        ::unlink(temporary.c_str());
+    }
+    // One look at every process for all of them: a run checks its files together.
+    if (const auto held = firstHeldByAnotherProcess(existing))
+        inUse(*existingNames[*held]);
 }
 
 void replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes,

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::wine {
@@ -19,6 +20,8 @@ void replaceFile(const std::filesystem::path& target, std::span<const std::uint8
 // Raises the FileCreateError that replaceFile would raise now, leaving the folder as it was (but for
 // the killed runs' temporaries, removed as replaceFile removes them).
 void checkReplaceable(const std::filesystem::path& target, const std::string& shownName);
+// The same for several files, each with its shown name, looking at the other processes once.
+void checkReplaceable(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
 
 // FileError naming `shownName` when the file cannot be read whole.
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& file, const std::string& shownName);

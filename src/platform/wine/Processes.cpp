@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -118,6 +119,19 @@ std::string environmentValue(const std::string& environ, std::string_view name) 
     return {};
 }
 
+// Whether the kernel vouches that nothing else has the file open or mapped: it grants a write lease,
+// given back at once. False when it cannot tell (not the owner, a file system without leases).
+bool noOtherHolder(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool granted = ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+    if (granted)
+        (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+    ::close(fd);
+    return granted;
+}
+
 } // namespace
 
 bool messengerRunningIn(const fs::path& prefix) {
@@ -147,38 +161,60 @@ bool messengerRunningIn(const fs::path& prefix) {
 }
 
 bool fileHeldByAnotherProcess(const fs::path& file) {
-    FileId wanted;
-    if (!fileId(file, wanted))
-        return false;
-    std::error_code error;
-    const std::string canonical = fs::canonical(file, error).string();
+    return firstHeldByAnotherProcess({file}).has_value();
+}
+
+std::optional<std::size_t> firstHeldByAnotherProcess(const std::vector<fs::path>& files) {
+    struct Wanted {
+        FileId id;
+        std::string canonical;
+        std::size_t index;
+    };
+    std::vector<Wanted> wanted;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        FileId id;
+        std::error_code error;
+        if (fileId(files[i], id))
+            wanted.push_back({id, fs::canonical(files[i], error).string(), i});
+    }
+    // A write lease is granted only while no other open file or mapping refers to the file: where one
+    // is granted the file is free for certain, and only the others need the look at every process.
+    std::erase_if(wanted, [&files](const Wanted& file) { return noOtherHolder(files[file.index]); });
+    if (wanted.empty())
+        return std::nullopt;
+    std::optional<std::size_t> held;
+    const auto hold = [&held](std::size_t index) { held = std::min(held.value_or(index), index); };
     const std::string self = std::to_string(::getpid());
-    return anyProcess([&](const std::string& folder, const std::string& pid) {
+    anyProcess([&](const std::string& folder, const std::string& pid) {
         if (pid == self)
             return false;
-        // Open files: the links name what is open, so only a link naming our file needs a closer look.
+        // Open files: the links name what is open, so only a link naming one of ours needs a closer look.
         const std::string fdFolder = folder + "/fd";
         if (DIR* fds = ::opendir(fdFolder.c_str())) {
-            bool held = false;
             char target[4096];
             while (const dirent* entry = ::readdir(fds)) {
                 if (entry->d_name[0] == '.')
                     continue;
                 const std::string link = fdFolder + "/" + entry->d_name;
                 const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
-                FileId id;
-                if (length > 0 && std::string_view(target, size_t(length)) == canonical && fileId(link, id) &&
-                    id == wanted) {
-                    held = true;
-                    break;
+                if (length <= 0)
+                    continue;
+                const std::string_view name(target, size_t(length));
+                for (const Wanted& file : wanted) {
+                    FileId id;
+                    if (name == file.canonical && fileId(link, id) && id == file.id)
+                        hold(file.index);
                 }
             }
             ::closedir(fds);
-            if (held)
-                return true;
         }
-        return mapsFile(readSmallFile(folder + "/maps"), wanted);
+        const std::string maps = readSmallFile(folder + "/maps");
+        for (const Wanted& file : wanted)
+            if (mapsFile(maps, file.id))
+                hold(file.index);
+        return held == wanted.front().index; // none earlier can turn up
     });
+    return held;
 }
 
 } // namespace platform::wine

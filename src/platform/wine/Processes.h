@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 // What other processes are doing, read from /proc.
 namespace platform::wine {
@@ -11,5 +14,8 @@ bool messengerRunningIn(const std::filesystem::path& prefix);
 
 // Another process has the file open or mapped, as a running program holds its executable.
 bool fileHeldByAnotherProcess(const std::filesystem::path& file);
+// The first of the files that another process holds, found with one look at every process; nothing when
+// none is held.
+std::optional<std::size_t> firstHeldByAnotherProcess(const std::vector<std::filesystem::path>& files);
 
 } // namespace platform::wine

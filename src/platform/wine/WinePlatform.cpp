@@ -56,10 +56,18 @@ void WinePlatform::writeFile(std::string_view path, std::span<const std::uint8_t
 }
 
 void WinePlatform::checkWritable(std::string_view path) {
-    const MappedPath mapped = mapWindowsPath(prefix(), path);
-    if (!mapped.mapped)
-        throw FileCreateError("Cannot create file \"" + std::string(path) + "\". " + kNotMapped);
-    checkReplaceable(mapped.path, std::string(path));
+    checkAllWritable({std::string(path)});
+}
+
+void WinePlatform::checkAllWritable(const std::vector<std::string>& paths) {
+    std::vector<std::pair<fs::path, std::string>> files;
+    for (const std::string& path : paths) {
+        const MappedPath mapped = mapWindowsPath(prefix(), path);
+        if (!mapped.mapped)
+            throw FileCreateError("Cannot create file \"" + path + "\". " + kNotMapped);
+        files.emplace_back(mapped.path, path);
+    }
+    checkReplaceable(files);
 }
 
 bool WinePlatform::deleteFile(std::string_view path) {

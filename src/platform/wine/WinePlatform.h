@@ -22,6 +22,7 @@ public:
     std::vector<std::uint8_t> readFile(std::string_view path) override;
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
     void checkWritable(std::string_view path) override;
+    void checkAllWritable(const std::vector<std::string>& paths) override;
     bool deleteFile(std::string_view path) override;
     bool isMessengerRunning() override;
     std::string registryWriteRefusal() override;
