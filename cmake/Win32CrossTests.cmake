@@ -67,6 +67,8 @@ add_test(NAME windows_program_under_wine
 set_tests_properties(windows_program_under_wine PROPERTIES TIMEOUT 600 LABELS "wine;gui")
 add_test(NAME windows_cli_tests COMMAND ${under_wine} ${cross_directory}/tests/cli_tests.exe)
 set_tests_properties(windows_cli_tests PROPERTIES TIMEOUT 600 LABELS wine)
+add_test(NAME windows_killed_runs COMMAND ${under_wine} ${cross_directory}/tests/killed_run_tests_win32.exe)
+set_tests_properties(windows_killed_runs PROPERTIES TIMEOUT 600 LABELS wine)
 add_test(NAME windows_console_under_wine
   COMMAND ${PROJECT_SOURCE_DIR}/tests/support/console-under-wine ${cross_directory}/src/gui/Quellix.com
           $<TARGET_FILE:quellix-standin>)
