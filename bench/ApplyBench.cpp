@@ -33,7 +33,7 @@ void Apply(benchmark::State& state) {
     platform::Platform& system = installation().system();
     QDir::setCurrent(QString::fromStdString(installation().root().string()));
     const auto original = system.readFile("C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe");
-    TfrmQLXP window(system);
+    MainWindow window(system);
     TfrmStatus status([&window] { return window.form()->dePath->text(); }, system);
     frmStatus = &status;
     window.show();

@@ -26,7 +26,7 @@ const std::vector<std::uint8_t>& image() {
     return bytes;
 }
 
-void patchAll(TPellum& engine) {
+void patchAll(PatchEngine& engine) {
     benchmark::DoNotOptimize(engine.MainAdvert(MainAdvertOffset("10.0.0.1270")));
     benchmark::DoNotOptimize(engine.ChangeBanner());
     benchmark::DoNotOptimize(engine.ChatAdvert());
@@ -39,7 +39,7 @@ void patchAll(TPellum& engine) {
 }
 
 void Engine(benchmark::State& state) {
-    TPellum engine(installation().system());
+    PatchEngine engine(installation().system());
     engine.YahooMessengerPath = installation().messengerFolder();
     engine.YahooMajor = 10;
     int pumps = 0;

@@ -19,7 +19,7 @@ standin::Installation& installation() {
 }
 
 void CachedCheckSmiley(benchmark::State& state) {
-    TPellum engine(installation().system());
+    PatchEngine engine(installation().system());
     benchmark::DoNotOptimize(engine.CheckSmiley()); // parses once
     for (auto _ : state)
         benchmark::DoNotOptimize(engine.CheckSmiley());
@@ -35,7 +35,7 @@ void touchUserReg() {
 }
 
 void FirstCheckSmiley(benchmark::State& state) {
-    TPellum engine(installation().system());
+    PatchEngine engine(installation().system());
     for (auto _ : state) {
         state.PauseTiming();
         touchUserReg();

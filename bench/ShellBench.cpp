@@ -102,7 +102,7 @@ double startupRatio(const char* name, const std::string& updateFileUrl) {
 
 // As painting does: every rule reads its inputs afresh.
 void AllRules(benchmark::State& state) {
-    TPellum engine(installation().system());
+    PatchEngine engine(installation().system());
     RuleInputs warm(engine, installation().system());
     benchmark::DoNotOptimize(warm.AutoOn()); // parse the registry once
     for (auto _ : state) {

@@ -22,7 +22,7 @@ const QString& PreviewHtml() {
     return g_previewHtml;
 }
 
-TfrmEdit::TfrmEdit(TPellum& engine, platform::Platform& system, QWidget* parent)
+TfrmEdit::TfrmEdit(PatchEngine& engine, platform::Platform& system, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint), ui(std::make_unique<Ui::TfrmEdit>()),
       m_engine(engine), m_system(system), tmrDropp(new QTimer(this)) {
     setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program

@@ -19,7 +19,7 @@ const QString& PreviewHtml();
 class TfrmEdit : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmEdit(TPellum& engine, platform::Platform& system = platform::current(),
+    explicit TfrmEdit(PatchEngine& engine, platform::Platform& system = platform::current(),
                       QWidget* parent = nullptr);
     ~TfrmEdit() override;
 
@@ -36,7 +36,7 @@ private:
     void showColor(TColor color);
 
     std::unique_ptr<Ui::TfrmEdit> ui;
-    TPellum& m_engine;
+    PatchEngine& m_engine;
     platform::Platform& m_system;
     QTimer* tmrDropp;
     Dropper* m_dropper;

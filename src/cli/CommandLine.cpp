@@ -374,12 +374,12 @@ private:
                 throw UsageError("The option --color needs an advert that the HTML replacement file stands "
                                  "in for: change-room or webcam.");
         }
-        TPellum engine(m_system);
+        PatchEngine engine(m_system);
         RuleInputs inputs(engine, m_system);
         engine.YahooMajor = inputs.M().value_or(0);
         // The settings are said as they should be: one already so is left alone, and the run says so.
         std::vector<std::string> alreadyLines;
-        const auto setting = [&](const char* option, int item, bool (TPellum::*check)(), const char* feature,
+        const auto setting = [&](const char* option, int item, bool (PatchEngine::*check)(), const char* feature,
                                  bool onAllowed) {
             const auto value = parsed.value(option);
             if (!value)
@@ -391,10 +391,10 @@ private:
                 alreadyLines.push_back(std::string(feature) +
                                        (wanted ? ": Already Enabled" : ": Already Disabled"));
         };
-        setting("--multiple-instances", AdvertOption::MultipleInstances, &TPellum::CheckMulti,
+        setting("--multiple-instances", AdvertOption::MultipleInstances, &PatchEngine::CheckMulti,
                 "Multiple Instances", true);
-        setting("--auto-start", AdvertOption::AutoStart, &TPellum::CheckAuto, "Auto Start", false);
-        setting("--smiley-search", AdvertOption::SmileySearch, &TPellum::CheckSmiley, "Smiley Search", true);
+        setting("--auto-start", AdvertOption::AutoStart, &PatchEngine::CheckAuto, "Auto Start", false);
+        setting("--smiley-search", AdvertOption::SmileySearch, &PatchEngine::CheckSmiley, "Smiley Search", true);
 
         std::optional<UiRun> ui;
         if (const auto list = parsed.value("--ui")) {
@@ -448,7 +448,7 @@ private:
                 run.ticked.set(option.item);
         if (std::string refusal = CleanRefusal(m_system, run); !refusal.empty())
             throw Refusal(refusal);
-        TPellum engine(m_system);
+        PatchEngine engine(m_system);
         // An item an earlier run already undid (perhaps one killed half-way) does not hold up the others:
         // it is left out, and said where the run would have said it.
         std::vector<const CleanItem*> idle;

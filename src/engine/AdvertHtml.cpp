@@ -24,7 +24,7 @@ std::string AdvertPage(TColor color) {
     return page;
 }
 
-void TPellum::CreateAdvertHTML(TColor Color) {
+void PatchEngine::CreateAdvertHTML(TColor Color) {
     const std::string page = AdvertPage(Color) + "\r\n"; // ASCII, so the same in every ANSI code page
     m_system.writeFile(HtmlReplacementPath,
                        std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));

@@ -81,13 +81,12 @@ namespace {
 // Whether a backup of another size holds our patches: at its own release's main-advert byte, when its
 // version resource names a release we know, and in the address windows in any case.
 bool otherReleaseCarriesPatches(std::span<const std::uint8_t> backup, const Pump& pump) {
-    std::int32_t offset = -1;
+    std::int32_t offset = 0;
     std::uint8_t major = 0;
     if (const auto version = FileVersionOf(backup)) {
         try {
             major = MajorVersion(*version);
-            if (const std::int32_t known = MainAdvertOffset(*version); known != 0)
-                offset = known;
+            offset = MainAdvertOffset(*version);
         } catch (const ConversionError&) {
         }
     }
@@ -106,7 +105,7 @@ BackupState JudgeBackup(const std::optional<std::vector<std::uint8_t>>& image,
     if (image->size() != backup->size())
         return otherReleaseCarriesPatches(*backup, pump) ? BackupState::CarriesPatches
                                                           : BackupState::OtherRelease;
-    if (CarriesPatches(*backup, mainAdvertOffset > 0 ? mainAdvertOffset : -1, major, pump))
+    if (CarriesPatches(*backup, mainAdvertOffset, major, pump))
         return BackupState::CarriesPatches;
     switch (RelationToBackup(*image, *backup, mainAdvertOffset, pump)) {
     case BackupRelation::Equal:

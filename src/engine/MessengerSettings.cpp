@@ -37,23 +37,23 @@ bool toggle(platform::Platform& system, Setting setting, bool remove) {
 
 } // namespace
 
-bool TPellum::CheckMulti() {
+bool PatchEngine::CheckMulti() {
     return isOn(m_system, kMultipleInstances);
 }
-bool TPellum::YahooMulti(bool Remove) {
+bool PatchEngine::YahooMulti(bool Remove) {
     return toggle(m_system, kMultipleInstances, Remove);
 }
-bool TPellum::CheckAuto() {
+bool PatchEngine::CheckAuto() {
     return isOn(m_system, kLaunchOnStartup);
 }
-bool TPellum::CheckSmiley() {
+bool PatchEngine::CheckSmiley() {
     return isOn(m_system, kSmileySearch);
 }
-bool TPellum::SmileySearch(bool Remove) {
+bool PatchEngine::SmileySearch(bool Remove) {
     return toggle(m_system, kSmileySearch, Remove);
 }
 
-bool TPellum::AutoStart() {
+bool PatchEngine::AutoStart() {
     int switchedOff = 0;
     if (const auto pager = m_system.openRegistryKey(RegistryRoot::CurrentUser, kLaunchOnStartup.key,
                                                     RegistryAccess::ReadWrite)) {

@@ -13,7 +13,7 @@
 // the registry or the file system the first time a rule asks for it, and only once per evaluation.
 class RuleInputs {
 public:
-    RuleInputs(TPellum& engine, platform::Platform& system) : m_engine(engine), m_system(system) {}
+    RuleInputs(PatchEngine& engine, platform::Platform& system) : m_engine(engine), m_system(system) {}
 
     const std::string& V();          // installed version, "0.0.0.0" when none is registered
     std::optional<std::uint8_t> M(); // its major number; nothing when that is not a number
@@ -25,7 +25,7 @@ public:
     bool HtmlThere();   // the HTML replacement file
 
 private:
-    TPellum& m_engine;
+    PatchEngine& m_engine;
     platform::Platform& m_system;
     std::optional<std::string> m_version;
     std::optional<bool> m_autoOn, m_multiOn, m_smileyOn;

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-TPellum::TPellum(platform::Platform& system) : m_system(system) {}
+PatchEngine::PatchEngine(platform::Platform& system) : m_system(system) {}
 
-std::string TPellum::ExecutablePath() const {
+std::string PatchEngine::ExecutablePath() const {
     return MessengerExecutable(YahooMessengerPath);
 }
 
-void TPellum::LoadYahooMessenger() {
+void PatchEngine::LoadYahooMessenger() {
     try {
         m_exeImage = m_system.readFile(ExecutablePath());
     } catch (const std::exception&) {
@@ -19,12 +19,12 @@ void TPellum::LoadYahooMessenger() {
     YahooLoaded = true;
 }
 
-void TPellum::Clear() {
+void PatchEngine::Clear() {
     std::vector<std::uint8_t>().swap(m_exeImage);
     YahooLoaded = false;
 }
 
-bool TPellum::SaveYahooMessenger() {
+bool PatchEngine::SaveYahooMessenger() {
     // Writing an empty image would destroy the messenger.
     if (!YahooLoaded)
         return false;
@@ -36,14 +36,14 @@ bool TPellum::SaveYahooMessenger() {
     return true;
 }
 
-bool TPellum::CreateBackup(std::string_view path) {
+bool PatchEngine::CreateBackup(std::string_view path) {
     if (!YahooLoaded)
         return false;
     m_system.writeFile(path, m_exeImage);
     return m_system.fileExists(path);
 }
 
-bool TPellum::RestoreBackup(std::string_view path) {
+bool PatchEngine::RestoreBackup(std::string_view path) {
     if (!m_system.fileExists(path))
         return false;
     try {
@@ -63,7 +63,7 @@ std::pair<std::uint8_t, std::uint8_t> MainAdvertBytes(std::uint8_t major) {
 
 bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::uint8_t major,
                     const Pump& pump) {
-    if (pos >= 0 && static_cast<std::size_t>(pos) < image.size() &&
+    if (pos > 0 && static_cast<std::size_t>(pos) < image.size() &&
         image[static_cast<std::size_t>(pos)] == MainAdvertBytes(major).second)
         return true;
     // The webcam and video patches write the same bytes: each distinct replacement is searched once.
@@ -80,11 +80,11 @@ bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::
     return false;
 }
 
-bool TPellum::CarriesPatches(std::int32_t pos) const {
+bool PatchEngine::CarriesPatches(std::int32_t pos) const {
     return ::CarriesPatches(m_exeImage, pos, YahooMajor, m_pump);
 }
 
-bool TPellum::MainAdvert(std::int32_t pos) {
+bool PatchEngine::MainAdvert(std::int32_t pos) {
     if (pos < 0 || static_cast<std::size_t>(pos) >= m_exeImage.size())
         return false;
     const auto [unpatched, patched] = MainAdvertBytes(YahooMajor);
@@ -95,7 +95,7 @@ bool TPellum::MainAdvert(std::int32_t pos) {
     return true;
 }
 
-bool TPellum::applyPatch(PatchId id) {
+bool PatchEngine::applyPatch(PatchId id) {
     const Patch& patch = PatchFor(id);
     const auto offset = FindFirst(m_exeImage, patch.pattern, m_pump);
     if (!offset)
@@ -105,27 +105,27 @@ bool TPellum::applyPatch(PatchId id) {
     return true;
 }
 
-bool TPellum::ChangeBanner() {
+bool PatchEngine::ChangeBanner() {
     return applyPatch(PatchId::ChangeBanner);
 }
-bool TPellum::ChatAdvert() {
+bool PatchEngine::ChatAdvert() {
     return applyPatch(PatchId::ChatAdvert);
 }
-bool TPellum::RegCam() {
+bool PatchEngine::RegCam() {
     return applyPatch(PatchId::RegCam);
 }
-bool TPellum::MedCam() {
+bool PatchEngine::MedCam() {
     return applyPatch(PatchId::MedCam);
 }
-bool TPellum::BigCam() {
+bool PatchEngine::BigCam() {
     return applyPatch(PatchId::BigCam);
 }
-bool TPellum::UpCam() {
+bool PatchEngine::UpCam() {
     return applyPatch(PatchId::UpCam);
 }
-bool TPellum::VidAd() {
+bool PatchEngine::VidAd() {
     return applyPatch(PatchId::VidAd);
 }
-bool TPellum::Urls() {
+bool PatchEngine::Urls() {
     return applyPatch(PatchId::Urls);
 }

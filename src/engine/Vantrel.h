@@ -37,17 +37,17 @@ std::string AdvertPage(TColor color);
 // The main advert's byte before and after its patch, for a major version.
 std::pair<std::uint8_t, std::uint8_t> MainAdvertBytes(std::uint8_t major);
 
-// Whether an image carries this program's patches: the main advert's byte at `pos` in its patched
-// state, or the replacement of any advert address. (The Urls replacement, eight zero bytes, proves
+// Whether an image carries this program's patches: the main advert's byte at `pos` (0: the release has
+// none) in its patched state, or the replacement of any advert address. (The Urls replacement, eight zero bytes, proves
 // nothing; whether an image comes from the backup is decided by RelationToBackup.)
 bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::uint8_t major,
                     const Pump& pump = {});
 
 // The patch engine: holds the messenger's executable in memory, patches it there and moves it
 // between memory and disk. Also switches the messenger's own settings in the registry.
-class TPellum {
+class PatchEngine {
 public:
-    explicit TPellum(platform::Platform& system = platform::current());
+    explicit PatchEngine(platform::Platform& system = platform::current());
 
     std::string YahooMessengerPath; // the installation folder as the user entered it
     std::uint8_t YahooMajor = 0;    // the installed messenger's major version

@@ -27,7 +27,7 @@ namespace {
 // For the demo, the start-up benchmark and the Windows program's test (builds with test hooks only):
 // QUELLIX_EXIT_AFTER_SHOW ends the program once the main window has been shown, saving a picture of
 // it when the variable names a file and logging the messenger version it shows.
-void exitAfterShowWhenAsked([[maybe_unused]] TfrmQLXP* window) {
+void exitAfterShowWhenAsked([[maybe_unused]] MainWindow* window) {
 #ifdef QUELLIX_TEST_HOOKS
     if (!qEnvironmentVariableIsSet("QUELLIX_EXIT_AFTER_SHOW"))
         return;
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     if (!instance.claim(QApplication::applicationDisplayName()))
         return 0; // the running copy comes forward instead
 
-    TfrmQLXP mainWindow;
+    MainWindow mainWindow;
     frmQLXP = &mainWindow;
     QObject::connect(&instance, &SingleInstance::anotherCopyStarted, &mainWindow, [&mainWindow] {
         qInfo("Quellix: another copy was started; coming forward");

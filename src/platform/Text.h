@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
 std::u16string utf8ToUtf16(std::string_view text);
+// The length of the well-formed UTF-8 sequence `text` starts with; 0 when it starts with none (a stray
+// continuation byte, an overlong form, a surrogate, beyond U+10FFFF, or cut short).
+std::size_t utf8SequenceLength(std::string_view text);
 std::string utf16ToUtf8(std::u16string_view text);
 
 // Case folding as Windows compares registry names: per UTF-16 code unit, without locale.

@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-void TfrmQLXP::btnApplyClick() {
+void MainWindow::btnApplyClick() {
     if (m_busy)
         return; // a click that was queued while a run was under way
     const AdvertRun run{ui->dePath->text().toStdString(), TicksOf<AdvertTicks>(ui->lvOptions),

@@ -9,7 +9,7 @@
 
 #include "ui_uQLXP.h"
 
-void TfrmQLXP::btnCleanClick() {
+void MainWindow::btnCleanClick() {
     if (m_busy)
         return; // an advert run is under way and owns the image and the status window
     const CleanRun run{ui->dePath->text().toStdString(), TicksOf<CleanTicks>(ui->lvClean)};

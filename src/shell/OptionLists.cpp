@@ -66,7 +66,7 @@ bool ReplacementNeeded(const QTreeWidget* list) {
     return ReplacementTicked(TicksOf<AdvertTicks>(list));
 }
 
-void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, TPellum& engine,
+void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, PatchEngine& engine,
                            platform::Platform& system) {
     editButton->setVisible(system.fileExists(HtmlReplacementPath));
     ListItem(list, AdvertOption::MultipleInstances)->setText(

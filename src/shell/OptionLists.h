@@ -7,7 +7,7 @@
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TPellum;
+class PatchEngine;
 namespace platform {
 class Platform;
 }
@@ -37,5 +37,5 @@ bool SettingChecked(const QTreeWidget* list);
 bool ReplacementNeeded(const QTreeWidget* list);
 
 // The edit button shows while the HTML replacement file exists; items 6 and 8 name what applying does.
-void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, TPellum& engine,
+void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, PatchEngine& engine,
                            platform::Platform& system);

@@ -9,7 +9,7 @@
 
 #include "ui_uQLXP.h"
 
-void TfrmQLXP::btnUIApplyClick() {
+void MainWindow::btnUIApplyClick() {
     if (m_busy)
         return; // an advert run is under way and owns the status window
     const UiRun run{ui->deUpath->text().toStdString(), TicksOf<UiTicks>(ui->lvUI)};

@@ -1,7 +1,7 @@
 #include "shell/Windows.h"
 
 TfrmUpdate* frmUpdate = nullptr;
-TfrmQLXP* frmQLXP = nullptr;
+MainWindow* frmQLXP = nullptr;
 TfrmStatus* frmStatus = nullptr;
 TfrmHelp* frmHelp = nullptr;
 TfrmEdit* frmEdit = nullptr;

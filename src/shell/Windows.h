@@ -1,14 +1,14 @@
 #pragma once
 
 // The program-wide windows; each lives for the whole run once created.
-class TfrmQLXP;
+class MainWindow;
 class TfrmUpdate;
 class TfrmStatus;
 class TfrmHelp;
 class TfrmEdit;
 
 extern TfrmUpdate* frmUpdate;
-extern TfrmQLXP* frmQLXP;
+extern MainWindow* frmQLXP;
 extern TfrmStatus* frmStatus;
 extern TfrmHelp* frmHelp;
 extern TfrmEdit* frmEdit;

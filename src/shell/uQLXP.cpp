@@ -56,7 +56,7 @@ void expandEveryGroup(QTreeWidgetItem* parent) {
         }
 }
 
-bool unavailable(TPellum& engine, platform::Platform& system, Rule rule) {
+bool unavailable(PatchEngine& engine, platform::Platform& system, Rule rule) {
     RuleInputs inputs(engine, system);
     try {
         return rule(inputs);
@@ -67,11 +67,11 @@ bool unavailable(TPellum& engine, platform::Platform& system, Rule rule) {
 
 } // namespace
 
-TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
+MainWindow::MainWindow(platform::Platform& system, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TfrmQLXP>()), m_system(system), mxStorage(system), tmrDrop(new QTimer(this)),
+      ui(std::make_unique<Ui::MainWindow>()), m_system(system), mxStorage(system), tmrDrop(new QTimer(this)),
       NuxAppUpdate(new TNuxAppUpdate(system, this)) {
     QFont font;
     // Where there is no Tahoma, a narrow face keeps the captions within their places. Set before the
@@ -106,18 +106,18 @@ TfrmQLXP::TfrmQLXP(platform::Platform& system, QWidget* parent)
     runHandler(this, [this] { FormCreate(); });
 }
 
-QString TfrmQLXP::messengerVersionShown() const {
+QString MainWindow::messengerVersionShown() const {
     return ui->lbVersion->text();
 }
 
-QString TfrmQLXP::advertFolder() const {
+QString MainWindow::advertFolder() const {
     return ui->dePath->text();
 }
 
 // FormDestroy: the engine and its image go with the window.
-TfrmQLXP::~TfrmQLXP() = default;
+MainWindow::~MainWindow() = default;
 
-void TfrmQLXP::FormCreate() {
+void MainWindow::FormCreate() {
     // The splash goes however this ends: an error here must not leave it up for the whole session.
     struct HideSplash {
         ~HideSplash() {
@@ -143,14 +143,14 @@ void TfrmQLXP::FormCreate() {
     // hold the start.
     ui->lbDisc->setText(ListItem(ui->lvAboutAds, 0)->text(1));
 
-    Engine = std::make_unique<TPellum>(m_system);
+    Engine = std::make_unique<PatchEngine>(m_system);
     Engine->YahooMessengerPath = ui->dePath->text().toStdString();
     Engine->setPump([] { QCoreApplication::processEvents(); });
 
     RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);
 }
 
-void TfrmQLXP::setUpLists() {
+void MainWindow::setUpLists() {
     for (QTreeWidget* list : {ui->lvOptions, ui->lvUI, ui->lvClean, ui->lvVersions, ui->lvAboutAds}) {
         expandEveryGroup(list->invisibleRootItem());
         list->setColumnWidth(0, 420);
@@ -171,7 +171,7 @@ void TfrmQLXP::setUpLists() {
         new AvailabilityDelegate(ui->lvClean, [this](int index) { return cleanOptionUnavailable(index); }));
 }
 
-void TfrmQLXP::connectHandlers() {
+void MainWindow::connectHandlers() {
     connectHandler(ui->pcMain, &QTabWidget::currentChanged, this, [this](int index) { tabShown(index); });
     connectHandler(ui->lvOptions, &QTreeWidget::itemChanged, this,
                    [this](QTreeWidgetItem* item, int) { lvOptionsItemChecked(item); });
@@ -201,7 +201,7 @@ void TfrmQLXP::connectHandlers() {
             [this] { ui->shColor->setPenColor(ColorSwatch::framePen()); });
 }
 
-bool TfrmQLXP::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == ui->imgDonate) {
@@ -230,7 +230,7 @@ bool TfrmQLXP::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmQLXP::setUpLinks() {
+void MainWindow::setUpLinks() {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(12);
     font.setUnderline(true);
@@ -247,7 +247,7 @@ void TfrmQLXP::setUpLinks() {
     }
 }
 
-void TfrmQLXP::setUpUpdates() {
+void MainWindow::setUpUpdates() {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(12);
     NuxAppUpdate->setFont(font);
@@ -267,7 +267,7 @@ void TfrmQLXP::setUpUpdates() {
 #endif
 }
 
-void TfrmQLXP::btnUpdateClick() {
+void MainWindow::btnUpdateClick() {
     if (m_checking)
         return; // a check is under way; a second one would disturb it
     m_checking = true;
@@ -302,16 +302,16 @@ void showModeless(QWidget* window, const QRect& area) {
 }
 } // namespace
 
-void TfrmQLXP::btnHelpClick() {
+void MainWindow::btnHelpClick() {
     showModeless(frmHelp, screen()->availableGeometry());
 }
 
-void TfrmQLXP::imgDonateClick() {
+void MainWindow::imgDonateClick() {
     m_system.openUrl("https://" QUELLIX_PAYMENT_HOST
                      "/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=" QUELLIX_DONATE_BUTTON);
 }
 
-void TfrmQLXP::lvAboutAdsSelectItem(QTreeWidgetItem* item, bool) {
+void MainWindow::lvAboutAdsSelectItem(QTreeWidgetItem* item, bool) {
     const int index = ItemIndex(ui->lvAboutAds, item);
     if (index < 0)
         return;
@@ -319,16 +319,16 @@ void TfrmQLXP::lvAboutAdsSelectItem(QTreeWidgetItem* item, bool) {
     ui->lbDisc->setText(item->text(1));
 }
 
-void TfrmQLXP::shColorMouseUp() {
+void MainWindow::shColorMouseUp() {
     if (const auto color = ColorDialog::choose(this))
         ui->shColor->setBrushColor(*color);
 }
 
-void TfrmQLXP::btnReplaceClick() {
+void MainWindow::btnReplaceClick() {
     showModeless(frmEdit, frameGeometry());
 }
 
-void TfrmQLXP::btnInstallStatusClick() {
+void MainWindow::btnInstallStatusClick() {
     if (!m_installationStatus) {
         m_installationStatus = new InstallationStatusWindow(
             m_system, [this] { return advertFolder(); }, this);
@@ -338,7 +338,7 @@ void TfrmQLXP::btnInstallStatusClick() {
     showModeless(m_installationStatus, frameGeometry());
 }
 
-void TfrmQLXP::tellWhetherUpdatedSinceApply() {
+void MainWindow::tellWhetherUpdatedSinceApply() {
     if (m_updateTold)
         return;
     m_updateTold = true;
@@ -356,22 +356,22 @@ void TfrmQLXP::tellWhetherUpdatedSinceApply() {
     });
 }
 
-bool TfrmQLXP::advertOptionPaintedGrey(int index) {
+bool MainWindow::advertOptionPaintedGrey(int index) {
     return index >= 0 && index < int(AdvertOptionRules.size()) &&
            unavailable(*Engine, m_system, AdvertOptionRules[index].paintedGrey);
 }
 
-bool TfrmQLXP::advertOptionRefused(int index) {
+bool MainWindow::advertOptionRefused(int index) {
     return index >= 0 && index < int(AdvertOptionRules.size()) &&
            unavailable(*Engine, m_system, AdvertOptionRules[index].checkRefused);
 }
 
-bool TfrmQLXP::cleanOptionUnavailable(int index) {
+bool MainWindow::cleanOptionUnavailable(int index) {
     return index >= 0 && index < int(CleanOptionRules.size()) &&
            unavailable(*Engine, m_system, CleanOptionRules[index]);
 }
 
-void TfrmQLXP::bringForward() {
+void MainWindow::bringForward() {
     if (isMinimized())
         showNormal();
     show();
@@ -379,7 +379,7 @@ void TfrmQLXP::bringForward() {
     activateWindow();
 }
 
-void TfrmQLXP::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         runHandler(this, [this] { tabShown(ui->pcMain->currentIndex()); });
@@ -397,7 +397,7 @@ void TfrmQLXP::showEvent(QShowEvent* event) {
     }
 }
 
-void TfrmQLXP::tabShown(int index) {
+void MainWindow::tabShown(int index) {
     if (index == ui->pcMain->indexOf(ui->tbAdverts))
         tbAdvertsShow();
     else if (index == ui->pcMain->indexOf(ui->tbUI))
@@ -406,7 +406,7 @@ void TfrmQLXP::tabShown(int index) {
         LoadPreview(mxStorage, 0, ui->imgPreview); // nothing drawn there yet
 }
 
-void TfrmQLXP::tbAdvertsShow() {
+void MainWindow::tbAdvertsShow() {
     const std::string version = ReadMessengerVersion(m_system);
     ui->lbVersion->setText(QString::fromStdString(version));
     std::optional<std::uint8_t> major;
@@ -421,26 +421,26 @@ void TfrmQLXP::tbAdvertsShow() {
     tellWhetherUpdatedSinceApply();
 }
 
-void TfrmQLXP::tbUIShow() {
+void MainWindow::tbUIShow() {
     RuleInputs inputs(*Engine, m_system);
     ui->lbUIVer->setText(QString::fromStdString(inputs.V()));
     ui->tbUI->setEnabled(MajorWithin(inputs, 10, 11));
 }
 
-void TfrmQLXP::lvOptionsItemChecked(QTreeWidgetItem* item) {
+void MainWindow::lvOptionsItemChecked(QTreeWidgetItem* item) {
     if (item->checkState(0) != Qt::Unchecked && advertOptionRefused(ItemIndex(ui->lvOptions, item)))
         item->setCheckState(0, Qt::Unchecked);
 }
 
-void TfrmQLXP::lvCleanItemChecked(QTreeWidgetItem* item) {
+void MainWindow::lvCleanItemChecked(QTreeWidgetItem* item) {
     if (item->checkState(0) != Qt::Unchecked && cleanOptionUnavailable(ItemIndex(ui->lvClean, item)))
         item->setCheckState(0, Qt::Unchecked);
 }
 
-void TfrmQLXP::btnCallmClick() {
+void MainWindow::btnCallmClick() {
     CheckAll(ui->lvOptions);
 }
 
-void TfrmQLXP::btnCalluClick() {
+void MainWindow::btnCalluClick() {
     CheckAll(ui->lvUI);
 }

@@ -11,7 +11,7 @@
 #include <string>
 
 namespace Ui {
-class TfrmQLXP;
+class MainWindow;
 }
 class Dropper;
 class InstallationStatusWindow;
@@ -21,18 +21,18 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // The main window: eight tabs of options, information and actions.
-class TfrmQLXP : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmQLXP(platform::Platform& system = platform::current(), QWidget* parent = nullptr);
-    ~TfrmQLXP() override;
+    explicit MainWindow(platform::Platform& system = platform::current(), QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    Ui::TfrmQLXP* form() const { return ui.get(); }
+    Ui::MainWindow* form() const { return ui.get(); }
     // The messenger version the advert page shows.
     QString messengerVersionShown() const;
     // The advert page's messenger folder, as typed.
     QString advertFolder() const;
-    TPellum& engine() const { return *Engine; }
+    PatchEngine& engine() const { return *Engine; }
     const TmxStorage& storage() const { return mxStorage; }
 
     // The availability of an option, worked out afresh; a failing read counts as unavailable.
@@ -80,9 +80,9 @@ private:
     // updated over removed adverts.
     void tellWhetherUpdatedSinceApply();
 
-    std::unique_ptr<Ui::TfrmQLXP> ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     platform::Platform& m_system;
-    std::unique_ptr<TPellum> Engine;
+    std::unique_ptr<PatchEngine> Engine;
     TmxStorage mxStorage;
     QTimer* tmrDrop;
     Dropper* m_dropper = nullptr;

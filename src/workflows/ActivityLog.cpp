@@ -8,6 +8,7 @@
 #include <windows.h>
 #endif
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -76,10 +77,8 @@ std::string folded(std::string_view text) {
             ++at;
             continue;
         }
-        std::size_t length = lead > 0xF4 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 1;
-        for (std::size_t k = 1; k < length; ++k)
-            if (at + k >= out.size() || (static_cast<unsigned char>(out[at + k]) & 0xC0) != 0x80)
-                length = 1;
+        const std::size_t length =
+            std::max<std::size_t>(1, platform::utf8SequenceLength(std::string_view(out).substr(at)));
         if (length > 1)
             if (const std::string lower = platform::foldCase(std::string_view(out).substr(at, length));
                 lower.size() == length)

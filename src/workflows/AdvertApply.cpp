@@ -9,18 +9,18 @@ namespace {
 // The address patches, in the order they run, with the option that asks for each.
 struct AddressPatch {
     int option;
-    bool (TPellum::*patch)();
+    bool (PatchEngine::*patch)();
     const char* feature;
 };
 
 constexpr AddressPatch kAddressPatches[] = {
-    {AdvertOption::ChangeRoomBanner, &TPellum::ChangeBanner, "Change Room Banner"},
-    {AdvertOption::ChatRoomAdvert, &TPellum::ChatAdvert, "Chat Room Advert"},
-    {AdvertOption::WebcamAdverts, &TPellum::RegCam, "Webcam Viewer Ad"},
-    {AdvertOption::WebcamAdverts, &TPellum::MedCam, "Webcam Viewer Ad Medium"},
-    {AdvertOption::WebcamAdverts, &TPellum::BigCam, "Webcam Viewer Ad Big"},
-    {AdvertOption::WebcamAdverts, &TPellum::UpCam, "Webcam Upload Ad"},
-    {AdvertOption::VideoCallAdvert, &TPellum::VidAd, "Video Call Advert"},
+    {AdvertOption::ChangeRoomBanner, &PatchEngine::ChangeBanner, "Change Room Banner"},
+    {AdvertOption::ChatRoomAdvert, &PatchEngine::ChatAdvert, "Chat Room Advert"},
+    {AdvertOption::WebcamAdverts, &PatchEngine::RegCam, "Webcam Viewer Ad"},
+    {AdvertOption::WebcamAdverts, &PatchEngine::MedCam, "Webcam Viewer Ad Medium"},
+    {AdvertOption::WebcamAdverts, &PatchEngine::BigCam, "Webcam Viewer Ad Big"},
+    {AdvertOption::WebcamAdverts, &PatchEngine::UpCam, "Webcam Upload Ad"},
+    {AdvertOption::VideoCallAdvert, &PatchEngine::VidAd, "Video Call Advert"},
 };
 
 // The backup keeps the messenger's original: an image that carries our patches never becomes one, and
@@ -28,8 +28,7 @@ constexpr AddressPatch kAddressPatches[] = {
 void planBackup(const InstalledBackup& installed, AdvertPlan& plan) {
     const bool imagePatched =
         installed.state != BackupState::Original && installed.executable &&
-        CarriesPatches(*installed.executable, installed.mainAdvertOffset > 0 ? installed.mainAdvertOffset : -1,
-                       installed.major);
+        CarriesPatches(*installed.executable, installed.mainAdvertOffset, installed.major);
     if (installed.state == BackupState::Original ||
         (imagePatched && installed.state == BackupState::ChangedElsewhere))
         plan.backupLine = "Yahoo Messenger Backup: Original Backup Kept";
@@ -83,7 +82,7 @@ std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, A
     return {};
 }
 
-void ApplyAdverts(TPellum& engine, platform::Platform& system, const AdvertRun& run, const AdvertPlan& plan,
+void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertRun& run, const AdvertPlan& plan,
                   const std::function<void()>& loaded, const AddLine& addLine) {
     const AdvertTicks& ticked = run.ticked;
     engine.YahooMessengerPath = run.folder;

@@ -97,7 +97,7 @@ std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan
     return {};
 }
 
-void ApplyClean(TPellum& engine, platform::Platform& system, const CleanRun& run, const CleanPlan& plan,
+void ApplyClean(PatchEngine& engine, platform::Platform& system, const CleanRun& run, const CleanPlan& plan,
                 const AddLine& addLine) {
     const InstalledSkins skins(system, run.folder);
     if (run.ticked[CleanOption::MessengerBackup]) {

@@ -32,5 +32,5 @@ std::string CleanRefusal(platform::Platform& system, const CleanRun& run);
 std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan,
                       const Confirm& confirm);
 
-void ApplyClean(TPellum& engine, platform::Platform& system, const CleanRun& run, const CleanPlan& plan,
+void ApplyClean(PatchEngine& engine, platform::Platform& system, const CleanRun& run, const CleanPlan& plan,
                 const AddLine& addLine);

@@ -24,16 +24,6 @@ std::string text(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::optional<std::vector<std::uint8_t>> readIfThere(platform::Platform& system, std::string_view path) {
-    if (!system.fileExists(path))
-        return std::nullopt;
-    try {
-        return system.readFile(path);
-    } catch (const platform::FileError&) {
-        return std::nullopt;
-    }
-}
-
 // The stock form first: a window still holding its address is not removed, whatever else is.
 void readAdverts(InstallationStatus& status, const std::vector<std::uint8_t>& image, std::int32_t mainOffset,
                  std::uint8_t major) {
@@ -62,7 +52,7 @@ void readAdverts(InstallationStatus& status, const std::vector<std::uint8_t>& im
 }
 
 std::optional<std::string> htmlColor(platform::Platform& system) {
-    const auto page = readIfThere(system, HtmlReplacementPath);
+    const auto page = ReadIfThere(system, HtmlReplacementPath);
     if (!page)
         return std::nullopt;
     const std::string html = text(*page);
@@ -105,7 +95,7 @@ void readSkins(InstallationStatus& status, platform::Platform& system, const std
     for (std::size_t i = 0; i < std::size(order); ++i) {
         InstallationStatus::SkinStatus& skin = status.skins[i];
         skin.originalKept = keptHere && skins.isKept(order[i]);
-        const auto installed = readIfThere(system, skins.installedPath(order[i]));
+        const auto installed = ReadIfThere(system, skins.installedPath(order[i]));
         if (!installed) {
             skin.state = SkinState::Missing;
             continue;
@@ -133,7 +123,7 @@ void readSkins(InstallationStatus& status, platform::Platform& system, const std
     }
 }
 
-bool settingOn(bool (TPellum::*check)(), TPellum& engine) {
+bool settingOn(bool (PatchEngine::*check)(), PatchEngine& engine) {
     try {
         return (engine.*check)();
     } catch (const platform::RegistryError&) {
@@ -180,10 +170,10 @@ InstallationStatus ReadInstallationStatus(platform::Platform& system, const std:
     status.htmlColor = htmlColor(system);
     readSkins(status, system, folder);
 
-    TPellum engine(system);
-    status.multipleInstances = settingOn(&TPellum::CheckMulti, engine);
-    status.autoStart = settingOn(&TPellum::CheckAuto, engine);
-    status.smileySearch = settingOn(&TPellum::CheckSmiley, engine);
+    PatchEngine engine(system);
+    status.multipleInstances = settingOn(&PatchEngine::CheckMulti, engine);
+    status.autoStart = settingOn(&PatchEngine::CheckAuto, engine);
+    status.smileySearch = settingOn(&PatchEngine::CheckSmiley, engine);
     return status;
 }
 

@@ -1,5 +1,7 @@
 #include "workflows/StatusReport.h"
 
+#include "platform/Text.h"
+
 #include <cctype>
 #include <cstdio>
 
@@ -13,43 +15,13 @@ std::string_view onOff(bool on) {
     return on ? "on" : "off";
 }
 
-// The length of the UTF-8 sequence `text` starts with; 0 when it starts with none (a stray continuation
-// byte, an overlong form, a surrogate, beyond U+10FFFF, or cut short).
-std::size_t utf8Length(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the second byte's range
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-    return length;
-}
-
 // Always valid JSON: a byte that is not part of UTF-8 (a folder in the ANSI code page) becomes U+FFFD.
 std::string jsonString(std::string_view text) {
     std::string quoted = "\"";
     for (std::size_t at = 0; at < text.size();) {
         const auto c = static_cast<unsigned char>(text[at]);
         if (c >= 0x80) {
-            const std::size_t length = utf8Length(text.substr(at));
+            const std::size_t length = platform::utf8SequenceLength(text.substr(at));
             quoted += length ? text.substr(at, length) : std::string_view("\xEF\xBF\xBD");
             at += length ? length : 1;
             continue;

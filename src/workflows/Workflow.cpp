@@ -4,9 +4,7 @@
 #include "engine/Vantrel.h"
 #include "platform/Platform.h"
 
-namespace {
-
-std::optional<std::vector<std::uint8_t>> readIfThere(platform::Platform& system, std::string_view path) {
+std::optional<std::vector<std::uint8_t>> ReadIfThere(platform::Platform& system, std::string_view path) {
     if (!system.fileExists(path))
         return std::nullopt;
     try {
@@ -15,8 +13,6 @@ std::optional<std::vector<std::uint8_t>> readIfThere(platform::Platform& system,
         return std::nullopt;
     }
 }
-
-} // namespace
 
 std::string ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
                           bool writesRegistry) {
@@ -41,8 +37,8 @@ InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::strin
         installed.major = MajorVersion(installed.version);
     } catch (const ConversionError&) {
     }
-    installed.executable = readIfThere(system, MessengerExecutable(folder));
-    installed.backup = readIfThere(system, BackupFileName);
+    installed.executable = ReadIfThere(system, MessengerExecutable(folder));
+    installed.backup = ReadIfThere(system, BackupFileName);
     installed.state = JudgeBackup(installed.executable, installed.backup, installed.mainAdvertOffset,
                                   installed.major);
     return installed;

@@ -403,7 +403,7 @@ TEST(CommandLineTest, AdvertsAppliedFromTheCommandLineEqualTheWindowsRun) {
     Messenger byCommand, byWindow;
     ASSERT_EQ(byCommand.run({"apply", "--adverts", "all"}).exit, 0);
     platform::Platform& system = byWindow.installation.system();
-    TPellum engine(system);
+    PatchEngine engine(system);
     engine.YahooMajor = MajorVersion(ReadMessengerVersion(system));
     const AdvertRun run{kFolder,
                         {AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner,

@@ -18,7 +18,7 @@ TEST(AdvertHtmlTest, ColoursAreWrittenRedGreenBlueInUpperCase) {
 
 TEST(AdvertHtmlTest, TheFileIsTheOneLinePageAndALineBreak) {
     standin::Installation messenger;
-    TPellum engine(messenger.system());
+    PatchEngine engine(messenger.system());
     engine.CreateAdvertHTML(0x0000FF);
     const auto bytes = messenger.system().readFile(HtmlReplacementPath);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),

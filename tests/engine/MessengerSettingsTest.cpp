@@ -33,7 +33,7 @@ TEST(MessengerSettingsTest, PluralAtZeroIsOffAndSwitchingItOnWritesOne) {
     standin::Options options;
     options.plural = dword(0);
     standin::Installation messenger(options);
-    TPellum engine(messenger.system());
+    PatchEngine engine(messenger.system());
     EXPECT_FALSE(engine.CheckMulti());
     EXPECT_TRUE(engine.YahooMulti(false));
     EXPECT_EQ(valueOf(messenger, kTest, "Plural"), 1);
@@ -47,7 +47,7 @@ TEST(MessengerSettingsTest, AMissingKeyIsNeitherReadNorCreated) {
     standin::Options options;
     options.testKey = false;
     standin::Installation messenger(options);
-    TPellum engine(messenger.system());
+    PatchEngine engine(messenger.system());
     EXPECT_FALSE(engine.CheckMulti());
     EXPECT_FALSE(engine.YahooMulti(false));
     EXPECT_FALSE(keyExists(messenger, kTest));
@@ -55,7 +55,7 @@ TEST(MessengerSettingsTest, AMissingKeyIsNeitherReadNorCreated) {
 
 TEST(MessengerSettingsTest, RemovingAnAbsentSmileySearchWritesNothing) {
     standin::Installation messenger;
-    TPellum engine(messenger.system());
+    PatchEngine engine(messenger.system());
     EXPECT_FALSE(engine.CheckSmiley());
     EXPECT_FALSE(engine.SmileySearch(true));
     EXPECT_EQ(valueOf(messenger, kPager, "SmileySearch"), std::nullopt);
@@ -69,7 +69,7 @@ TEST(MessengerSettingsTest, OnlyPositiveNumbersCountAsOn) {
         options.smileySearch = dword(number);
         options.launchOnStartup = dword(number);
         standin::Installation messenger(options);
-        TPellum engine(messenger.system());
+        PatchEngine engine(messenger.system());
         EXPECT_EQ(engine.CheckSmiley(), on) << number;
         EXPECT_EQ(engine.CheckAuto(), on) << number;
     }
@@ -79,7 +79,7 @@ TEST(MessengerSettingsTest, ASettingStoredAsTextIsAnErrorNamingIt) {
     standin::Options options;
     options.plural = text("1");
     standin::Installation messenger(options);
-    TPellum engine(messenger.system());
+    PatchEngine engine(messenger.system());
     try {
         engine.CheckMulti();
         FAIL() << "text was read as a number";
@@ -111,7 +111,7 @@ TEST_P(AutoStartTest, SwitchesOffEveryTraceAndNeedsTwo) {
     if (c.runMessenger)
         options.runMessenger = text("C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe");
     standin::Installation messenger(options);
-    TPellum engine(messenger.system());
+    PatchEngine engine(messenger.system());
 
     EXPECT_EQ(engine.AutoStart(), c.result);
     EXPECT_EQ(valueOf(messenger, kPager, "Launch on Startup"), c.launch ? std::optional(0) : std::nullopt);
@@ -191,7 +191,7 @@ private:
 TEST(MessengerSettingsTest, AutoStartCountsOnlyDeletionsThatHappened) {
     standin::Installation messenger(standin::startsWithWindows());
     DeletionsFail system(messenger.system());
-    TPellum engine(system);
+    PatchEngine engine(system);
     EXPECT_FALSE(engine.AutoStart()) << "only the flag was switched off";
     EXPECT_EQ(valueOf(messenger, kPager, "Launch on Startup"), 0);
 }

@@ -23,7 +23,7 @@ protected:
     void install(const standin::Options& options = {}) {
         m_options = options;
         m_messenger = std::make_unique<standin::Installation>(options);
-        m_engine = std::make_unique<TPellum>(m_messenger->system());
+        m_engine = std::make_unique<PatchEngine>(m_messenger->system());
         m_engine->YahooMessengerPath = m_messenger->messengerFolder();
     }
     std::vector<std::uint8_t> onDisk() { return system().readFile(m_engine->ExecutablePath()); }
@@ -35,7 +35,7 @@ protected:
 
     standin::Options m_options;
     std::unique_ptr<standin::Installation> m_messenger;
-    std::unique_ptr<TPellum> m_engine;
+    std::unique_ptr<PatchEngine> m_engine;
 };
 
 TEST_F(VantrelTest, LoadFailureRaisesTheDocumentedErrorAndKeepsTheImage) {
@@ -56,15 +56,15 @@ TEST_F(VantrelTest, EveryPatchReplacesItsAddressOnceAtTheLowestOffset) {
     install();
     m_engine->LoadYahooMessenger();
     const auto before = m_engine->ExeImage();
-    const std::pair<PatchId, bool (TPellum::*)()> operations[] = {
-        {PatchId::ChangeBanner, &TPellum::ChangeBanner},
-        {PatchId::ChatAdvert, &TPellum::ChatAdvert},
-        {PatchId::RegCam, &TPellum::RegCam},
-        {PatchId::MedCam, &TPellum::MedCam},
-        {PatchId::BigCam, &TPellum::BigCam},
-        {PatchId::UpCam, &TPellum::UpCam},
-        {PatchId::VidAd, &TPellum::VidAd},
-        {PatchId::Urls, &TPellum::Urls},
+    const std::pair<PatchId, bool (PatchEngine::*)()> operations[] = {
+        {PatchId::ChangeBanner, &PatchEngine::ChangeBanner},
+        {PatchId::ChatAdvert, &PatchEngine::ChatAdvert},
+        {PatchId::RegCam, &PatchEngine::RegCam},
+        {PatchId::MedCam, &PatchEngine::MedCam},
+        {PatchId::BigCam, &PatchEngine::BigCam},
+        {PatchId::UpCam, &PatchEngine::UpCam},
+        {PatchId::VidAd, &PatchEngine::VidAd},
+        {PatchId::Urls, &PatchEngine::Urls},
     };
     std::vector<std::uint8_t> expected = before;
     for (const auto& [id, operation] : operations) {
@@ -261,14 +261,14 @@ TEST_F(VantrelTest, AFolderWithATrailingBackslashStillWorks) {
 // Whether an image carries our patches: any advert patch says so, but the Urls one (eight zero bytes)
 // proves nothing.
 TEST_F(VantrelTest, OnlyOurAdvertPatchesMarkAnImageAsPatched) {
-    const std::pair<const char*, bool (TPellum::*)()> cases[] = {
+    const std::pair<const char*, bool (PatchEngine::*)()> cases[] = {
         {"nothing", nullptr},
         {"main advert", nullptr},
-        {"ChangeBanner", &TPellum::ChangeBanner},
-        {"ChatAdvert", &TPellum::ChatAdvert},
-        {"RegCam", &TPellum::RegCam},
-        {"VidAd", &TPellum::VidAd},
-        {"Urls", &TPellum::Urls},
+        {"ChangeBanner", &PatchEngine::ChangeBanner},
+        {"ChatAdvert", &PatchEngine::ChatAdvert},
+        {"RegCam", &PatchEngine::RegCam},
+        {"VidAd", &PatchEngine::VidAd},
+        {"Urls", &PatchEngine::Urls},
     };
     install();
     const std::int32_t offset = MainAdvertOffset(*m_options.version);

@@ -17,7 +17,7 @@ class ColorPickingTest : public QObject {
 private slots:
     void theDialogIsSharedAndRemembersTheLastConfirmedColour() {
         GuiFixture fixture;
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         TfrmEdit editor(window.engine(), fixture.system());
         QCOMPARE(ColorDialog::remembered(), QColor(Qt::black));
 
@@ -38,7 +38,7 @@ private slots:
 
     void saveChangesWritesThePreviewedPageOrNothing() {
         GuiFixture fixture;
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         TfrmEdit editor(window.engine(), fixture.system());
         fixture.createFile(fixture.native("C:\\BlankQLXP.html"), "the user's page");
         editor.show();
@@ -60,7 +60,7 @@ private slots:
 
     void theDropperLiftsWhileHeldAndTakesNoSampleBeforeItsFirstTick() {
         GuiFixture fixture;
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         window.show();
         QLabel* picture = window.form()->imgDrop;
         const QPixmap resting = picture->pixmap();
@@ -82,7 +82,7 @@ private slots:
 
     void hoverMarksTheFrames() {
         GuiFixture fixture;
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         window.show();
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QEvent leave(QEvent::Leave);

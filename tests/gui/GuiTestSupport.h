@@ -87,6 +87,6 @@ struct MainWindowFixture {
     ~MainWindowFixture() { frmStatus = nullptr; }
 
     GuiFixture fixture;
-    TfrmQLXP window;
+    MainWindow window;
     TfrmStatus status;
 };

@@ -31,7 +31,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QSize, shown);
         GuiFixture fixture;
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         auto* ui = window.form();
         ui->pcMain->setCurrentWidget(ui->tbAboutAdverts);
         window.show();
@@ -46,7 +46,7 @@ private slots:
 
     void theLastChangedRowStaysShown() {
         GuiFixture fixture;
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         auto* ui = window.form();
         QVERIFY(ui->imgPreview->pixmap().isNull()); // drawn when its page first shows
         ui->pcMain->setCurrentWidget(ui->tbAboutAdverts);
@@ -62,7 +62,7 @@ private slots:
 
     void theHelpWindowIsOneWindowLoadedOnce() {
         GuiFixture fixture;
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         TfrmHelp help(window.storage());
         frmHelp = &help;
         QTest::mouseClick(window.form()->btnHelp, Qt::LeftButton);
@@ -85,7 +85,7 @@ private slots:
         standin::StartRecorder recorder(scratch.path().toStdWString());
 
         GuiFixture fixture;
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         auto* ui = window.form();
         QCOMPARE(ui->mxLinkLabel1->text(), QString("quellix.example"));
         QCOMPARE(ui->mxLinkLabel2->font().underline(), true);

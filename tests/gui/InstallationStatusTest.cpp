@@ -99,7 +99,7 @@ private slots:
         standin::Options older = standin::startsWithWindows();
         older.exeSize = 4 * standin::MiB;
         fixture.system().writeFile("YahooMessenger.bak", standin::executableImage(older));
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         window.show();
         window.tbAdvertsShow();
         QTRY_VERIFY(window.form()->lbUpdated->isVisible());
@@ -113,7 +113,7 @@ private slots:
         missing.executable = false;
         GuiFixture fixture(missing);
         fixture.system().writeFile("YahooMessenger.bak", standin::executableImage(standin::startsWithWindows()));
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         window.show();
         window.tbAdvertsShow();
         QTest::qWait(600); // past the moment the line would have been shown

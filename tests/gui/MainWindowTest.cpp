@@ -114,7 +114,7 @@ private slots:
             fixture.createFile(fixture.root() / "YahooMessenger.bak");
         if (machine.html)
             fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         window.show();
         auto* ui = window.form();
 
@@ -134,20 +134,20 @@ private slots:
 
     void availabilityIsWorkedOutAgainAtEveryPaint() {
         GuiFixture fixture(optionsFor({"10.0.0.1270", true}));
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         window.show();
         auto* ui = window.form();
         QCOMPARE(greyMask(ui->lvClean), QString("110"));
         fixture.createFile(fixture.root() / "YahooMessenger.bak");
         fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
         QCOMPARE(greyMask(ui->lvClean), QString("000"));
-        TPellum(fixture.system()).AutoStart();
+        PatchEngine(fixture.system()).AutoStart();
         QCOMPARE(greyMask(ui->lvOptions), QString("000000010"));
     }
 
     void checkAllKeepsOnlyAvailableItems() {
         GuiFixture fixture(optionsFor({"9.0.0.2162", true}));
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         window.show();
         QTest::mouseClick(window.form()->btnCallm, Qt::LeftButton);
         QCOMPARE(checkedMask(window.form()->lvOptions), QString("111110010"));
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(!AnyChecked(window.form()->lvOptions));
 
         GuiFixture ten(optionsFor({"10.0.0.1270", true}));
-        TfrmQLXP tenWindow(ten.system());
+        MainWindow tenWindow(ten.system());
         tenWindow.show();
         tenWindow.form()->pcMain->setCurrentWidget(tenWindow.form()->tbUI);
         QTest::mouseClick(tenWindow.form()->btnCallu, Qt::LeftButton);
@@ -166,7 +166,7 @@ private slots:
 
     void listOperationsLookAtTheirItems() {
         GuiFixture fixture(optionsFor({"10.0.0.1270", true}));
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         window.show();
         QTreeWidget* list = window.form()->lvOptions;
         const std::pair<int, std::pair<bool, bool>> cases[] = {{0, {true, false}},  {1, {true, true}},
@@ -196,7 +196,7 @@ private slots:
         GuiFixture fixture(options);
         if (on)
             fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         window.show();
         auto* ui = window.form();
         QCOMPARE(ListItem(ui->lvOptions, 6)->text(0),
@@ -213,7 +213,7 @@ private slots:
         options.runKey = false;
         options.executable = false;
         GuiFixture fixture(options);
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* ui = window.form();
@@ -233,7 +233,7 @@ private slots:
         options.productVersion = standin::dword(10);
         GuiFixture fixture(options);
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         window.show();
         QCOMPARE(MessageBox::lastText(), QString("Invalid data type for 'ProductVersion'"));
         // Painting carries on, with nothing available.
@@ -248,7 +248,7 @@ private slots:
         frmUpdate = &splash;
         splash.showNow();
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         frmUpdate = nullptr;
         QCOMPARE(MessageBox::lastText(), QString("Invalid data type for 'Plural'"));
         QVERIFY(!splash.isVisible());
@@ -296,7 +296,7 @@ private slots:
 
     void theVersionIsShownAsPlainText() {
         GuiFixture fixture(optionsFor({"<b>10</b>.0", true}));
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         window.show();
         QCOMPARE(window.form()->lbVersion->textFormat(), Qt::PlainText);
         QCOMPARE(window.form()->lbVersion->text(), QString("<b>10</b>.0"));

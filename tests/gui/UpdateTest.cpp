@@ -495,7 +495,7 @@ private slots:
         serveUpdateFile(section("1.0.4.9"));
         qputenv("QUELLIX_UPDATE_FILE_URL", m_server->url("/VantrelUpdate.txt").c_str());
         GuiFixture fixture;
-        TfrmQLXP window(fixture.system());
+        MainWindow window(fixture.system());
         QCOMPARE(m_shown, 0); // nothing is fetched before the window shows
         window.show();
         QTRY_COMPARE(m_shown, 1);
@@ -515,7 +515,7 @@ private slots:
         qputenv("QUELLIX_UPDATE_FILE_URL", m_server->url("/VantrelUpdate.txt").c_str());
         {
             GuiFixture fixture;
-            TfrmQLXP window(fixture.system());
+            MainWindow window(fixture.system());
             window.show();
             QTRY_VERIFY(!m_server->requests().empty());
             QVERIFY(window.updater().checkingInBackground());

@@ -3,6 +3,7 @@
 // the same command again must finish the work and leave no temporary behind.
 //
 // QUELLIX_KILL_SEED sets the moments (the seed used is printed), QUELLIX_KILLS the kills per command.
+#include "KillSnapshot.h"
 #include "StandIn.h"
 
 #include <gtest/gtest.h>
@@ -32,20 +33,16 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Every file under a folder by its path there, with its content; temporaries apart.
-struct Snapshot {
-    std::map<std::string, std::string> files;
-    std::vector<std::string> temporaries;
-};
+using killcheck::differences;
+using killcheck::neitherBeforeNorAfter;
+using killcheck::find;
+using killcheck::fromEnvironment;
+using killcheck::readAll;
+using killcheck::Snapshot;
 
 // Appended to at every run, so any of its lengths is whole.
 bool isActivityLog(const std::string& path) {
     return path.ends_with("/Quellix/Quellix.log");
-}
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 Snapshot snapshot(const fs::path& root) {
@@ -60,29 +57,6 @@ Snapshot snapshot(const fs::path& root) {
             taken.files[path] = readAll(entry.path());
     }
     return taken;
-}
-
-std::string describe(const std::optional<std::string>& content) {
-    return content ? std::to_string(content->size()) + " bytes" : std::string("absent");
-}
-
-std::optional<std::string> find(const Snapshot& in, const std::string& path) {
-    const auto found = in.files.find(path);
-    return found == in.files.end() ? std::nullopt : std::optional(found->second);
-}
-
-// What differs between two snapshots, a line a file.
-std::string differences(const Snapshot& got, const Snapshot& wanted) {
-    std::string text;
-    std::map<std::string, int> paths;
-    for (const auto* side : {&got, &wanted})
-        for (const auto& [path, content] : side->files)
-            paths[path];
-    for (const auto& [path, unused] : paths)
-        if (find(got, path) != find(wanted, path))
-            text += "  " + path + ": " + describe(find(got, path)) + ", wanted " +
-                    describe(find(wanted, path)) + "\n";
-    return text;
 }
 
 void copyTree(const fs::path& from, const fs::path& to) {
@@ -190,17 +164,7 @@ protected:
                                    const Snapshot& done) {
         const Snapshot interrupted = snapshot(trial);
         m_leftTemporary += !interrupted.temporaries.empty();
-        std::string torn;
-        std::map<std::string, int> paths;
-        for (const auto* side : {&was, &done, &interrupted})
-            for (const auto& [path, content] : side->files)
-                paths[path];
-        for (const auto& [path, unused] : paths) {
-            const auto now = find(interrupted, path);
-            if (now != find(was, path) && now != find(done, path))
-                torn += "  " + path + ": " + describe(now) + ", before " + describe(find(was, path)) +
-                        ", after " + describe(find(done, path)) + "\n";
-        }
+        std::string torn = neitherBeforeNorAfter(interrupted, was, done);
         if (const auto backup = find(interrupted, "work/YahooMessenger.bak"); backup && *backup != m_original)
             torn += "  work/YahooMessenger.bak is not the original executable\n";
         if (!torn.empty())
@@ -251,11 +215,6 @@ protected:
     std::string m_original; // the executable before any run
     int m_leftTemporary = 0;
 };
-
-int fromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::atoi(text) : fallback;
-}
 
 TEST_F(KilledRunTest, ApplyAndCleanKilledAnywhereLeaveWholeFilesAndFinishWhenRunAgain) {
     const Command apply{"apply", {"apply", "--adverts", "all", "--ui", "all"}};

@@ -4,6 +4,7 @@
 // leave no temporary behind. Runs only under Wine, as the stand-in replaces the messenger's world.
 //
 // QUELLIX_KILL_SEED sets the moments (the seed used is printed), QUELLIX_KILLS the kills per command.
+#include "KillSnapshot.h"
 #include "StandIn.h"
 
 #include "platform/win32/Win32Platform.h"
@@ -40,20 +41,15 @@ using platform::win32::widen;
 // The exit code TerminateProcess gives, told apart from any the program returns itself.
 constexpr UINT kKilledCode = 0xC0DE;
 
-// Every file and registry value of the messenger's world by a name of its own, with its content;
-// temporaries apart.
-struct Snapshot {
-    std::map<std::string, std::string> files;
-    std::vector<std::string> temporaries;
-};
+using killcheck::differences;
+using killcheck::neitherBeforeNorAfter;
+using killcheck::find;
+using killcheck::fromEnvironment;
+using killcheck::readAll;
+using killcheck::Snapshot;
 
 bool isTemporary(const fs::path& file) {
     return narrow(file.filename().wstring()).find(".quellix-") != std::string::npos;
-}
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The files under `folder` as "<label>/<path there>", but those `skip` names.
@@ -121,29 +117,6 @@ void addRegistryValues(Snapshot& taken, HKEY root, const wchar_t* path,
             taken.files[label + ": " + narrow(name)] = std::to_string(type) + ":" + data.substr(0, size);
     }
     RegCloseKey(key);
-}
-
-std::string describe(const std::optional<std::string>& content) {
-    return content ? std::to_string(content->size()) + " bytes" : std::string("absent");
-}
-
-std::optional<std::string> find(const Snapshot& in, const std::string& path) {
-    const auto found = in.files.find(path);
-    return found == in.files.end() ? std::nullopt : std::optional(found->second);
-}
-
-// What differs between two snapshots, a line a file.
-std::string differences(const Snapshot& got, const Snapshot& wanted) {
-    std::string text;
-    std::map<std::string, int> paths;
-    for (const auto* side : {&got, &wanted})
-        for (const auto& [path, content] : side->files)
-            paths[path];
-    for (const auto& [path, unused] : paths)
-        if (find(got, path) != find(wanted, path))
-            text += "  " + path + ": " + describe(find(got, path)) + ", wanted " +
-                    describe(find(wanted, path)) + "\n";
-    return text;
 }
 
 // One argument as CommandLineToArgvW reads it back.
@@ -316,17 +289,7 @@ protected:
     std::string killedThenRunAgain(const Command& command, const Snapshot& was, const Snapshot& done) {
         const Snapshot interrupted = snapshot();
         m_leftTemporary += !interrupted.temporaries.empty();
-        std::string torn;
-        std::map<std::string, int> paths;
-        for (const auto* side : {&was, &done, &interrupted})
-            for (const auto& [path, content] : side->files)
-                paths[path];
-        for (const auto& [path, unused] : paths) {
-            const auto now = find(interrupted, path);
-            if (now != find(was, path) && now != find(done, path))
-                torn += "  " + path + ": " + describe(now) + ", before " + describe(find(was, path)) +
-                        ", after " + describe(find(done, path)) + "\n";
-        }
+        std::string torn = neitherBeforeNorAfter(interrupted, was, done);
         if (const auto backup = find(interrupted, "work/YahooMessenger.bak"); backup && *backup != m_original)
             torn += "  work/YahooMessenger.bak is not the original executable\n";
         if (!torn.empty())
@@ -387,11 +350,6 @@ protected:
     std::string m_original; // the executable before any run
     int m_leftTemporary = 0;
 };
-
-int fromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::atoi(text) : fallback;
-}
 
 TEST_F(KilledRunTest, ApplyAndCleanKilledAnywhereLeaveWholeFilesAndFinishWhenRunAgain) {
     const Command apply{"apply", {"apply", "--adverts", "all", "--ui", "all"}};

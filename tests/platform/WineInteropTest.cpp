@@ -61,13 +61,13 @@ winetest::ScratchFolder* WineInteropTest::s_scratch = nullptr;
 TEST_F(WineInteropTest, WeReadWhatWineWrote) {
     EXPECT_EQ(ReadMessengerVersion(m_system), "10.0.0.1270")
         << "HKLM through the 32-bit view of a win64 prefix";
-    TPellum engine(m_system);
+    PatchEngine engine(m_system);
     EXPECT_TRUE(engine.CheckSmiley());
     EXPECT_FALSE(engine.CheckMulti());
 }
 
 TEST_F(WineInteropTest, WineReadsWhatWeWrote) {
-    TPellum engine(m_system);
+    PatchEngine engine(m_system);
     ASSERT_TRUE(engine.YahooMulti(false));
     const auto pager = m_system.openRegistryKey(RegistryRoot::LocalMachine, "Software\\yahoo\\pager",
                                                 RegistryAccess::ReadWrite);
@@ -87,7 +87,7 @@ TEST_F(WineInteropTest, WineReadsWhatWeWrote) {
 TEST_F(WineInteropTest, ARunningWineserverKeepsUsFromWriting) {
     run("wineserver -p >/dev/null 2>&1");
     EXPECT_TRUE(platform::wine::wineServerRunning(prefix()));
-    TPellum engine(m_system);
+    PatchEngine engine(m_system);
     EXPECT_THROW(engine.SmileySearch(true), platform::RegistryError);
     run("wineserver -k && wineserver -w");
     EXPECT_FALSE(platform::wine::wineServerRunning(prefix()));

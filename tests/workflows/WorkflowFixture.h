@@ -32,7 +32,7 @@ struct Messenger {
 
     std::vector<std::string> apply(const AdvertTicks& ticked) {
         std::vector<std::string> lines;
-        TPellum engine(system());
+        PatchEngine engine(system());
         const AdvertRun run{kFolder, ticked};
         AdvertPlan plan;
         EXPECT_EQ(AdvertRunRefusal(system(), run, plan), "");
@@ -76,7 +76,7 @@ struct Messenger {
         });
         outcome.declined = plan.declined;
         if (outcome.refusal.empty() && !plan.declined) {
-            TPellum engine(system());
+            PatchEngine engine(system());
             ApplyClean(engine, system(), run, plan,
                        [&](std::string_view line) { outcome.lines.emplace_back(line); });
         }

@@ -48,7 +48,7 @@ std::string onOff(bool on) {
 
 void describe(const std::filesystem::path& prefix) {
     platform::wine::WinePlatform system(prefix);
-    TPellum engine(system);
+    PatchEngine engine(system);
     engine.YahooMessengerPath = std::string(standin::DefaultFolder);
     const std::string version = ReadMessengerVersion(system);
     const std::int32_t offset = MainAdvertOffset(version);
