@@ -78,4 +78,5 @@ add_test(NAME windows_https_schannel
           ${cross_directory}/tests/trust-root.exe ${cross_directory}/tests/https_schannel_tests.exe)
 set_tests_properties(windows_https_schannel PROPERTIES TIMEOUT 600 LABELS wine)
 add_test(NAME windows_program_imports
-  COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check-windows-imports ${cross_directory}/src/gui/Quellix.exe)
+  COMMAND sh -c "$0 $1 && $0 $2" ${PROJECT_SOURCE_DIR}/tests/support/check-windows-imports
+          ${cross_directory}/src/gui/Quellix.exe ${cross_directory}/src/gui/Quellix.com)

@@ -23,4 +23,9 @@ Settings DefaultSettings();
 // stream already redirected to a file or a pipe stays there.
 void UseParentConsole();
 
+// On Windows, while the program runs, a console that standard output or error shows in reads the
+// UTF-8 the program writes; the console's own code page comes back at exit. A file or a pipe gets the
+// bytes as they are.
+void UseUtf8Console();
+
 } // namespace cli

@@ -66,10 +66,6 @@ constexpr CleanItem kCleanItems[] = {
     {"--restore-ui", CleanOption::UiChanges, "Yahoo UI Options: Nothing to Restore"},
 };
 
-constexpr std::string_view kAdminNeeded = "Changing Yahoo Messenger needs administrator rights: run this "
-                                          "from a command prompt opened with \"Run as "
-                                          "administrator\". Nothing was changed.";
-
 struct Parsed {
     std::string verb;
     std::map<std::string, std::string> values; // options with a value
@@ -272,8 +268,6 @@ public:
                 return status(parsed);
             if (parsed.verb == "update")
                 return update();
-            if (!m_system.hasAdministratorRights())
-                throw Refusal(std::string(kAdminNeeded));
             return parsed.verb == "apply" ? apply(parsed) : clean(parsed);
         } catch (const UsageError& error) {
             log("  usage: " + std::string(error.what()));
@@ -410,6 +404,7 @@ private:
             return Done;
         }
 
+        const ChangeSession session(m_system);
         // Every refusal before anything changes.
         AdvertPlan plan;
         std::string friendList;
@@ -468,6 +463,7 @@ private:
         for (const CleanItem* option : idle)
             run.ticked.set(option->item, false);
 
+        const ChangeSession session(m_system);
         CleanPlan plan;
         std::string question;
         if (std::string refusal = PlanClean(m_system, run, plan,

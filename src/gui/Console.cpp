@@ -8,6 +8,8 @@
 #include <shellapi.h>
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> internal = platform::startProcess())
+        return *internal;
     const std::vector<std::string> arguments = cli::ProgramArguments(argc, argv);
     if (arguments.empty()) {
         wchar_t path[MAX_PATH] = {};
@@ -19,5 +21,6 @@ int main(int argc, char** argv) {
                    ? 0
                    : 1;
     }
+    cli::UseUtf8Console();
     return cli::Run(platform::current(), arguments, cli::DefaultSettings(), std::cout, std::cerr);
 }

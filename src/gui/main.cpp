@@ -58,6 +58,8 @@ void acceptUpdateWhenAsked() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> internal = platform::startProcess())
+        return *internal;
     // With arguments, the command line: no windows, so no display is needed.
     if (const std::vector<std::string> arguments = cli::ProgramArguments(argc, argv);
         cli::IsCommandLine(arguments)) {

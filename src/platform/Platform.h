@@ -92,6 +92,8 @@ public:
             checkWritable(path);
     }
     virtual bool deleteFile(std::string_view path) = 0;
+    // The run's changes are made: a helper started with administrator rights for them ends.
+    virtual void finishChanges() {}
 
     virtual bool isMessengerRunning() = 0;
 
@@ -111,8 +113,13 @@ public:
     // has then been asked to come forward (restored when minimised).
     virtual std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) = 0;
 
-    // Starts a Windows program; silent about failures, which only the result reports.
+    // Starts a Windows program as the user who runs this one; silent about failures, which only the
+    // result reports.
     virtual bool openProgram(std::string_view path, bool hidden) = 0;
+    // Starts the installer of an update downloaded to `downloaded` (a native path), with its own folder
+    // as working folder, once it lies where only administrators can change it and its SHA-1 there is
+    // `sha1` (hex, in either case). Empty when it started, else why not, as a sentence for the user.
+    virtual std::string startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) = 0;
     // Opens a web address in the user's browser.
     virtual bool openUrl(std::string_view url) = 0;
 
@@ -125,5 +132,10 @@ public:
 
 // The back end this program was built for.
 Platform& current();
+
+// First thing in main. On Windows, libraries this process loads from then on come from System32 only,
+// never from the program's folder or the working folder; and when the command line is one this program
+// gives itself (its elevated step), runs it and says its exit code. Nothing elsewhere.
+std::optional<int> startProcess();
 
 } // namespace platform

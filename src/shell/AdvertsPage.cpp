@@ -38,6 +38,7 @@ private:
 void MainWindow::btnApplyClick() {
     if (m_busy)
         return; // a click that was queued while a run was under way
+    const ChangeSession session(m_system);
     const AdvertRun run{ui->dePath->text().toStdString(), TicksOf<AdvertTicks>(ui->lvOptions),
                         toColorRef(ui->shColor->brushColor())};
     RunLog log(m_system, "Advert Options", ui->lvOptions);

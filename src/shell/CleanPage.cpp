@@ -12,6 +12,7 @@
 void MainWindow::btnCleanClick() {
     if (m_busy)
         return; // an advert run is under way and owns the image and the status window
+    const ChangeSession session(m_system);
     const CleanRun run{ui->dePath->text().toStdString(), TicksOf<CleanTicks>(ui->lvClean)};
     RunLog log(m_system, "Clean", ui->lvClean);
     if (const std::string refusal = CleanRefusal(m_system, run); !refusal.empty()) {

@@ -12,6 +12,7 @@
 void MainWindow::btnUIApplyClick() {
     if (m_busy)
         return; // an advert run is under way and owns the status window
+    const ChangeSession session(m_system);
     const UiRun run{ui->deUpath->text().toStdString(), TicksOf<UiTicks>(ui->lvUI)};
     RunLog log(m_system, "UI Options", ui->lvUI);
     std::string friendList;

@@ -51,6 +51,15 @@ std::span<const std::uint8_t> bytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+std::string sha256Of(std::string_view text) {
+    return DigestHex(BytesDigest(bytes(text), DigestAlgorithm::SHA256), false);
+}
+
+// The record's name for a kept original's digest, beside its "sha256" and "release-sha256".
+std::string digestName(Skin skin) {
+    return std::string(fileName(skin)) + "-sha256";
+}
+
 std::string unrecognised(const std::string& path) {
     return "The skin file \"" + path + "\" is not one this program recognises, so nothing was changed.";
 }
@@ -178,6 +187,10 @@ std::optional<SkinRelease> InstalledSkins::keptFrom() const {
             release.version = value;
         else if (name == "release-sha256")
             release.releaseSha256 = value;
+        else
+            for (Skin skin : kSkins)
+                if (name == digestName(skin))
+                    release.keptSha256[static_cast<int>(skin)] = value;
     }
     return release;
 }
@@ -220,6 +233,27 @@ bool InstalledSkins::installedDiffersFromKept(Skin skin) const {
     return original && *original == installed && installed != *keptText;
 }
 
+bool InstalledSkins::keptUnchanged(Skin skin) const {
+    const std::optional<std::string> keptText = kept(skin);
+    return !keptText || keptUnchanged(skin, *keptText);
+}
+
+bool InstalledSkins::keptUnchanged(Skin skin, std::string_view keptText) const {
+    const std::optional<SkinRelease> release = keptFrom();
+    if (!release || release->keptSha256[static_cast<int>(skin)].empty())
+        return true; // kept by an earlier version: trusted until its digest is recorded
+    return release->keptSha256[static_cast<int>(skin)] == sha256Of(keptText);
+}
+
+bool InstalledSkins::keptInUse(Skin skin, bool keptHere) const {
+    return keptHere && isKept(skin) && !installedDiffersFromKept(skin);
+}
+
+std::string InstalledSkins::changedRefusal(Skin skin) const {
+    return "The original of the skin file \"" + installedPath(skin) + "\" kept in \"" + keptPath(skin) +
+           "\" is no longer the file this program kept, so nothing was changed.";
+}
+
 InstalledSkins::Text InstalledSkins::original(Skin skin) const {
     return isKept(skin) ? original(skin, keptFromThisRelease()) : recovered(skin);
 }
@@ -227,8 +261,12 @@ InstalledSkins::Text InstalledSkins::original(Skin skin) const {
 InstalledSkins::Text InstalledSkins::original(Skin skin, bool keptHere) const {
     if (std::optional<std::string> keptText = kept(skin)) {
         // An installed skin edited since it was kept is its own original now.
-        if (keptHere && !installedDiffersFromKept(skin))
+        if (keptInUse(skin, keptHere)) {
+            // The bytes checked are the bytes returned: nothing read later goes into the installation.
+            if (!keptUnchanged(skin, *keptText))
+                return {std::nullopt, changedRefusal(skin)};
             return {std::move(keptText), {}};
+        }
         Text own = recovered(skin);
         if (!own.text && !keptHere) {
             const std::optional<SkinRelease> release = keptFrom();
@@ -265,6 +303,14 @@ std::string InstalledSkins::knownRefusal(std::initializer_list<Skin> skins) cons
     for (Skin skin : skins)
         if (Text known = original(skin, keptHere); !known.text)
             return known.refusal;
+    return {};
+}
+
+std::string InstalledSkins::keptChangedRefusal(std::initializer_list<Skin> skins) const {
+    const bool keptHere = anyKept() && keptFromThisRelease();
+    for (Skin skin : skins)
+        if (keptInUse(skin, keptHere) && !keptUnchanged(skin))
+            return changedRefusal(skin);
     return {};
 }
 
@@ -305,11 +351,23 @@ void InstalledSkins::setAside(Skin skin, const std::optional<SkinRelease>& relea
 
 void InstalledSkins::keepOriginals() const {
     const bool otherRelease = anyKept() && !keptFromThisRelease();
-    const std::optional<SkinRelease> keptRelease = otherRelease ? keptFrom() : std::nullopt;
-    bool changed = otherRelease;
+    const std::optional<SkinRelease> recorded = keptFrom();
+    const std::optional<SkinRelease> keptRelease = otherRelease ? recorded : std::nullopt;
+    std::array<std::string, std::size(kSkins)> digests;
+    if (recorded && !otherRelease)
+        digests = recorded->keptSha256;
+    bool changed = otherRelease, digestsAdded = false;
     for (Skin skin : kSkins) {
-        if (isKept(skin) && !otherRelease && !installedDiffersFromKept(skin))
+        std::string& digest = digests[static_cast<int>(skin)];
+        if (isKept(skin) && !otherRelease && !installedDiffersFromKept(skin)) {
+            // Kept before digests were recorded: trusted as it is this once, checked from now on. A
+            // recorded digest is never replaced by the digest of what lies there now.
+            if (digest.empty()) {
+                digest = sha256Of(*kept(skin));
+                digestsAdded = true;
+            }
             continue;
+        }
         const Text own = recovered(skin);
         if (!own.text) {
             if (otherRelease && isKept(skin))
@@ -318,21 +376,30 @@ void InstalledSkins::keepOriginals() const {
         }
         std::filesystem::create_directories(m_system.nativePath(storeFolder()));
         m_system.writeFile(keptPath(skin), bytes(*own.text));
+        digest = sha256Of(*own.text);
         changed = true;
     }
-    if (!anyKept() || (!changed && m_system.fileExists(releasePath())))
+    if (!anyKept() || (!changed && !digestsAdded && recorded))
         return;
-    SkinRelease release{0, {}, registeredVersion(m_system), {}};
-    try {
-        const auto executable = m_system.readFile(MessengerExecutable(m_folder));
-        release.size = executable.size();
-        release.sha256 = DigestHex(BytesDigest(executable, DigestAlgorithm::SHA256), false);
-        release.releaseSha256 = releaseDigest(m_system, m_folder);
-    } catch (const platform::FileError&) {
-        // no executable: the version alone tells the release
+    SkinRelease release;
+    if (recorded && !changed) {
+        release = *recorded; // digests added alone leave the release as it was recorded
+    } else {
+        release.version = registeredVersion(m_system);
+        try {
+            const auto executable = m_system.readFile(MessengerExecutable(m_folder));
+            release.size = executable.size();
+            release.sha256 = DigestHex(BytesDigest(executable, DigestAlgorithm::SHA256), false);
+            release.releaseSha256 = releaseDigest(m_system, m_folder);
+        } catch (const platform::FileError&) {
+            // no executable: the version alone tells the release
+        }
     }
-    const std::string record = "version=" + release.version + "\nsize=" + std::to_string(release.size) +
-                               "\nsha256=" + release.sha256 + "\nrelease-sha256=" + release.releaseSha256 +
-                               "\n";
+    std::string record = "version=" + release.version + "\nsize=" + std::to_string(release.size) +
+                         "\nsha256=" + release.sha256 + "\nrelease-sha256=" + release.releaseSha256 + "\n";
+    // Lines an earlier version of this program does not know, and skips.
+    for (Skin skin : kSkins)
+        if (isKept(skin) && !digests[static_cast<int>(skin)].empty())
+            record += digestName(skin) + "=" + digests[static_cast<int>(skin)] + "\n";
     m_system.writeFile(releasePath(), bytes(record));
 }

@@ -1,5 +1,6 @@
 #include "update/FileHash.h"
 
+#include "platform/Text.h"
 #include "update/FileBlocks.h"
 
 #include <zlib.h>
@@ -41,7 +42,7 @@ std::string FileHash(const std::filesystem::path& file, THashType type) {
 bool HashMatches(const DigestFeed& feed, THashType type, std::string_view expected) {
     if (type == THashType::None)
         return true;
-    return !expected.empty() && FileHash(feed, type) == expected;
+    return !expected.empty() && platform::equalsIgnoringCase(FileHash(feed, type), expected);
 }
 
 bool HashMatches(const std::filesystem::path& file, THashType type, std::string_view expected) {

@@ -14,7 +14,7 @@ std::string FileHash(const DigestFeed& feed, THashType type);
 // The file's hash. FileError when the file cannot be read.
 std::string FileHash(const std::filesystem::path& file, THashType type);
 
-// Whether the hash matches the expected text exactly (case-sensitive). An empty expectation never
-// matches: a download that cannot be checked is not started.
+// Whether the hash matches the expected text, in either case (sha1sum and md5sum print lower case). An
+// empty expectation never matches: a download that cannot be checked is not started.
 bool HashMatches(const DigestFeed& feed, THashType type, std::string_view expected);
 bool HashMatches(const std::filesystem::path& file, THashType type, std::string_view expected);

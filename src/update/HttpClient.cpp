@@ -88,6 +88,9 @@ public:
             m_curl.easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBytes));
         m_curl.easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
         m_curl.easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+        // Schannel fails any certificate whose revocation it cannot look up, as on networks that cannot
+        // reach the revocation servers; a certificate found revoked still fails.
+        m_curl.easy_setopt(handle, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_REVOKE_BEST_EFFORT));
         if (!m_certificateFile.empty())
             m_curl.easy_setopt(handle, CURLOPT_CAINFO, m_certificateFile.c_str());
         // The chain the server showed, for the system's own look at it (ServerTrust.h).

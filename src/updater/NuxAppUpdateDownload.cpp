@@ -9,6 +9,7 @@
 #include <QTimer>
 
 std::function<QDateTime()> TNuxAppUpdateDownloadBox::clock = [] { return QDateTime::currentDateTime(); };
+std::function<void(TNuxAppUpdateDownloadBox&)> TNuxAppUpdateDownloadBox::whenFailed;
 
 TNuxAppUpdateDownloadBox::TNuxAppUpdateDownloadBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -78,6 +79,10 @@ void TNuxAppUpdateDownloadBox::Timer1Timer() {
 }
 
 void TNuxAppUpdateDownloadBox::CancelButtonClick() {
+    if (m_failed) {
+        reject();
+        return;
+    }
     if (MessageBox::ask(this, QMessageBox::Question, QStringLiteral("Do you want to cancel the download?"),
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
@@ -86,4 +91,16 @@ void TNuxAppUpdateDownloadBox::CancelButtonClick() {
     Timer1->stop();
     MessageBox::ask(this, QMessageBox::Critical, QStringLiteral("The update was not completed."),
                     QMessageBox::Ok);
+}
+
+void TNuxAppUpdateDownloadBox::showFailure(const QString& reason) {
+    Timer1->stop();
+    StatusLabel->setText(reason);
+    StatusLabel->setToolTip(reason); // a long reason runs past the box's edge
+    m_failed = true;
+    CancelButton->setEnabled(true);
+    CancelButton->setFocus();
+    if (whenFailed)
+        QTimer::singleShot(0, this, [this] { whenFailed(*this); });
+    exec();
 }

@@ -36,9 +36,17 @@ public:
     void showProgress(bool force);
     void Timer1Timer();
     void CancelButtonClick();
+    // Shows why the download failed and waits until the person closes the box (Cancel, Esc or the title
+    // bar), so the reason can be read.
+    void showFailure(const QString& reason);
 
     // Tests: the clock the times are taken from.
     static std::function<QDateTime()> clock;
+    // Tests: runs once a failure is shown, instead of waiting for a person to close the box.
+    static std::function<void(TNuxAppUpdateDownloadBox&)> whenFailed;
     // A duration as a time of day, "hh:mm:ss", wrapping after 24 hours.
     static QString timeOfDay(std::int64_t seconds);
+
+private:
+    bool m_failed = false; // the download has ended in a failure: Cancel only closes the box
 };

@@ -77,6 +77,12 @@ QDir downloadFolder(platform::Platform& system) {
     return QDir(QString::fromStdString(system.tempFolder().string()));
 }
 
+// "Failed: <status> <reason>", as the status line shows a request that failed.
+QString failureText(const HttpResponse& response) {
+    return QStringLiteral("Failed: ") + QString::number(response.status) + QLatin1Char(' ') +
+           QString::fromStdString(response.reason);
+}
+
 QString expectedHash(const UpdateValues& values, THashType type) {
     switch (type) {
     case THashType::CRC32:
@@ -106,6 +112,13 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
         }
     } done{this};
 
+    TNuxAppUpdateDownloadBox download(this);
+    // Shown once the partial file is gone, and held until the person has read it.
+    if (const QString failure = downloadAndStart(download); !failure.isEmpty())
+        download.showFailure(failure);
+}
+
+QString TNuxAppUpdateNotifyBox::downloadAndStart(TNuxAppUpdateDownloadBox& download) {
     const QString name = QString::fromStdString(UrlFileName(values.DownloadFileURL.toStdString()));
     // The server names the file, so only a plain name in our own folder is accepted.
     if (!IsPlainFileName(name.toStdString()))
@@ -114,7 +127,6 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
     const QDir folder = downloadFolder(m_system);
     const QString target = folder.filePath(name);
 
-    TNuxAppUpdateDownloadBox download(this);
     download.setFont(font());
     download.format = [this](std::int64_t size) { return FormatFileSize(size); };
     download.HttpCli1.settings.proxyHost = HttpCli1.settings.proxyHost;
@@ -146,8 +158,10 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
     const HttpResponse head = download.HttpCli1.head(values.DownloadFileURL.toStdString());
     download.HttpCli1.settings.deadlineMilliseconds = 0; // an installer may take long; stalls still end it
     if (!download.CancelButton->isEnabled())
-        return; // cancelled while asking
-    const std::int32_t maximum = head.failed() ? 0 : ContentLength(head.headerLines);
+        return {}; // cancelled while asking
+    if (head.failed())
+        return failureText(head);
+    const std::int32_t maximum = ContentLength(head.headerLines);
     download.ProgressBar1->setMaximum(std::max(maximum, 0));
     download.TransferLabel->setText(FormatFileSize(0) + " of " + FormatFileSize(maximum) + " (0%)");
     download.StatusLabel->setText(HttpCli1.settings.proxyHost.empty()
@@ -156,7 +170,7 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
                                             .arg(QString::fromStdString(HttpCli1.settings.proxyHost),
                                                  QString::fromStdString(HttpCli1.settings.proxyPort)));
     if (maximum <= 0)
-        return;
+        return QStringLiteral("Failed: The server gave no usable size for the file");
     download.HttpCli1.settings.maxBytes = std::min<std::int64_t>(maximum, InstallerMaxBytes);
 
     download.Timer1->start();
@@ -182,25 +196,24 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
         throw std::runtime_error("Cannot write file \"" + target.toStdString() + "\". " +
                                  writeError.toStdString());
     download.showProgress(true);
-    bool failed = response.failed();
+    const bool failed = response.failed();
     if (failed) {
-        download.StatusLabel->setText(QStringLiteral("Failed: ") + QString::number(response.status) +
-                                      QLatin1Char(' ') + QString::fromStdString(response.reason));
+        download.StatusLabel->setText(failureText(response));
     } else {
         const std::int64_t size = file.size();
         download.TransferLabel->setText(FormatFileSize(size) + " of " + FormatFileSize(maximum) + " (" +
                                         QString::number(size * 100 / maximum) + "%)");
         download.ProgressBar1->setValue(int(std::min<std::int64_t>(size, maximum)));
     }
-    if (download.CancelButton->isEnabled())
-        download.CancelButton->setEnabled(false);
-    else
-        failed = true; // cancelled
+    const bool cancelled = !download.CancelButton->isEnabled();
+    download.CancelButton->setEnabled(false);
     download.Timer1->stop();
     download.ProgressBar1->setValue(maximum);
     file.close();
+    if (cancelled)
+        return {};
     if (failed)
-        return;
+        return download.StatusLabel->text();
 
     // Held open from here until it is started: Quellix starts it with its own rights, so it must be
     // exactly the bytes whose hash was checked, whatever else runs for this user meanwhile.
@@ -210,13 +223,17 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
                            expectedHash(values, HashType).toStdString());
     };
     const auto corrupted = [this] {
-        MessageBox::ask(this, QMessageBox::Critical, QStringLiteral("The downloaded file is corrupted."),
-                        QMessageBox::Ok);
+        const QString text = QStringLiteral("The downloaded file is corrupted.");
+        MessageBox::ask(this, QMessageBox::Critical, text, QMessageBox::Ok);
+        return text;
     };
-    if (!verified()) {
-        corrupted();
-        return;
-    }
+    if (!verified())
+        return corrupted();
+    // The start checks the file once more where no one else can change it, by its SHA-1: the update
+    // file's, or when it gives none, that of the bytes the chosen hash has just vouched for.
+    std::string sha1 = values.SHA1Hash.toStdString();
+    if (sha1.empty())
+        sha1 = FileHash([&](const DigestConsumer& consume) { installer.read(consume); }, THashType::SHA1);
     if (const std::error_code error = installer.moveTo(target.toStdWString()))
         throw std::runtime_error("Cannot create file \"" + target.toStdString() + "\". " + error.message());
     partial.placed = true;
@@ -224,10 +241,13 @@ void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
                     QStringLiteral("The application will close to start the update."), QMessageBox::Ok);
     // The box waited for a person, and POSIX lets others change the file meanwhile: what is started by
     // that name must still be this file, with the checked content.
-    if (!installer.isAt(target.toStdWString()) || !verified()) {
-        corrupted();
-        return;
-    }
+    if (!installer.isAt(target.toStdWString()) || !verified())
+        return corrupted();
+    // The program ends only for an installer that really started; a refusal leaves it running.
+    if (const std::string refusal =
+            m_system.startInstaller(QDir::toNativeSeparators(target).toStdWString(), sha1);
+        !refusal.empty())
+        throw std::runtime_error(refusal);
     QCoreApplication::quit();
-    m_system.openProgram(QDir::toNativeSeparators(target).toStdString(), false);
+    return {};
 }

@@ -11,6 +11,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class TNuxAppUpdateDownloadBox;
 namespace platform {
 class Platform;
 }
@@ -53,5 +54,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Fetches the installer, checks it and starts it: the failure the download box is to show, or empty
+    // (started, or cancelled). Errors are raised.
+    QString downloadAndStart(TNuxAppUpdateDownloadBox& download);
+
     platform::Platform& m_system;
 };

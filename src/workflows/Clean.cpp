@@ -77,6 +77,9 @@ std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan
         plan.contactCard = skins.original(Skin::ContactCard).text;
     }
     if (run.ticked[CleanOption::MessengerBackup]) {
+        // Left as it is when it has no original, but a kept one changed since stops the run.
+        if (std::string refusal = skins.keptChangedRefusal({Skin::IMWindow}); !refusal.empty())
+            return refusal;
         plan.imWindow = skins.original(Skin::IMWindow).text;
         if (system.fileExists(BackupFileName))
             if (std::string refusal = backupRefusal(system, run.folder, plan, confirm); !refusal.empty())

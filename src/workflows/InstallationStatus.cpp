@@ -94,7 +94,8 @@ void readSkins(InstallationStatus& status, platform::Platform& system, const std
     bool cardRemoved = false;
     for (std::size_t i = 0; i < std::size(order); ++i) {
         InstallationStatus::SkinStatus& skin = status.skins[i];
-        skin.originalKept = keptHere && skins.isKept(order[i]);
+        // One changed since it was kept is never written back: as good as none.
+        skin.originalKept = keptHere && skins.isKept(order[i]) && skins.keptUnchanged(order[i]);
         const auto installed = ReadIfThere(system, skins.installedPath(order[i]));
         if (!installed) {
             skin.state = SkinState::Missing;

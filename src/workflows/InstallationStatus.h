@@ -64,7 +64,7 @@ struct InstallationStatus {
 
     struct SkinStatus {
         SkinState state = SkinState::Missing;
-        bool originalKept = false; // kept from this release
+        bool originalKept = false; // kept from this release, unchanged since
     };
     std::array<SkinStatus, StatusSkins.size()> skins{};
     std::vector<std::string_view> uiOptions; // in effect, by UiOptionKeys

@@ -44,6 +44,10 @@ InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::strin
     return installed;
 }
 
+ChangeSession::~ChangeSession() {
+    m_system.finishChanges();
+}
+
 std::string NothingChanged(std::string_view refusal) {
     std::string sentence(refusal);
     while (!sentence.empty() && (sentence.back() == ' ' || sentence.back() == '\n'))

@@ -32,6 +32,19 @@ inline constexpr std::string_view Running =
 inline constexpr std::string_view NothingTicked = "You must select at least one option first.";
 } // namespace refusal
 
+// One user action that changes the messenger, from its first check to its last write: a helper the
+// platform started to make the changes with administrator rights ends with it, however it ends.
+class ChangeSession {
+public:
+    explicit ChangeSession(platform::Platform& system) : m_system(system) {}
+    ~ChangeSession();
+    ChangeSession(const ChangeSession&) = delete;
+    ChangeSession& operator=(const ChangeSession&) = delete;
+
+private:
+    platform::Platform& m_system;
+};
+
 // A refusal that a file cannot be written, ended as a sentence and saying that nothing changed.
 std::string NothingChanged(std::string_view refusal);
 

@@ -177,6 +177,9 @@ public:
     bool openProgram(std::string_view path, bool hidden) override {
         return m_inner.openProgram(path, hidden);
     }
+    std::string startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) override {
+        return m_inner.startInstaller(downloaded, sha1);
+    }
     bool openUrl(std::string_view url) override { return m_inner.openUrl(url); }
     std::filesystem::path localAppDataFolder() override { return m_inner.localAppDataFolder(); }
     std::string localAppDataPath() override { return m_inner.localAppDataPath(); }

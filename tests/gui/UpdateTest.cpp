@@ -60,6 +60,7 @@ class UpdateTest : public QObject {
     std::string m_sha1, m_md5, m_crc;
     int m_shown = 0;
     QString m_readme;
+    QString m_failure; // what the download box showed as it waited to be closed
 
     // What a stand-in program wrote, once it has written a whole line.
     QString record(const char* name) {
@@ -161,6 +162,11 @@ private slots:
             m_readme = box.ReadmeMemo->toPlainText();
             box.OKButton->click();
         };
+        m_failure.clear();
+        TNuxAppUpdateDownloadBox::whenFailed = [this](TNuxAppUpdateDownloadBox& box) {
+            m_failure = box.StatusLabel->text();
+            box.close(); // as the title bar's button does
+        };
         MessageBox::clearLastText();
         for (const char* started : {StartRecorder::Programs, StartRecorder::Urls})
             QFile::remove(m_scratch.filePath(started));
@@ -172,6 +178,7 @@ private slots:
     }
     void cleanup() {
         TNuxAppUpdateNotifyBox::whenShown = nullptr;
+        TNuxAppUpdateDownloadBox::whenFailed = nullptr;
         QVERIFY2(tempFiles().isEmpty(), qPrintable(tempFiles().join(", ")));
         for (const QString& file : QDir(downloads()).entryList(QDir::Files))
             QFile::remove(QDir(downloads()).filePath(file));
@@ -258,20 +265,29 @@ private slots:
         QCOMPARE(m_readme, QString("What's new: <b>not bold</b>\nLine two"));
     }
 
+    // sha1sum and md5sum print lower case: an update file written with them is as good.
     void aVerifiedDownloadEndsTheProgramAndStartsTheInstaller_data() {
         QTest::addColumn<int>("hashType");
-        QTest::newRow("SHA-1") << int(THashType::SHA1);
-        QTest::newRow("MD5") << int(THashType::MD5);
-        QTest::newRow("CRC-32") << int(THashType::CRC32);
+        QTest::addColumn<bool>("lowerCase");
+        QTest::newRow("SHA-1") << int(THashType::SHA1) << false;
+        QTest::newRow("SHA-1 in lower case") << int(THashType::SHA1) << true;
+        QTest::newRow("MD5") << int(THashType::MD5) << false;
+        QTest::newRow("MD5 in lower case") << int(THashType::MD5) << true;
+        QTest::newRow("CRC-32") << int(THashType::CRC32) << false;
+        QTest::newRow("CRC-32 in lower case") << int(THashType::CRC32) << true;
     }
     void aVerifiedDownloadEndsTheProgramAndStartsTheInstaller() {
         QFETCH(int, hashType);
+        QFETCH(bool, lowerCase);
         m_update->HashType = THashType(hashType);
-        serveUpdateFile(section("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\nMD5Hash=" + m_md5 +
-                                               "\r\nCRC32Hash=" + m_crc + "\r\n"));
+        const std::string hashes =
+            "SHA1Hash=" + m_sha1 + "\r\nMD5Hash=" + m_md5 + "\r\nCRC32Hash=" + m_crc + "\r\n";
+        serveUpdateFile(
+            section("1.0.4.9", lowerCase ? QString::fromStdString(hashes).toLower().toStdString() : hashes));
         MessageBox::setNextAnswer(QMessageBox::Ok);
         download();
         QCOMPARE(MessageBox::lastText(), QString("The application will close to start the update."));
+        QCOMPARE(m_failure, QString());
         const QString target = QDir(downloads()).filePath("Setup.exe");
         QCOMPARE(record(StartRecorder::Programs), QDir::toNativeSeparators(target) + "\n");
         QFile file(target);
@@ -285,20 +301,21 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no SHA-1 in the update file")
             << int(THashType::SHA1) << std::string() << "The downloaded file is corrupted.";
-        QTest::newRow("MD5 in lower case")
-            << int(THashType::MD5) << std::string("MD5Hash=lower") << "The downloaded file is corrupted.";
+        QTest::newRow("MD5 of other bytes")
+            << int(THashType::MD5) << std::string("MD5Hash=other") << "The downloaded file is corrupted.";
     }
     void nothingUncheckedIsEverStarted() {
         QFETCH(int, hashType);
         QFETCH(std::string, extra);
         QFETCH(QString, message);
         m_update->HashType = THashType(hashType);
-        if (extra == "MD5Hash=lower")
-            extra = "MD5Hash=" + QString::fromStdString(m_md5).toLower().toStdString();
+        if (extra == "MD5Hash=other")
+            extra = "MD5Hash=" + sha1Of(m_installer + "x", QCryptographicHash::Md5);
         serveUpdateFile(section("1.0.4.9", extra + "\r\n"));
         MessageBox::setNextAnswer(QMessageBox::Ok);
         download();
         QCOMPARE(MessageBox::lastText(), message);
+        QCOMPARE(m_failure, message);
         QVERIFY(onlyTheEarlierInstaller());
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }
@@ -353,6 +370,7 @@ private slots:
 #else
         QVERIFY(changed);
         QCOMPARE(MessageBox::lastText(), QString("The downloaded file is corrupted."));
+        QCOMPARE(m_failure, QString("The downloaded file is corrupted."));
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
 #endif
     }
@@ -384,30 +402,115 @@ private slots:
 #endif
     }
 
+    // Each says why in the download box, which stays until it is closed.
     void downloadsThatCannotStartLeaveNothing_data() {
         QTest::addColumn<std::string>("reply");
+        QTest::addColumn<QString>("failure"); // how the status line begins
         const std::string size = std::to_string(m_installer.size());
-        QTest::newRow("no content-length") << Server::response("200 OK", {}, m_installer);
+        const QString noSize = "Failed: The server gave no usable size for the file";
+        QTest::newRow("no content-length") << Server::response("200 OK", {}, m_installer) << noSize;
         QTest::newRow("no blank after the colon")
-            << Server::response("200 OK", {"Content-Length:" + size}, m_installer);
+            << Server::response("200 OK", {"Content-Length:" + size}, m_installer) << noSize;
         QTest::newRow("larger than 2147483647")
-            << Server::response("200 OK", {"Content-Length: 2147483648"}, m_installer);
+            << Server::response("200 OK", {"Content-Length: 2147483648"}, m_installer) << noSize;
+        QTest::newRow("size refused by the server")
+            << Server::response("500 Server Broken", {}, "") << "Failed: 500 Server Broken";
         QTest::newRow("redirected to a file")
-            << Server::response("302 Found", {"Location: file:///etc/passwd"}, "");
+            << Server::response("302 Found", {"Location: file:///etc/passwd"}, "") << "Failed: 404 ";
         QTest::newRow("larger than any installer")
-            << Server::response("200 OK", {"Content-Length: 629145600"}, m_installer);
-        QTest::newRow("truncated body") << Server::response(
-            "200 OK", {"Content-Length: " + std::to_string(m_installer.size() + 99999)}, m_installer);
+            << Server::response("200 OK", {"Content-Length: 629145600"}, m_installer) << "Failed: 404 ";
+        QTest::newRow("truncated body")
+            << Server::response("200 OK", {"Content-Length: " + std::to_string(m_installer.size() + 99999)},
+                                m_installer)
+            << "Failed: 404 ";
     }
     void downloadsThatCannotStartLeaveNothing() {
         QFETCH(std::string, reply);
+        QFETCH(QString, failure);
         m_update->HashType = THashType::None;
         m_server->on("/files/Setup.exe", {reply});
         serveUpdateFile(section("1.0.4.9"));
         download();
+        QVERIFY2(m_failure.startsWith(failure) && m_failure.size() > QString("Failed: 404 ").size(),
+                 qPrintable(m_failure));
         QVERIFY(MessageBox::lastText().isEmpty());
         QVERIFY(onlyTheEarlierInstaller());
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
+    }
+
+    // A failed download is not taken away before it can be read: the box waits, whichever way it is
+    // then closed.
+    void aFailureStaysShownUntilClosed_data() {
+        QTest::addColumn<QString>("closedBy");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("the title bar") << "close";
+    }
+    void aFailureStaysShownUntilClosed() {
+        QFETCH(QString, closedBy);
+        m_update->HashType = THashType::None;
+        m_server->on("/files/Setup.exe", {Server::response("503 Try Later", {}, "")});
+        serveUpdateFile(section("1.0.4.9"));
+        bool stayed = false, closed = false;
+        TNuxAppUpdateDownloadBox::whenFailed = [&](TNuxAppUpdateDownloadBox& box) {
+            QTest::qWait(300);
+            stayed = box.isVisible() && box.StatusLabel->text() == "Failed: 503 Try Later" &&
+                     box.CancelButton->isEnabled();
+            if (closedBy == "Cancel")
+                box.CancelButton->click();
+            else if (closedBy == "Esc")
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                box.close();
+            closed = !box.isVisible();
+            box.reject(); // so that a failure here cannot hold the test
+        };
+        download();
+        QVERIFY2(stayed, "the reason stays shown");
+        QVERIFY2(closed, qPrintable(closedBy + " closes it"));
+        QVERIFY2(MessageBox::lastText().isEmpty(), "closing asks nothing");
+        QVERIFY(onlyTheEarlierInstaller());
+        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
+    }
+
+    // The program ends only for an installer that started; when the system refuses to start it, the
+    // reason is shown and the program runs on. Checked from the application's own event loop, where a
+    // request to quit takes effect.
+    void onlyAStartedInstallerEndsTheProgram_data() {
+        QTest::addColumn<bool>("sha1Matches");
+        QTest::newRow("started") << true;
+        QTest::newRow("refused") << false;
+    }
+    void onlyAStartedInstallerEndsTheProgram() {
+        QFETCH(bool, sha1Matches);
+        // The download is checked by its MD5; the start by the SHA-1 the update file gives.
+        m_update->HashType = THashType::MD5;
+        const std::string sha1 = sha1Matches ? m_sha1 : sha1Of(m_installer + "x", QCryptographicHash::Sha1);
+        serveUpdateFile(section("1.0.4.9", "MD5Hash=" + m_md5 + "\r\nSHA1Hash=" + sha1 + "\r\n"));
+        MessageBox::setNextAnswer(QMessageBox::Ok); // will close
+        MessageBox::setNextAnswer(QMessageBox::Ok); // the refusal
+        // The main window would keep the program open; here no window does.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        constexpr int keptRunning = 7;
+        QTimer::singleShot(0, [this] {
+            download();
+            QTimer::singleShot(0, [] { QCoreApplication::exit(keptRunning); });
+        });
+        const bool quit = QCoreApplication::exec() != keptRunning;
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        QCOMPARE(quit, sha1Matches);
+        const QString target = QDir::toNativeSeparators(QDir(downloads()).filePath("Setup.exe"));
+        if (sha1Matches) {
+            QCOMPARE(MessageBox::lastText(), QString("The application will close to start the update."));
+            QCOMPARE(record(StartRecorder::Programs), target + "\n");
+        } else {
+            QVERIFY2(!MessageBox::lastText().isEmpty() &&
+                         MessageBox::lastText() != "The application will close to start the update.",
+                     qPrintable(MessageBox::lastText()));
+            QTest::qWait(200);
+            QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
+        }
+        QCOMPARE(m_failure, QString());
     }
 
     void aNameThatIsNotAPlainFileIsRefused() {
@@ -457,12 +560,14 @@ private slots:
     void aServerSlowToGiveTheSizeHoldsNothing_data() {
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<QString>("message");
-        QTest::newRow("the deadline passes") << false << "";
-        QTest::newRow("cancelled") << true << "The update was not completed.";
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("the deadline passes") << false << "" << "Failed: 404 ";
+        QTest::newRow("cancelled") << true << "The update was not completed." << "";
     }
     void aServerSlowToGiveTheSizeHoldsNothing() {
         QFETCH(bool, cancel);
         QFETCH(QString, message);
+        QFETCH(QString, failure);
         m_update->HashType = THashType::None;
         m_server->on("/files/Setup.exe", tricklingHeaders());
         serveUpdateFile(section("1.0.4.9"));
@@ -486,6 +591,8 @@ private slots:
             box.headDeadlineMilliseconds = cancel ? std::numeric_limits<int>::max() : 200;
         });
         QCOMPARE(MessageBox::lastText(), message);
+        QCOMPARE(m_failure.left(failure.size()), failure);
+        QCOMPARE(m_failure.isEmpty(), failure.isEmpty());
         QVERIFY(!installerRequested());
         QVERIFY(onlyTheEarlierInstaller());
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));

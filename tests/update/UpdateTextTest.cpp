@@ -125,14 +125,18 @@ TEST(UpdateTextTest, TheSizeComesFromTheFirstExactContentLengthLine) {
         EXPECT_EQ(ContentLength(lines), size) << (lines.empty() ? "" : lines.back());
 }
 
-TEST(UpdateTextTest, HashesAreUpperCaseHexAndCompareExactly) {
+TEST(UpdateTextTest, HashesAreUpperCaseHexAndCompareInEitherCase) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "quellix-hash-test.bin";
     std::ofstream(file, std::ios::binary) << "The quick brown fox jumps over the lazy dog";
     EXPECT_EQ(FileHash(file, THashType::CRC32), "414FA339");
     EXPECT_EQ(FileHash(file, THashType::MD5), "9E107D9D372BB6826BD81D3542A419D6");
     EXPECT_EQ(FileHash(file, THashType::SHA1), "2FD4E1C67A2D28FCED849EE1BB76E7391B93EB12");
     EXPECT_TRUE(HashMatches(file, THashType::MD5, "9E107D9D372BB6826BD81D3542A419D6"));
-    EXPECT_FALSE(HashMatches(file, THashType::MD5, "9e107d9d372bb6826bd81d3542a419d6")) << "lower case";
+    EXPECT_TRUE(HashMatches(file, THashType::MD5, "9e107d9d372bb6826bd81d3542a419d6")) << "lower case";
+    EXPECT_TRUE(HashMatches(file, THashType::SHA1, "2fd4e1c67a2d28fced849ee1bb76e7391b93EB12")) << "mixed";
+    EXPECT_TRUE(HashMatches(file, THashType::CRC32, "414fa339"));
+    EXPECT_FALSE(HashMatches(file, THashType::SHA1, "2fd4e1c67a2d28fced849ee1bb76e7391b93eb13"));
+    EXPECT_FALSE(HashMatches(file, THashType::CRC32, "414FA339 ")) << "only case is forgiven";
     EXPECT_FALSE(HashMatches(file, THashType::SHA1, "")) << "nothing to check against";
     EXPECT_TRUE(HashMatches(file, THashType::None, ""));
     std::filesystem::remove(file);

@@ -48,14 +48,14 @@ TEST(ResourcesTest, TheVersionRecordNamesTheProgram) {
     EXPECT_EQ(versionString(block, L"FileVersion"), "1.0.4.8");
 }
 
-TEST(ResourcesTest, TheManifestAsksForAdministratorRightsAndThemedControls) {
+TEST(ResourcesTest, TheManifestAsksToRunAsTheUserWithThemedControls) {
     const HMODULE holder = LoadLibraryExW(holderPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(holder, nullptr);
     const HRSRC found = FindResourceW(holder, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
     ASSERT_NE(found, nullptr);
     const char* text = static_cast<const char*>(LockResource(LoadResource(holder, found)));
     const std::string manifest(text, SizeofResource(holder, found));
-    EXPECT_NE(manifest.find("level=\"requireAdministrator\" uiAccess=\"false\""), std::string::npos);
+    EXPECT_NE(manifest.find("level=\"asInvoker\" uiAccess=\"false\""), std::string::npos);
     EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
               std::string::npos);
     EXPECT_NE(FindResourceW(holder, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)), nullptr) << "the icon";

@@ -68,7 +68,7 @@ private:
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 [[noreturn]] void cannotCreate(std::string_view path, DWORD error) {
-    throw FileCreateError("Cannot create file \"" + std::string(path) + "\". " + lastErrorText(error));
+    throw CreateFailure("Cannot create file \"" + std::string(path) + "\". " + lastErrorText(error), error);
 }
 
 std::wstring folderOf(const std::wstring& path) {
@@ -211,13 +211,13 @@ std::pair<Handle, std::wstring> createTemporary(std::string_view path, const std
 
 } // namespace
 
-void Win32Platform::checkWritable(std::string_view path) {
+void Win32Platform::checkWritableHere(std::string_view path) {
     const std::wstring target = widen(path);
     probeTarget(path, target);
     createTemporary(path, target, FILE_FLAG_DELETE_ON_CLOSE); // gone when its handle closes
 }
 
-void Win32Platform::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
+void Win32Platform::writeFileHere(std::string_view path, std::span<const std::uint8_t> bytes) {
     const std::wstring target = widen(path);
     probeTarget(path, target);
     auto [out, temporary] = createTemporary(path, target, 0);
@@ -234,21 +234,24 @@ void Win32Platform::writeFile(std::string_view path, std::span<const std::uint8_
         DeleteFileW(temporary.c_str());
         throw FileError("Cannot write file \"" + std::string(path) + "\". " + lastErrorText(writeError));
     }
-    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
+    if (const std::error_code moved = moveReplacing(temporary, target)) {
+        const DWORD error = DWORD(moved.value());
         DeleteFileW(temporary.c_str());
-        if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION)
+        if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
+            error == ERROR_UNABLE_TO_REMOVE_REPLACED)
             cannotCreate(path, error);
         throw FileError("Cannot write file \"" + std::string(path) + "\". " + lastErrorText(error));
     }
 }
 
-bool Win32Platform::deleteFile(std::string_view path) {
+bool Win32Platform::deleteFileHere(std::string_view path) {
     return DeleteFileW(widen(path).c_str());
 }
 
 bool Win32Platform::isMessengerRunning() {
-    return FindWindowW(L"YahooBuddyMain", nullptr) != nullptr;
+    // The window is seen on this desktop only; the process in any session, another user's too.
+    return FindWindowW(L"YahooBuddyMain", nullptr) != nullptr ||
+           processWithImageNameRuns(L"YahooMessenger.exe");
 }
 
 std::string Win32Platform::registryWriteRefusal() {
@@ -296,10 +299,22 @@ bool Win32Platform::openUrl(std::string_view url) {
     return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
+namespace {
+
+// An empty path would put the program's files at the root of the working folder's drive.
+[[noreturn]] void folderUnknown(const char* folder, DWORD error) {
+    throw FileError(std::string("Windows cannot tell where the ") + folder + " folder is. " +
+                    lastErrorText(error));
+}
+
+} // namespace
+
 std::filesystem::path Win32Platform::localAppDataFolder() {
     wchar_t folder[MAX_PATH] = {};
-    if (SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
-        return {};
+    if (const HRESULT result =
+            SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
+        result != S_OK || !folder[0])
+        folderUnknown("local application data", FAILED(result) ? DWORD(result) : ERROR_PATH_NOT_FOUND);
     return folder;
 }
 
@@ -309,13 +324,15 @@ std::string Win32Platform::localAppDataPath() {
 
 std::filesystem::path Win32Platform::windowsFolder() {
     wchar_t folder[MAX_PATH] = {};
-    GetWindowsDirectoryW(folder, MAX_PATH);
+    if (const UINT length = GetWindowsDirectoryW(folder, MAX_PATH); length == 0 || length >= MAX_PATH)
+        folderUnknown("Windows", length ? ERROR_INSUFFICIENT_BUFFER : GetLastError());
     return folder;
 }
 
 std::filesystem::path Win32Platform::tempFolder() {
     wchar_t folder[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, folder);
+    if (const DWORD length = GetTempPathW(MAX_PATH + 1, folder); length == 0 || length > MAX_PATH)
+        folderUnknown("temporary", length ? ERROR_INSUFFICIENT_BUFFER : GetLastError());
     return folder;
 }
 

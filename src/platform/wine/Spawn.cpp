@@ -10,8 +10,14 @@ namespace platform::wine {
 
 bool spawnDetached(const std::vector<std::string>& argv,
                    const std::vector<std::pair<std::string, std::string>>& environment) {
+    return !spawnDetachedIn({}, argv, environment);
+}
+
+std::error_code spawnDetachedIn(const std::filesystem::path& workingFolder,
+                                const std::vector<std::string>& argv,
+                                const std::vector<std::pair<std::string, std::string>>& environment) {
     if (argv.empty())
-        return false;
+        return std::make_error_code(std::errc::invalid_argument);
     std::vector<char*> args;
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
@@ -20,12 +26,13 @@ bool spawnDetached(const std::vector<std::string>& argv,
     // The grandchild reports a failed exec through a close-on-exec pipe; a successful exec closes it.
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
-        return false;
+        return {errno, std::system_category()};
     const pid_t child = ::fork();
     if (child < 0) {
+        const int error = errno;
         ::close(report[0]);
         ::close(report[1]);
-        return false;
+        return {error, std::system_category()};
     }
     if (child == 0) {
         ::setsid();
@@ -38,6 +45,11 @@ bool spawnDetached(const std::vector<std::string>& argv,
         }
         for (const auto& [name, value] : environment)
             ::setenv(name.c_str(), value.c_str(), 1);
+        if (!workingFolder.empty() && ::chdir(workingFolder.c_str()) != 0) {
+            const int error = errno;
+            (void)!::write(report[1], &error, sizeof error);
+            ::_exit(127);
+        }
         const int devNull = ::open("/dev/null", O_RDWR);
         if (devNull >= 0) {
             ::dup2(devNull, STDIN_FILENO);
@@ -58,7 +70,9 @@ bool spawnDetached(const std::vector<std::string>& argv,
     while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
     }
     ::close(report[0]);
-    return got == 0;
+    if (got == 0)
+        return {};
+    return {got == ssize_t(sizeof error) ? error : EIO, std::system_category()};
 }
 
 } // namespace platform::wine

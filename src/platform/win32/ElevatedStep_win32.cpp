@@ -1,0 +1,339 @@
+#include "platform/win32/ElevatedStep.h"
+
+#include "platform/win32/InstallerStart_win32.h"
+#include "platform/win32/Win32Platform.h"
+
+#include <windows.h>
+
+#include <bcrypt.h>
+#include <shellapi.h>
+
+#include <cwchar>
+#include <vector>
+
+namespace platform::win32 {
+namespace {
+
+enum Request : std::uint8_t { Check = 1, Write, Delete, StartInstaller };
+enum Status : std::uint8_t { Done = 0, CannotCreate, Failed, NotDone };
+
+constexpr std::wstring_view kCommand = L"--elevated-step";
+constexpr std::wstring_view kPipePrefix = L"\\\\.\\pipe\\Quellix-elevated-";
+constexpr std::uint32_t kPathLimit = 32 * 1024;
+constexpr std::uint64_t kDataLimit = 1ull << 30; // far above any executable or skin
+constexpr DWORD kStartLimitMs = 10 * 60 * 1000;   // the user may take a while at the prompt
+
+// Whole transfers over an overlapped pipe: false when the other end is gone.
+bool transfer(HANDLE pipe, void* data, size_t size, bool writing) {
+    auto* bytes = static_cast<std::uint8_t*>(data);
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    bool whole = overlapped.hEvent != nullptr;
+    for (size_t done = 0; whole && done < size;) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 20));
+        DWORD moved = 0;
+        ResetEvent(overlapped.hEvent);
+        const BOOL started = writing ? WriteFile(pipe, bytes + done, chunk, nullptr, &overlapped)
+                                     : ReadFile(pipe, bytes + done, chunk, nullptr, &overlapped);
+        whole = (started || GetLastError() == ERROR_IO_PENDING) &&
+                GetOverlappedResult(pipe, &overlapped, &moved, TRUE) && moved > 0;
+        done += moved;
+    }
+    if (overlapped.hEvent)
+        CloseHandle(overlapped.hEvent);
+    return whole;
+}
+
+template <typename Number> bool send(HANDLE pipe, Number number) {
+    return transfer(pipe, &number, sizeof number, true);
+}
+
+template <typename Number> bool receive(HANDLE pipe, Number& number) {
+    return transfer(pipe, &number, sizeof number, false);
+}
+
+bool sendBytes(HANDLE pipe, const void* data, size_t size) {
+    return size == 0 || transfer(pipe, const_cast<void*>(data), size, true);
+}
+
+bool receiveBytes(HANDLE pipe, std::string& text, std::uint32_t limit) {
+    std::uint32_t size = 0;
+    if (!receive(pipe, size) || size > limit)
+        return false;
+    text.resize(size);
+    return size == 0 || transfer(pipe, text.data(), size, false);
+}
+
+bool sendText(HANDLE pipe, std::string_view text) {
+    return send(pipe, static_cast<std::uint32_t>(text.size())) && sendBytes(pipe, text.data(), text.size());
+}
+
+[[noreturn]] void cannotCreate(std::string_view path, DWORD error) {
+    throw CreateFailure("Cannot create file \"" + std::string(path) + "\". " + lastErrorText(error), error);
+}
+
+std::wstring randomHex() {
+    std::uint8_t random[16] = {};
+    BCryptGenRandom(nullptr, random, sizeof random, BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+    std::wstring hex;
+    for (const std::uint8_t byte : random) {
+        hex += L"0123456789abcdef"[byte >> 4];
+        hex += L"0123456789abcdef"[byte & 15];
+    }
+    return hex;
+}
+
+bool startsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
+    return text.size() >= prefix.size() &&
+           CompareStringOrdinal(text.data(), int(prefix.size()), prefix.data(), int(prefix.size()), TRUE) ==
+               CSTR_EQUAL;
+}
+
+bool equalNoCase(std::wstring_view a, std::wstring_view b) {
+    return a.size() == b.size() && startsWithNoCase(a, b);
+}
+
+std::wstring systemFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    return std::wstring(folder, length < MAX_PATH ? length : 0);
+}
+
+#ifdef QUELLIX_TEST_HOOKS
+// Tests stand in for the user's answer at Windows' prompt.
+bool declinedInTest() {
+    return _wgetenv(L"QUELLIX_DECLINE_ELEVATION") != nullptr;
+}
+#else
+bool declinedInTest() {
+    return false;
+}
+#endif
+
+} // namespace
+
+std::wstring elevatedStepProgram() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const size_t dot = path.find_last_of(L".\\");
+    if (dot != std::wstring::npos && path[dot] == L'.')
+        path.resize(dot);
+    return path + L".exe";
+}
+
+std::unique_ptr<ElevatedStep> ElevatedStep::start(std::string_view path, const std::wstring& program) {
+    const DWORD self = GetCurrentProcessId();
+    const std::wstring pipeName = std::wstring(kPipePrefix) + std::to_wstring(self) + L"-" + randomHex();
+    // One instance, made before the copy starts: no one else can be the server it connects to.
+    HANDLE pipe = CreateNamedPipeW(pipeName.c_str(),
+                                   PIPE_ACCESS_DUPLEX | FILE_FLAG_FIRST_PIPE_INSTANCE | FILE_FLAG_OVERLAPPED,
+                                   PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
+                                   1, 1 << 16, 1 << 16, 0, nullptr);
+    if (pipe == INVALID_HANDLE_VALUE)
+        cannotCreate(path, GetLastError());
+    if (declinedInTest()) {
+        CloseHandle(pipe);
+        cannotCreate(path, ERROR_CANCELLED);
+    }
+    const std::wstring parameters = std::wstring(kCommand) + L" " + pipeName + L" " + std::to_wstring(self);
+    const std::wstring folder = systemFolder(); // never a folder the user can write
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = L"runas";
+    info.lpFile = program.c_str();
+    info.lpParameters = parameters.c_str();
+    info.lpDirectory = folder.empty() ? nullptr : folder.c_str();
+    info.nShow = SW_HIDE;
+    if (!ShellExecuteExW(&info) || !info.hProcess) {
+        const DWORD error = info.hProcess ? ERROR_INVALID_HANDLE : GetLastError();
+        CloseHandle(pipe);
+        cannotCreate(path, error);
+    }
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    bool connected = ConnectNamedPipe(pipe, &overlapped) || GetLastError() == ERROR_PIPE_CONNECTED;
+    if (!connected && GetLastError() == ERROR_IO_PENDING) {
+        const HANDLE waits[] = {overlapped.hEvent, info.hProcess};
+        DWORD ignored = 0;
+        connected = WaitForMultipleObjects(2, waits, FALSE, kStartLimitMs) == WAIT_OBJECT_0 &&
+                    GetOverlappedResult(pipe, &overlapped, &ignored, FALSE);
+        if (!connected)
+            CancelIo(pipe);
+    }
+    CloseHandle(overlapped.hEvent);
+    ULONG client = 0;
+    if (!connected || !GetNamedPipeClientProcessId(pipe, &client) || client != GetProcessId(info.hProcess)) {
+        CloseHandle(pipe);
+        TerminateProcess(info.hProcess, 1);
+        CloseHandle(info.hProcess);
+        cannotCreate(path, ERROR_PIPE_NOT_CONNECTED);
+    }
+    return std::unique_ptr<ElevatedStep>(new ElevatedStep(pipe, info.hProcess));
+}
+
+ElevatedStep::ElevatedStep(void* pipe, void* process) : m_pipe(pipe), m_process(process) {}
+
+ElevatedStep::~ElevatedStep() {
+    CloseHandle(m_pipe); // the copy sees the end and exits
+    WaitForSingleObject(m_process, 5000);
+    CloseHandle(m_process);
+}
+
+ElevatedStep::Reply ElevatedStep::ask(std::uint8_t request, std::string_view path,
+                                      std::span<const std::uint8_t> data) {
+    Reply reply{Failed, {}};
+    const HANDLE pipe = m_pipe;
+    if (!send(pipe, request) || !sendText(pipe, path) || !send(pipe, static_cast<std::uint64_t>(data.size())) ||
+        !sendBytes(pipe, data.data(), data.size()) || !receive(pipe, reply.status) ||
+        !receiveBytes(pipe, reply.message, kPathLimit * 4))
+        return {Failed, "The program that writes with administrator rights ended unexpectedly."};
+    return reply;
+}
+
+void ElevatedStep::checkWritable(std::string_view path) {
+    const Reply reply = ask(Check, path, {});
+    if (reply.status == CannotCreate)
+        throw FileCreateError(reply.message);
+    if (reply.status != Done)
+        throw FileError(reply.message);
+}
+
+void ElevatedStep::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
+    const Reply reply = ask(Write, path, bytes);
+    if (reply.status == CannotCreate)
+        throw FileCreateError(reply.message);
+    if (reply.status != Done)
+        throw FileError(reply.message.empty() ? "Cannot write file \"" + std::string(path) + "\"." : reply.message);
+}
+
+bool ElevatedStep::deleteFile(std::string_view path) {
+    return ask(Delete, path, {}).status == Done;
+}
+
+std::string ElevatedStep::startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) {
+    const Reply reply = ask(StartInstaller, narrow(downloaded.wstring()),
+                            {reinterpret_cast<const std::uint8_t*>(sha1.data()), sha1.size()});
+    return reply.status == Done ? std::string() : reply.message;
+}
+
+std::string elevatedTargetRefusal(std::string_view path) {
+    const std::string refusal = "Cannot create file \"" + std::string(path) +
+                                "\". It is neither in Yahoo Messenger's folder nor the HTML replacement file.";
+    const std::wstring given = widen(path);
+    wchar_t full[MAX_PATH * 4] = {};
+    const DWORD length = GetFullPathNameW(given.c_str(), DWORD(std::size(full)), full, nullptr);
+    const std::wstring target(full, length < std::size(full) ? length : 0);
+    // A plain drive path, as the program spells them: no device, share or "\\?\" name, no "..".
+    const bool plain = target.size() > 3 && iswalpha(target[0]) && target[1] == L':' && target[2] == L'\\' &&
+                       equalNoCase(target, given);
+    if (!plain)
+        return refusal;
+    const auto isLink = [](const std::wstring& at) {
+        const DWORD attributes = GetFileAttributesW(at.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    };
+    const DWORD targetAttributes = GetFileAttributesW(target.c_str());
+    if (targetAttributes != INVALID_FILE_ATTRIBUTES &&
+        (targetAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        return refusal;
+    if (equalNoCase(target, L"C:\\BlankQLXP.html"))
+        return {};
+    // The messenger's folder: the nearest of the few folders above that holds YahooMessenger.exe.
+    std::wstring folder = target;
+    for (int depth = 0; depth < 5; ++depth) {
+        const size_t separator = folder.find_last_of(L'\\');
+        if (separator == std::wstring::npos || separator < 3)
+            return refusal;
+        folder.resize(separator);
+        const std::wstring executable = folder + L"\\YahooMessenger.exe";
+        const DWORD attributes = GetFileAttributesW(executable.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES ||
+            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            continue;
+        const std::wstring inside = target.substr(folder.size() + 1);
+        if (!equalNoCase(inside, L"YahooMessenger.exe") && !startsWithNoCase(inside, L"skins\\"))
+            return refusal;
+        // Every folder from the messenger's down to the target's is a real one.
+        for (size_t at = folder.size(); at != std::wstring::npos; at = target.find(L'\\', at + 1))
+            if (isLink(target.substr(0, at)))
+                return refusal;
+        return {};
+    }
+    return refusal;
+}
+
+std::optional<int> serveElevatedStep() {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!arguments)
+        return std::nullopt;
+    struct Free {
+        wchar_t** arguments;
+        ~Free() { LocalFree(arguments); }
+    } free{arguments};
+    if (count < 2 || arguments[1] != kCommand)
+        return std::nullopt;
+    if (count != 4 || !startsWithNoCase(arguments[2], kPipePrefix))
+        return 2;
+    const HANDLE pipe = CreateFileW(arguments[2], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION,
+                                    nullptr);
+    if (pipe == INVALID_HANDLE_VALUE)
+        return 1;
+    // Served only to the process that asked for it.
+    ULONG server = 0;
+    if (!GetNamedPipeServerProcessId(pipe, &server) || std::to_wstring(server) != arguments[3]) {
+        CloseHandle(pipe);
+        return 2;
+    }
+    Win32Platform files(false);
+    for (;;) {
+        std::uint8_t request = 0;
+        std::string path, data;
+        std::uint64_t size = 0;
+        if (!receive(pipe, request) || !receiveBytes(pipe, path, kPathLimit) || !receive(pipe, size) ||
+            size > kDataLimit)
+            break; // the user's process is done, or speaks nonsense
+        data.resize(size);
+        if (size && !transfer(pipe, data.data(), size, false))
+            break;
+        std::uint8_t status = Done;
+        std::string message;
+        try {
+            if (request == StartInstaller) {
+                message = startInstallerAsAdministrator(widen(path), data);
+                status = message.empty() ? Done : Failed;
+            } else if (message = elevatedTargetRefusal(path); !message.empty()) {
+                status = request == Delete ? NotDone : CannotCreate;
+            } else if (request == Check) {
+                files.checkWritable(path);
+            } else if (request == Write) {
+                files.writeFile(path, {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
+            } else if (request == Delete) {
+                status = files.deleteFile(path) ? Done : NotDone;
+            } else {
+                break;
+            }
+        } catch (const FileCreateError& error) {
+            status = CannotCreate;
+            message = error.what();
+        } catch (const std::exception& error) {
+            status = Failed;
+            message = error.what();
+        }
+        if (!send(pipe, status) || !sendText(pipe, message))
+            break;
+    }
+    CloseHandle(pipe);
+    return 0;
+}
+
+} // namespace platform::win32

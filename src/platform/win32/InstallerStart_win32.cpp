@@ -1,0 +1,377 @@
+#include "platform/win32/InstallerStart_win32.h"
+
+#include "platform/Text.h"
+#include "platform/win32/Win32Platform.h"
+
+#include <windows.h>
+
+#include <aclapi.h>
+#include <bcrypt.h>
+#include <knownfolders.h>
+#include <sddl.h>
+#include <shlobj.h>
+#include <softpub.h>
+#include <wintrust.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace platform::win32 {
+namespace {
+
+// Each start gets a folder of this name and 32 random hexadecimal digits.
+constexpr std::wstring_view kFolderPrefix = L"Quellix Update ";
+constexpr std::size_t kRandomDigits = 32;
+
+// Owned by Administrators; SYSTEM and Administrators may do anything, Users only read and run. Nothing
+// is inherited from ProgramData, whose own entries let any user add files to folders made there.
+constexpr const wchar_t* kFolderSecurity = L"O:BAD:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;GRGX;;;BU)";
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : m_handle(handle) {}
+    ~Handle() { close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return m_handle; }
+    bool valid() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
+    void reset(HANDLE handle) {
+        close();
+        m_handle = handle;
+    }
+    void close() {
+        if (valid())
+            CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+// The system's text for an error, or its number when the system has none.
+std::string errorText(DWORD error) {
+    std::string text = lastErrorText(error);
+    if (text.empty()) {
+        char number[32];
+        std::snprintf(number, sizeof number, "Error 0x%08lX.", static_cast<unsigned long>(error));
+        text = number;
+    }
+    return text;
+}
+
+std::string quoted(const std::wstring& path) {
+    return "\"" + narrow(path) + "\"";
+}
+
+std::wstring programDataFolder() {
+    PWSTR path = nullptr;
+    std::wstring folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_ProgramData, 0, nullptr, &path)) && path)
+        folder = path;
+    CoTaskMemFree(path);
+    return folder;
+}
+
+std::wstring randomFolderName() {
+    unsigned char bytes[kRandomDigits / 2];
+    if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, bytes, sizeof bytes, BCRYPT_USE_SYSTEM_PREFERRED_RNG)))
+        return {};
+    std::wstring name(kFolderPrefix);
+    for (const unsigned char byte : bytes) {
+        name += L"0123456789abcdef"[byte >> 4];
+        name += L"0123456789abcdef"[byte & 15];
+    }
+    return name;
+}
+
+bool isOurFolderName(std::wstring_view name) {
+    if (name.size() != kFolderPrefix.size() + kRandomDigits ||
+        name.substr(0, kFolderPrefix.size()) != kFolderPrefix)
+        return false;
+    for (const wchar_t digit : name.substr(kFolderPrefix.size()))
+        if (!((digit >= L'0' && digit <= L'9') || (digit >= L'a' && digit <= L'f')))
+            return false;
+    return true;
+}
+
+// Only an administrator or the system can own such a folder: a user cannot make one for us to empty.
+bool ownedByAdministrators(HANDLE object) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetSecurityInfo(object, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                        &descriptor) != ERROR_SUCCESS)
+        return false;
+    const bool trusted = owner && (IsWellKnownSid(owner, WinBuiltinAdministratorsSid) ||
+                                   IsWellKnownSid(owner, WinLocalSystemSid));
+    LocalFree(descriptor);
+    return trusted;
+}
+
+// Removes an earlier start's folder once its installer no longer runs: a running image cannot be
+// deleted, so such a folder stays for a later start.
+void removeEarlierFolder(const std::wstring& folder) {
+    // Held sharing neither writes nor deletion, so it cannot be made or swapped for a link elsewhere
+    // while it is emptied.
+    Handle held(CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY | READ_CONTROL | FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!held.valid() || !GetFileInformationByHandle(held.get(), &information) ||
+        !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || !ownedByAdministrators(held.get()))
+        return;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+                DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    held.close();
+    RemoveDirectoryW(folder.c_str()); // fails, as it should, while anything is left in it
+}
+
+void removeEarlierFolders(const std::wstring& programData) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileExW((programData + L"\\" + std::wstring(kFolderPrefix) + L"*").c_str(),
+                                           FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && isOurFolderName(found.cFileName))
+            removeEarlierFolder(programData + L"\\" + found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+// A new folder that only administrators and the system can change. CreateDirectoryW fails on a name
+// that exists, so nothing can have been put there beforehand. Empty when it cannot be made.
+std::wstring makeProtectedFolder(const std::wstring& programData, DWORD& error) {
+    const std::wstring name = randomFolderName();
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (name.empty() || !ConvertStringSecurityDescriptorToSecurityDescriptorW(
+                            kFolderSecurity, SDDL_REVISION_1, &descriptor, nullptr)) {
+        error = GetLastError();
+        return {};
+    }
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
+    const std::wstring folder = programData + L"\\" + name;
+    const bool made = CreateDirectoryW(folder.c_str(), &attributes);
+    error = GetLastError();
+    LocalFree(descriptor);
+    return made ? folder : std::wstring();
+}
+
+// Empty when `from` was copied to the new file `to`, else why not.
+std::string copyFile(const std::wstring& from, const std::wstring& to) {
+    Handle source(CreateFileW(from.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!source.valid())
+        return "The installer " + quoted(from) + " cannot be opened. " + errorText(GetLastError());
+    Handle target(
+        CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!target.valid())
+        return "The installer cannot be copied to " + quoted(to) + ". " + errorText(GetLastError());
+    std::vector<unsigned char> block(1 << 16);
+    for (;;) {
+        DWORD got = 0, written = 0;
+        if (!ReadFile(source.get(), block.data(), DWORD(block.size()), &got, nullptr))
+            return "The installer " + quoted(from) + " cannot be read. " + errorText(GetLastError());
+        if (got == 0)
+            break;
+        if (!WriteFile(target.get(), block.data(), got, &written, nullptr) || written != got)
+            return "The installer cannot be copied to " + quoted(to) + ". " + errorText(GetLastError());
+    }
+    if (!FlushFileBuffers(target.get()))
+        return "The installer cannot be copied to " + quoted(to) + ". " + errorText(GetLastError());
+    return {};
+}
+
+// The SHA-1 of the open file from its first byte, in upper-case hexadecimal; empty when it cannot be read.
+std::string sha1Of(HANDLE file) {
+    struct Algorithm {
+        BCRYPT_ALG_HANDLE handle = nullptr;
+        ~Algorithm() {
+            if (handle)
+                BCryptCloseAlgorithmProvider(handle, 0);
+        }
+    } algorithm;
+    struct Hash {
+        BCRYPT_HASH_HANDLE handle = nullptr;
+        ~Hash() {
+            if (handle)
+                BCryptDestroyHash(handle);
+        }
+    } hash;
+    LARGE_INTEGER start{};
+    if (!BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&algorithm.handle, BCRYPT_SHA1_ALGORITHM, nullptr, 0)) ||
+        !BCRYPT_SUCCESS(BCryptCreateHash(algorithm.handle, &hash.handle, nullptr, 0, nullptr, 0, 0)) ||
+        !SetFilePointerEx(file, start, nullptr, FILE_BEGIN))
+        return {};
+    std::vector<unsigned char> block(1 << 16);
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file, block.data(), DWORD(block.size()), &got, nullptr))
+            return {};
+        if (got == 0)
+            break;
+        if (!BCRYPT_SUCCESS(BCryptHashData(hash.handle, block.data(), got, 0)))
+            return {};
+    }
+    unsigned char value[20];
+    if (!BCRYPT_SUCCESS(BCryptFinishHash(hash.handle, value, sizeof value, 0)))
+        return {};
+    std::string text;
+    char digits[3];
+    for (const unsigned char byte : value) {
+        std::snprintf(digits, sizeof digits, "%02X", byte);
+        text += digits;
+    }
+    return text;
+}
+
+bool readAt(HANDLE file, std::uint64_t offset, void* buffer, DWORD size) {
+    OVERLAPPED at{};
+    at.Offset = DWORD(offset);
+    at.OffsetHigh = DWORD(offset >> 32);
+    DWORD got = 0;
+    return ReadFile(file, buffer, size, &got, &at) && got == size;
+}
+
+// Whether the file is a PE image with a certificate table, the place an Authenticode signature goes.
+bool hasCertificateTable(HANDLE file) {
+    IMAGE_DOS_HEADER dos{};
+    if (!readAt(file, 0, &dos, sizeof dos) || dos.e_magic != IMAGE_DOS_SIGNATURE || dos.e_lfanew <= 0)
+        return false;
+    // Signature, file header and the optional header's magic; the optional header's size follows from it.
+    const std::uint64_t headers = std::uint64_t(dos.e_lfanew);
+    DWORD signature = 0;
+    WORD magic = 0;
+    if (!readAt(file, headers, &signature, sizeof signature) || signature != IMAGE_NT_SIGNATURE ||
+        !readAt(file, headers + 4 + sizeof(IMAGE_FILE_HEADER), &magic, sizeof magic))
+        return false;
+    const std::uint64_t optional = headers + 4 + sizeof(IMAGE_FILE_HEADER);
+    IMAGE_DATA_DIRECTORY certificates{};
+    DWORD directories = 0;
+    if (magic == IMAGE_NT_OPTIONAL_HDR64_MAGIC) {
+        IMAGE_OPTIONAL_HEADER64 header{};
+        if (!readAt(file, optional, &header, sizeof header))
+            return false;
+        directories = header.NumberOfRvaAndSizes;
+        certificates = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_SECURITY];
+    } else if (magic == IMAGE_NT_OPTIONAL_HDR32_MAGIC) {
+        IMAGE_OPTIONAL_HEADER32 header{};
+        if (!readAt(file, optional, &header, sizeof header))
+            return false;
+        directories = header.NumberOfRvaAndSizes;
+        certificates = header.DataDirectory[IMAGE_DIRECTORY_ENTRY_SECURITY];
+    }
+    return directories > IMAGE_DIRECTORY_ENTRY_SECURITY && certificates.VirtualAddress != 0 &&
+           certificates.Size != 0;
+}
+
+// Empty when the installer is unsigned (its hash vouches for it) or its signature holds, else why not.
+std::string signatureRefusal(HANDLE file, const std::wstring& path) {
+    // Loaded only here, in the elevated copy, and only from System32.
+    const HMODULE wintrust = LoadLibraryExW(L"wintrust.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    using Verify = LONG(WINAPI*)(HWND, GUID*, LPVOID);
+    const auto verify =
+        wintrust
+            ? reinterpret_cast<Verify>(reinterpret_cast<void*>(GetProcAddress(wintrust, "WinVerifyTrust")))
+            : nullptr;
+    if (!verify) {
+        const DWORD error = GetLastError();
+        if (wintrust)
+            FreeLibrary(wintrust);
+        return "The installer's signature cannot be checked. " + errorText(error);
+    }
+    WINTRUST_FILE_INFO fileInfo{};
+    fileInfo.cbStruct = sizeof fileInfo;
+    fileInfo.pcwszFilePath = path.c_str();
+    fileInfo.hFile = file;
+    WINTRUST_DATA data{};
+    data.cbStruct = sizeof data;
+    data.dwUIChoice = WTD_UI_NONE;
+    data.fdwRevocationChecks = WTD_REVOKE_NONE;
+    data.dwUnionChoice = WTD_CHOICE_FILE;
+    data.pFile = &fileInfo;
+    data.dwStateAction = WTD_STATEACTION_VERIFY;
+    data.dwProvFlags = WTD_CACHE_ONLY_URL_RETRIEVAL; // the start never waits on the network
+    GUID action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
+    const LONG status = verify(nullptr, &action, &data);
+    data.dwStateAction = WTD_STATEACTION_CLOSE;
+    verify(nullptr, &action, &data);
+    FreeLibrary(wintrust);
+    if (status == ERROR_SUCCESS)
+        return {};
+    // "No signature" also comes for a certificate table that cannot be read: only a file without one
+    // counts as unsigned.
+    if ((status == LONG(TRUST_E_NOSIGNATURE) || status == LONG(TRUST_E_SUBJECT_FORM_UNKNOWN)) &&
+        !hasCertificateTable(file))
+        return {};
+    return "The installer's signature is not valid, so it was not started. " + errorText(DWORD(status));
+}
+
+} // namespace
+
+std::string startInstallerAsAdministrator(const std::wstring& downloaded, std::string_view sha1) {
+    const std::wstring programData = programDataFolder();
+    if (programData.empty())
+        return "The installer cannot be started: the ProgramData folder cannot be found.";
+    removeEarlierFolders(programData);
+    const std::size_t separator = downloaded.find_last_of(L"\\/");
+    const std::wstring name = separator == std::wstring::npos ? downloaded : downloaded.substr(separator + 1);
+    if (name.empty())
+        return "The installer " + quoted(downloaded) + " names no file.";
+
+    DWORD error = 0;
+    const std::wstring folder = makeProtectedFolder(programData, error);
+    if (folder.empty())
+        return "The installer cannot be started: no folder can be made for it in " + quoted(programData) +
+               ". " + errorText(error);
+    const std::wstring copy = folder + L"\\" + name;
+    std::string refusal = copyFile(downloaded, copy);
+    // Others may read and so run the copy, but no one may write, rename or delete it until it has started.
+    Handle held;
+    if (refusal.empty()) {
+        held.reset(CreateFileW(copy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!held.valid())
+            refusal = "The installer " + quoted(copy) + " cannot be opened. " + errorText(GetLastError());
+    }
+    if (refusal.empty()) {
+        const std::string hash = sha1Of(held.get());
+        if (hash.empty())
+            refusal = "The installer " + quoted(copy) + " cannot be read.";
+        else if (sha1.empty() || !equalsIgnoringCase(hash, sha1))
+            refusal = "The installer is not the file that was downloaded and checked, so it was not started.";
+    }
+    if (refusal.empty())
+        refusal = signatureRefusal(held.get(), copy);
+    if (refusal.empty()) {
+        std::wstring commandLine = L"\"" + copy + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        if (CreateProcessW(copy.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           folder.c_str(), &startup, &process)) {
+            CloseHandle(process.hThread);
+            CloseHandle(process.hProcess);
+        } else {
+            refusal = "The installer " + quoted(copy) + " could not be started. " + errorText(GetLastError());
+        }
+    }
+    held.close();
+    if (!refusal.empty()) {
+        DeleteFileW(copy.c_str());
+        RemoveDirectoryW(folder.c_str());
+    }
+    return refusal;
+}
+
+} // namespace platform::win32

@@ -1,0 +1,122 @@
+// What the elevated step agrees to change: a messenger's executable and skins, the HTML file, nothing else.
+#include "platform/win32/ElevatedStep.h"
+#include "platform/win32/Win32Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <windows.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::win32::elevatedTargetRefusal;
+using platform::win32::narrow;
+
+class ElevatedTargetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_root = fs::temp_directory_path() / ("elevated-" + std::to_string(GetCurrentProcessId()));
+        fs::create_directories(m_root / "Messenger" / "skins" / "Default" / "Message");
+        fs::create_directories(m_root / "Elsewhere" / "skins");
+        std::ofstream(m_root / "Messenger" / "YahooMessenger.exe") << "MZ";
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+    std::string at(const char* relative) const { return narrow((m_root / relative).make_preferred().wstring()); }
+
+    fs::path m_root;
+};
+
+TEST_F(ElevatedTargetTest, OnlyTheMessengersFilesAndTheHtmlFileAreAccepted) {
+    struct Case {
+        const char* what;
+        std::string path;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the HTML file", "C:\\BlankQLXP.html", true},
+        {"the HTML file in another case", "c:\\blankqlxp.HTML", true},
+        {"the executable", at("Messenger\\YahooMessenger.exe"), true},
+        {"a skin file", at("Messenger\\skins\\Default\\Message\\Message.xml"), true},
+        {"a skin file not yet there", at("Messenger\\skins\\Default\\New.xml"), true},
+        {"a library beside the executable", at("Messenger\\version.dll"), false},
+        {"the backup beside it", at("Messenger\\YahooMessenger.bak"), false},
+        {"skins of a folder without the messenger", at("Elsewhere\\skins\\Message.xml"), false},
+        {"a way out through \"..\"", at("Messenger\\skins\\..\\..\\Elsewhere\\x.exe"), false},
+        {"a folder", at("Messenger\\skins\\Default"), false},
+        {"a system library", "C:\\windows\\system32\\version.dll", false},
+        {"a device path", "\\\\?\\C:\\BlankQLXP.html", false},
+        {"a share", "\\\\server\\share\\BlankQLXP.html", false},
+        {"a relative name", "BlankQLXP.html", false},
+        {"another file at the drive's root", "C:\\BlankQLXP.html.exe", false},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(elevatedTargetRefusal(test.path).empty(), test.accepted) << test.what << ": " << test.path;
+}
+
+TEST_F(ElevatedTargetTest, ARefusalNamesTheFile) {
+    const std::string path = at("Messenger\\version.dll");
+    EXPECT_EQ(elevatedTargetRefusal(path), "Cannot create file \"" + path +
+                                               "\". It is neither in Yahoo Messenger's folder nor the HTML "
+                                               "replacement file.");
+}
+
+} // namespace
+
+namespace {
+
+using platform::win32::ElevatedStep;
+
+// The step's own program, built beside this test.
+std::wstring hostProgram() {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    return (fs::path(self).parent_path() / "elevated-step-host.exe").wstring();
+}
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::span<const std::uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+TEST_F(ElevatedTargetTest, TheStepWritesChecksAndRemovesOnlyWhatItAccepts) {
+    const std::string skin = at("Messenger\\skins\\Default\\Message\\Message.xml");
+    const std::string outside = at("Elsewhere\\skins\\Message.xml");
+    auto step = ElevatedStep::start(skin, hostProgram());
+    ASSERT_NE(step, nullptr);
+
+    step->checkWritable(skin);
+    step->writeFile(skin, bytesOf("<skin/>"));
+    EXPECT_EQ(contentOf(m_root / "Messenger" / "skins" / "Default" / "Message" / "Message.xml"), "<skin/>");
+    step->writeFile(at("Messenger\\YahooMessenger.exe"), bytesOf(std::string(3 << 20, 'x')));
+    EXPECT_EQ(fs::file_size(m_root / "Messenger" / "YahooMessenger.exe"), 3u << 20) << "an executable's size";
+
+    EXPECT_THROW(step->checkWritable(outside), platform::FileCreateError);
+    EXPECT_THROW(step->writeFile(outside, bytesOf("<planted/>")), platform::FileCreateError);
+    EXPECT_FALSE(fs::exists(m_root / "Elsewhere" / "skins" / "Message.xml"));
+    std::ofstream(m_root / "Elsewhere" / "skins" / "Message.xml") << "kept";
+    EXPECT_FALSE(step->deleteFile(outside));
+    EXPECT_TRUE(fs::exists(m_root / "Elsewhere" / "skins" / "Message.xml"));
+
+    EXPECT_TRUE(step->deleteFile(skin));
+    EXPECT_FALSE(fs::exists(m_root / "Messenger" / "skins" / "Default" / "Message" / "Message.xml"));
+}
+
+TEST_F(ElevatedTargetTest, AStepThatCannotStartIsARefusalToCreateTheFile) {
+    const std::string skin = at("Messenger\\skins\\Default\\Message\\Message.xml");
+    try {
+        ElevatedStep::start(skin, (m_root / "missing.exe").wstring());
+        FAIL() << "a missing program started";
+    } catch (const platform::FileCreateError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Cannot create file \"" + skin + "\". ", 0), 0u) << error.what();
+    }
+}
+
+} // namespace
