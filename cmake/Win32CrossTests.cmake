@@ -43,13 +43,16 @@ if(NOT QUELLIX_WINDOWS_DEPS)
   return()
 endif()
 
+# The window suites' elevated step (the update's installer) is the program's own.
+string(REPLACE "/" "\\" step_program "Z:${cross_directory}/src/gui/Quellix.exe")
 foreach(name ${QUELLIX_PORTABLE_GUI_SUITES})
   set(dpi)
   if(name STREQUAL HighDpiTest)
     set(dpi --dpi 144)
   endif()
   add_test(NAME windows_${name} COMMAND ${under_wine} ${dpi} --qt-test ${cross_directory}/tests/${name}.exe)
-  set_tests_properties(windows_${name} PROPERTIES TIMEOUT 600 LABELS "wine;gui")
+  set_tests_properties(windows_${name} PROPERTIES TIMEOUT 600 LABELS "wine;gui"
+    ENVIRONMENT "QUELLIX_ELEVATED_STEP_PROGRAM=${step_program}")
 endforeach()
 # The picture of the main window at 150 % for the read-me, as Windows draws it.
 set_property(TEST windows_HighDpiTest APPEND PROPERTY ENVIRONMENT "QUELLIX_PICTURE_FOLDER=Z:${CMAKE_BINARY_DIR}")

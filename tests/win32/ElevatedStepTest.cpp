@@ -25,7 +25,9 @@ protected:
         std::ofstream(m_root / "Messenger" / "YahooMessenger.exe") << "MZ";
     }
     void TearDown() override { fs::remove_all(m_root); }
-    std::string at(const char* relative) const { return narrow((m_root / relative).make_preferred().wstring()); }
+    std::string at(const char* relative) const {
+        return narrow((m_root / relative).make_preferred().wstring());
+    }
 
     fs::path m_root;
 };
@@ -115,7 +117,8 @@ TEST_F(ElevatedTargetTest, AStepThatCannotStartIsARefusalToCreateTheFile) {
         ElevatedStep::start(skin, (m_root / "missing.exe").wstring());
         FAIL() << "a missing program started";
     } catch (const platform::FileCreateError& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("Cannot create file \"" + skin + "\". ", 0), 0u) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind("Cannot create file \"" + skin + "\". ", 0), 0u)
+            << error.what();
     }
 }
 

@@ -21,7 +21,7 @@ constexpr std::wstring_view kCommand = L"--elevated-step";
 constexpr std::wstring_view kPipePrefix = L"\\\\.\\pipe\\Quellix-elevated-";
 constexpr std::uint32_t kPathLimit = 32 * 1024;
 constexpr std::uint64_t kDataLimit = 1ull << 30; // far above any executable or skin
-constexpr DWORD kStartLimitMs = 10 * 60 * 1000;   // the user may take a while at the prompt
+constexpr DWORD kStartLimitMs = 10 * 60 * 1000;  // the user may take a while at the prompt
 
 // Whole transfers over an overlapped pipe: false when the other end is gone.
 bool transfer(HANDLE pipe, void* data, size_t size, bool writing) {
@@ -113,6 +113,11 @@ bool declinedInTest() {
 } // namespace
 
 std::wstring elevatedStepProgram() {
+#ifdef QUELLIX_TEST_HOOKS
+    // Test programs are not Quellix: they name the program that serves as their step.
+    if (const wchar_t* program = _wgetenv(L"QUELLIX_ELEVATED_STEP_PROGRAM"); program && *program)
+        return program;
+#endif
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
@@ -132,10 +137,10 @@ std::unique_ptr<ElevatedStep> ElevatedStep::start(std::string_view path, const s
     const DWORD self = GetCurrentProcessId();
     const std::wstring pipeName = std::wstring(kPipePrefix) + std::to_wstring(self) + L"-" + randomHex();
     // One instance, made before the copy starts: no one else can be the server it connects to.
-    HANDLE pipe = CreateNamedPipeW(pipeName.c_str(),
-                                   PIPE_ACCESS_DUPLEX | FILE_FLAG_FIRST_PIPE_INSTANCE | FILE_FLAG_OVERLAPPED,
-                                   PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
-                                   1, 1 << 16, 1 << 16, 0, nullptr);
+    HANDLE pipe = CreateNamedPipeW(
+        pipeName.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_FIRST_PIPE_INSTANCE | FILE_FLAG_OVERLAPPED,
+        PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 1 << 16, 1 << 16, 0,
+        nullptr);
     if (pipe == INVALID_HANDLE_VALUE)
         cannotCreate(path, GetLastError());
     if (declinedInTest()) {
@@ -191,9 +196,9 @@ ElevatedStep::Reply ElevatedStep::ask(std::uint8_t request, std::string_view pat
                                       std::span<const std::uint8_t> data) {
     Reply reply{Failed, {}};
     const HANDLE pipe = m_pipe;
-    if (!send(pipe, request) || !sendText(pipe, path) || !send(pipe, static_cast<std::uint64_t>(data.size())) ||
-        !sendBytes(pipe, data.data(), data.size()) || !receive(pipe, reply.status) ||
-        !receiveBytes(pipe, reply.message, kPathLimit * 4))
+    if (!send(pipe, request) || !sendText(pipe, path) ||
+        !send(pipe, static_cast<std::uint64_t>(data.size())) || !sendBytes(pipe, data.data(), data.size()) ||
+        !receive(pipe, reply.status) || !receiveBytes(pipe, reply.message, kPathLimit * 4))
         return {Failed, "The program that writes with administrator rights ended unexpectedly."};
     return reply;
 }
@@ -211,7 +216,8 @@ void ElevatedStep::writeFile(std::string_view path, std::span<const std::uint8_t
     if (reply.status == CannotCreate)
         throw FileCreateError(reply.message);
     if (reply.status != Done)
-        throw FileError(reply.message.empty() ? "Cannot write file \"" + std::string(path) + "\"." : reply.message);
+        throw FileError(reply.message.empty() ? "Cannot write file \"" + std::string(path) + "\"."
+                                              : reply.message);
 }
 
 bool ElevatedStep::deleteFile(std::string_view path) {
@@ -225,8 +231,9 @@ std::string ElevatedStep::startInstaller(const std::filesystem::path& downloaded
 }
 
 std::string elevatedTargetRefusal(std::string_view path) {
-    const std::string refusal = "Cannot create file \"" + std::string(path) +
-                                "\". It is neither in Yahoo Messenger's folder nor the HTML replacement file.";
+    const std::string refusal =
+        "Cannot create file \"" + std::string(path) +
+        "\". It is neither in Yahoo Messenger's folder nor the HTML replacement file.";
     const std::wstring given = widen(path);
     wchar_t full[MAX_PATH * 4] = {};
     const DWORD length = GetFullPathNameW(given.c_str(), DWORD(std::size(full)), full, nullptr);
@@ -283,9 +290,9 @@ std::optional<int> serveElevatedStep() {
         return std::nullopt;
     if (count != 4 || !startsWithNoCase(arguments[2], kPipePrefix))
         return 2;
-    const HANDLE pipe = CreateFileW(arguments[2], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION,
-                                    nullptr);
+    const HANDLE pipe =
+        CreateFileW(arguments[2], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
     if (pipe == INVALID_HANDLE_VALUE)
         return 1;
     // Served only to the process that asked for it.

@@ -40,7 +40,11 @@ constexpr DWORD kPauseMilliseconds = 50;
 
 } // namespace
 
-std::error_code moveReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+std::error_code moveReplacing(const std::filesystem::path& relativeFrom, const std::filesystem::path& relativeTo) {
+    // ReplaceFileW wants whole paths: Wine's takes a bare file name's folder for invalid.
+    std::error_code ignored;
+    const std::filesystem::path from = std::filesystem::absolute(relativeFrom, ignored);
+    const std::filesystem::path to = std::filesystem::absolute(relativeTo, ignored);
     DWORD error = 0;
     for (int attempt = 1; (error = replaceOnce(from, to)) != 0 && transient(error) && attempt < kTries;
          ++attempt)
