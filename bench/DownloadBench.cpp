@@ -52,7 +52,7 @@ void Dialog(benchmark::State& state) {
     const QString url =
         QString::fromStdString(server().url("/Setup.exe")); // the 256 MiB reply is made here, untimed
     for (auto _ : state) {
-        TNuxAppUpdateNotifyBox box(system);
+        UpdateOfferDialog box(system);
         box.values.DownloadFileURL = url;
         MessageBox::setNextAnswer(QMessageBox::Ok);
         box.DownloadButtonClick();

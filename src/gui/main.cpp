@@ -48,7 +48,7 @@ void acceptUpdateWhenAsked() {
 #ifdef QUELLIX_TEST_HOOKS
     if (!qEnvironmentVariableIsSet("QUELLIX_ACCEPT_UPDATE"))
         return;
-    TNuxAppUpdateNotifyBox::whenShown = [](TNuxAppUpdateNotifyBox& box) {
+    UpdateOfferDialog::whenShown = [](UpdateOfferDialog& box) {
         MessageBox::setNextAnswer(QMessageBox::Ok);
         box.DownloadButton->click();
     };

@@ -79,7 +79,7 @@ public:
             readme();
     }
 
-    TNuxAppUpdateNotifyBox& box() { return m_box; }
+    UpdateOfferDialog& box() { return m_box; }
     QString checkFailure; // the update file could not be fetched: then nothing is known about versions
     bool done = false;
 
@@ -162,7 +162,7 @@ private:
 
     TNuxAppUpdate& m_owner;
     std::function<void()> m_finished;
-    TNuxAppUpdateNotifyBox m_box;
+    UpdateOfferDialog m_box;
     QDeadlineTimer m_deadline;
     QTimer m_timer;
     std::unique_ptr<QTemporaryFile> m_file;
@@ -208,7 +208,7 @@ bool TNuxAppUpdate::CheckForUpdate(bool Silent) {
 }
 
 bool TNuxAppUpdate::conclude(Check& check, bool Silent) {
-    TNuxAppUpdateNotifyBox& box = check.box();
+    UpdateOfferDialog& box = check.box();
     const bool newer = IsNewerVersion(box.values.Version.toStdString(), Version.toStdString());
     ActivityLog(m_system).write("update check: " +
                                 (!check.checkFailure.isEmpty() ? check.checkFailure.toStdString()

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-std::function<QDateTime()> TNuxAppUpdateDownloadBox::clock = [] { return QDateTime::currentDateTime(); };
-std::function<void(TNuxAppUpdateDownloadBox&)> TNuxAppUpdateDownloadBox::whenFailed;
+std::function<QDateTime()> UpdateDownloadDialog::clock = [] { return QDateTime::currentDateTime(); };
+std::function<void(UpdateDownloadDialog&)> UpdateDownloadDialog::whenFailed;
 
-TNuxAppUpdateDownloadBox::TNuxAppUpdateDownloadBox(QWidget* parent)
+UpdateDownloadDialog::UpdateDownloadDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       CancelButton(new QPushButton(QStringLiteral("Cancel"), this)), ProgressBar1(new QProgressBar(this)),
-      HttpCli1([] { QCoreApplication::processEvents(); }), Timer1(new QTimer(this)) {
+      HttpCli1([] { QCoreApplication::processEvents(); }), progressClock(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Download New Version"));
     setFixedSize(440, 260);
     const auto label = [this](const char* text, int x, int y) {
@@ -41,12 +41,12 @@ TNuxAppUpdateDownloadBox::TNuxAppUpdateDownloadBox(QWidget* parent)
     ProgressBar1->setMinimum(0);
     CancelButton->setGeometry(356, 221, 75, 25);
     CancelButton->setDefault(true);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    progressClock->setInterval(1000);
+    connect(progressClock, &QTimer::timeout, this, [this] { showSpeedAndTimes(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
 }
 
-QString TNuxAppUpdateDownloadBox::timeOfDay(std::int64_t seconds) {
+QString UpdateDownloadDialog::timeOfDay(std::int64_t seconds) {
     seconds = ((seconds % 86400) + 86400) % 86400;
     return QStringLiteral("%1:%2:%3")
         .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
@@ -54,12 +54,12 @@ QString TNuxAppUpdateDownloadBox::timeOfDay(std::int64_t seconds) {
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-void TNuxAppUpdateDownloadBox::HttpCli1DocData(std::size_t size) {
+void UpdateDownloadDialog::HttpCli1DocData(std::size_t size) {
     received += std::int64_t(size);
     showProgress(false);
 }
 
-void TNuxAppUpdateDownloadBox::showProgress(bool force) {
+void UpdateDownloadDialog::showProgress(bool force) {
     if (!force && m_shown.isValid() && m_shown.elapsed() < 50)
         return;
     m_shown.start();
@@ -70,7 +70,7 @@ void TNuxAppUpdateDownloadBox::showProgress(bool force) {
     ProgressBar1->setValue(int(std::min<std::int64_t>(received, maximum)));
 }
 
-void TNuxAppUpdateDownloadBox::Timer1Timer() {
+void UpdateDownloadDialog::showSpeedAndTimes() {
     const std::int64_t seconds = StartTime.secsTo(clock());
     SpeedLabel->setText((seconds > 0 ? format(received / seconds) : format(0)) + QStringLiteral("/sec"));
     ElapsedTimeLabel->setText(timeOfDay(seconds));
@@ -78,7 +78,7 @@ void TNuxAppUpdateDownloadBox::Timer1Timer() {
         RemainingTimeLabel->setText(timeOfDay((ProgressBar1->maximum() - received) * seconds / received));
 }
 
-void TNuxAppUpdateDownloadBox::CancelButtonClick() {
+void UpdateDownloadDialog::CancelButtonClick() {
     if (m_failed) {
         reject();
         return;
@@ -88,13 +88,13 @@ void TNuxAppUpdateDownloadBox::CancelButtonClick() {
         return;
     HttpCli1.abort();
     CancelButton->setEnabled(false);
-    Timer1->stop();
+    progressClock->stop();
     MessageBox::ask(this, QMessageBox::Critical, QStringLiteral("The update was not completed."),
                     QMessageBox::Ok);
 }
 
-void TNuxAppUpdateDownloadBox::showFailure(const QString& reason) {
-    Timer1->stop();
+void UpdateDownloadDialog::showFailure(const QString& reason) {
+    progressClock->stop();
     StatusLabel->setText(reason);
     StatusLabel->setToolTip(reason); // a long reason runs past the box's edge
     m_failed = true;

@@ -14,16 +14,16 @@ class QPushButton;
 class QTimer;
 
 // "Download New Version": progress of the installer's download.
-class TNuxAppUpdateDownloadBox : public QDialog {
+class UpdateDownloadDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TNuxAppUpdateDownloadBox(QWidget* parent = nullptr);
+    explicit UpdateDownloadDialog(QWidget* parent = nullptr);
 
     QPushButton* CancelButton;
     QProgressBar* ProgressBar1;
     HttpClient HttpCli1;
     QLabel *FileLabel, *SpeedLabel, *StatusLabel, *ElapsedTimeLabel, *RemainingTimeLabel, *TransferLabel;
-    QTimer* Timer1;
+    QTimer* progressClock;
 
     QDateTime StartTime;
     QElapsedTimer m_shown;
@@ -34,7 +34,7 @@ public:
     // Shows the received count: at once when forced, else at most every 50 ms, so painting never slows a
     // transfer.
     void showProgress(bool force);
-    void Timer1Timer();
+    void showSpeedAndTimes();
     void CancelButtonClick();
     // Shows why the download failed and waits until the person closes the box (Cancel, Esc or the title
     // bar), so the reason can be read.
@@ -43,7 +43,7 @@ public:
     // Tests: the clock the times are taken from.
     static std::function<QDateTime()> clock;
     // Tests: runs once a failure is shown, instead of waiting for a person to close the box.
-    static std::function<void(TNuxAppUpdateDownloadBox&)> whenFailed;
+    static std::function<void(UpdateDownloadDialog&)> whenFailed;
     // A duration as a time of day, "hh:mm:ss", wrapping after 24 hours.
     static QString timeOfDay(std::int64_t seconds);
 

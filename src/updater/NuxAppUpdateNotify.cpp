@@ -19,9 +19,9 @@
 #include <QShowEvent>
 #include <QTimer>
 
-std::function<void(TNuxAppUpdateNotifyBox&)> TNuxAppUpdateNotifyBox::whenShown;
+std::function<void(UpdateOfferDialog&)> UpdateOfferDialog::whenShown;
 
-TNuxAppUpdateNotifyBox::TNuxAppUpdateNotifyBox(platform::Platform& system, QWidget* parent)
+UpdateOfferDialog::UpdateOfferDialog(platform::Platform& system, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ReadmeMemo(new QPlainTextEdit(this)), DownloadButton(new QPushButton(QStringLiteral("Download"), this)),
       OpenWebPageButton(new QPushButton(QStringLiteral("Open Web Page"), this)),
@@ -48,18 +48,18 @@ TNuxAppUpdateNotifyBox::TNuxAppUpdateNotifyBox(platform::Platform& system, QWidg
             [this] { runHandler(this, [this] { DownloadButtonClick(); }); });
 }
 
-void TNuxAppUpdateNotifyBox::showEvent(QShowEvent* event) {
+void UpdateOfferDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (whenShown)
         QTimer::singleShot(0, this, [this] { whenShown(*this); });
 }
 
-QString TNuxAppUpdateNotifyBox::FormatFileSize(std::int64_t size) const {
+QString UpdateOfferDialog::FormatFileSize(std::int64_t size) const {
     return QString::fromStdString(
         ::FormatFileSize(size, FileSizeUnit, QLocale().groupSeparator().toStdString()));
 }
 
-void TNuxAppUpdateNotifyBox::OpenWebPageButtonClick() {
+void UpdateOfferDialog::OpenWebPageButtonClick() {
     OpenWebAddress(m_system, values.UpdatePageURL);
 }
 
@@ -99,26 +99,26 @@ QString expectedHash(const UpdateValues& values, THashType type) {
 
 } // namespace
 
-void TNuxAppUpdateNotifyBox::DownloadButtonClick() {
+void UpdateOfferDialog::DownloadButtonClick() {
     static bool downloading = false;
     if (downloading)
         return; // one download at a time; the running one is left alone
     downloading = true;
     struct Done {
-        TNuxAppUpdateNotifyBox* box;
+        UpdateOfferDialog* box;
         ~Done() {
             downloading = false;
             box->accept(); // the dialog closes once the download has ended
         }
     } done{this};
 
-    TNuxAppUpdateDownloadBox download(this);
+    UpdateDownloadDialog download(this);
     // Shown once the partial file is gone, and held until the person has read it.
     if (const QString failure = downloadAndStart(download); !failure.isEmpty())
         download.showFailure(failure);
 }
 
-QString TNuxAppUpdateNotifyBox::downloadAndStart(TNuxAppUpdateDownloadBox& download) {
+QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& download) {
     const QString name = QString::fromStdString(UrlFileName(values.DownloadFileURL.toStdString()));
     // The server names the file, so only a plain name in our own folder is accepted.
     if (!IsPlainFileName(name.toStdString()))
@@ -173,8 +173,8 @@ QString TNuxAppUpdateNotifyBox::downloadAndStart(TNuxAppUpdateDownloadBox& downl
         return QStringLiteral("Failed: The server gave no usable size for the file");
     download.HttpCli1.settings.maxBytes = std::min<std::int64_t>(maximum, InstallerMaxBytes);
 
-    download.Timer1->start();
-    download.StartTime = TNuxAppUpdateDownloadBox::clock();
+    download.progressClock->start();
+    download.StartTime = UpdateDownloadDialog::clock();
     QString writeError;
     const HttpResponse response =
         download.HttpCli1.get(values.DownloadFileURL.toStdString(), [&](const char* data, std::size_t size) {
@@ -207,7 +207,7 @@ QString TNuxAppUpdateNotifyBox::downloadAndStart(TNuxAppUpdateDownloadBox& downl
     }
     const bool cancelled = !download.CancelButton->isEnabled();
     download.CancelButton->setEnabled(false);
-    download.Timer1->stop();
+    download.progressClock->stop();
     download.ProgressBar1->setValue(maximum);
     file.close();
     if (cancelled)

@@ -11,7 +11,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
-class TNuxAppUpdateDownloadBox;
+class UpdateDownloadDialog;
 namespace platform {
 class Platform;
 }
@@ -22,10 +22,10 @@ struct UpdateValues {
 };
 
 // "New Version Available": the readme, and Download, Open Web Page and OK.
-class TNuxAppUpdateNotifyBox : public QDialog {
+class UpdateOfferDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TNuxAppUpdateNotifyBox(platform::Platform& system, QWidget* parent = nullptr);
+    explicit UpdateOfferDialog(platform::Platform& system, QWidget* parent = nullptr);
 
     QPlainTextEdit* ReadmeMemo;
     QPushButton* DownloadButton;
@@ -48,7 +48,7 @@ public:
     platform::Platform& system() const { return m_system; }
 
     // Tests: runs once the dialog is on screen, instead of waiting for a person.
-    static std::function<void(TNuxAppUpdateNotifyBox&)> whenShown;
+    static std::function<void(UpdateOfferDialog&)> whenShown;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,7 +56,7 @@ protected:
 private:
     // Fetches the installer, checks it and starts it: the failure the download box is to show, or empty
     // (started, or cancelled). Errors are raised.
-    QString downloadAndStart(TNuxAppUpdateDownloadBox& download);
+    QString downloadAndStart(UpdateDownloadDialog& download);
 
     platform::Platform& m_system;
 };

@@ -54,8 +54,8 @@ private slots:
         TfrmEdit editor(window.engine(), fixture.system());
         TfrmHelp help(window.storage());
         InstallationStatusWindow report(fixture.system(), [] { return QString::fromLatin1(standin::DefaultFolder.data()); });
-        TNuxAppUpdateNotifyBox offer(fixture.system());
-        TNuxAppUpdateDownloadBox download;
+        UpdateOfferDialog offer(fixture.system());
+        UpdateDownloadDialog download;
         download.format = [](std::int64_t size) { return QString::number(size) + " KB"; };
         const QList<QWidget*> windows = {&window, &status, &editor, &help, &report, &offer, &download};
         const int percent = qEnvironmentVariableIntValue("QUELLIX_TEST_SCALE_PERCENT");

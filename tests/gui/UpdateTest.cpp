@@ -110,8 +110,8 @@ class UpdateTest : public QObject {
                "\r\nDownloadFileURL=" + m_server->url("/files/Setup.exe") + "\r\n" + extra;
     }
     // Shows the dialog, presses Download in it, and lets the check return.
-    void download(const std::function<void(TNuxAppUpdateNotifyBox&)>& before = {}) {
-        TNuxAppUpdateNotifyBox::whenShown = [before](TNuxAppUpdateNotifyBox& box) {
+    void download(const std::function<void(UpdateOfferDialog&)>& before = {}) {
+        UpdateOfferDialog::whenShown = [before](UpdateOfferDialog& box) {
             if (before)
                 before(box);
             box.DownloadButton->click();
@@ -170,13 +170,13 @@ private slots:
         m_update->UpdatePageURL = "https://quellix.example/";
         m_shown = 0;
         m_readme.clear();
-        TNuxAppUpdateNotifyBox::whenShown = [this](TNuxAppUpdateNotifyBox& box) {
+        UpdateOfferDialog::whenShown = [this](UpdateOfferDialog& box) {
             ++m_shown;
             m_readme = box.ReadmeMemo->toPlainText();
             box.OKButton->click();
         };
         m_failure.clear();
-        TNuxAppUpdateDownloadBox::whenFailed = [this](TNuxAppUpdateDownloadBox& box) {
+        UpdateDownloadDialog::whenFailed = [this](UpdateDownloadDialog& box) {
             m_failure = box.StatusLabel->text();
             box.close(); // as the title bar's button does
         };
@@ -190,8 +190,8 @@ private slots:
         QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(kEarlier) > 0);
     }
     void cleanup() {
-        TNuxAppUpdateNotifyBox::whenShown = nullptr;
-        TNuxAppUpdateDownloadBox::whenFailed = nullptr;
+        UpdateOfferDialog::whenShown = nullptr;
+        UpdateDownloadDialog::whenFailed = nullptr;
         QVERIFY2(tempFiles().isEmpty(), qPrintable(tempFiles().join(", ")));
         for (const QString& file : QDir(downloads()).entryList(QDir::Files))
             QFile::remove(QDir(downloads()).filePath(file));
@@ -400,7 +400,7 @@ private slots:
         QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
         const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        download([&](TNuxAppUpdateNotifyBox&) {
+        download([&](UpdateOfferDialog&) {
             rlimit small = saved;
             small.rlim_cur = 1000;
             setrlimit(RLIMIT_FSIZE, &small);
@@ -465,7 +465,7 @@ private slots:
         m_server->on("/files/Setup.exe", {Server::response("503 Try Later", {}, "")});
         serveUpdateFile(section("1.0.4.9"));
         bool stayed = false, closed = false;
-        TNuxAppUpdateDownloadBox::whenFailed = [&](TNuxAppUpdateDownloadBox& box) {
+        UpdateDownloadDialog::whenFailed = [&](UpdateDownloadDialog& box) {
             QTest::qWait(300);
             stayed = box.isVisible() && box.StatusLabel->text() == "Failed: 503 Try Later" &&
                      box.CancelButton->isEnabled();
@@ -552,7 +552,7 @@ private slots:
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             for (auto* box : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<TNuxAppUpdateDownloadBox*>(box);
+                if (auto* dialog = qobject_cast<UpdateDownloadDialog*>(box);
                     dialog && dialog->isVisible() && dialog->received > 0 &&
                     dialog->CancelButton->isEnabled()) {
                     MessageBox::setNextAnswer(QMessageBox::Yes);
@@ -587,7 +587,7 @@ private slots:
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             for (auto* box : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<TNuxAppUpdateDownloadBox*>(box);
+                if (auto* dialog = qobject_cast<UpdateDownloadDialog*>(box);
                     dialog && dialog->isVisible() &&
                     dialog->StatusLabel->text() == "Getting file information" &&
                     dialog->CancelButton->isEnabled()) {
@@ -599,7 +599,7 @@ private slots:
         });
         if (cancel)
             poll.start(5);
-        download([cancel](TNuxAppUpdateNotifyBox& box) {
+        download([cancel](UpdateOfferDialog& box) {
             // A short deadline stands for the check's; with Cancel, only Cancel may end the request.
             box.headDeadlineMilliseconds = cancel ? std::numeric_limits<int>::max() : 200;
         });
@@ -691,22 +691,22 @@ private slots:
     }
 
     void timesAreShownAsATimeOfDayAcrossMidnight() {
-        TNuxAppUpdateDownloadBox box;
+        UpdateDownloadDialog box;
         box.format = [](std::int64_t size) {
             return QString::fromStdString(FormatFileSize(size, TNuxAppUpdateFileSizeUnit::Auto));
         };
         box.ProgressBar1->setMaximum(4000);
         box.StartTime = QDateTime(QDate(2026, 12, 16), QTime(23, 59, 50));
-        TNuxAppUpdateDownloadBox::clock = [] { return QDateTime(QDate(2026, 12, 17), QTime(0, 0, 30)); };
+        UpdateDownloadDialog::clock = [] { return QDateTime(QDate(2026, 12, 17), QTime(0, 0, 30)); };
         box.HttpCli1DocData(1000);
         box.showProgress(true);
-        box.Timer1Timer();
+        box.showSpeedAndTimes();
         QCOMPARE(box.ElapsedTimeLabel->text(), QString("00:00:40"));
         QCOMPARE(box.SpeedLabel->text(), QString("25 B/sec"));
         QCOMPARE(box.RemainingTimeLabel->text(), QString("00:02:00"));
         QCOMPARE(box.TransferLabel->text(), QString("1,000 B of 3 KB (25%)"));
-        QCOMPARE(TNuxAppUpdateDownloadBox::timeOfDay(86400 + 61), QString("00:01:01"));
-        TNuxAppUpdateDownloadBox::clock = [] { return QDateTime::currentDateTime(); };
+        QCOMPARE(UpdateDownloadDialog::timeOfDay(86400 + 61), QString("00:01:01"));
+        UpdateDownloadDialog::clock = [] { return QDateTime::currentDateTime(); };
     }
 };
 
