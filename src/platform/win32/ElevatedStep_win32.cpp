@@ -68,10 +68,6 @@ bool sendText(HANDLE pipe, std::string_view text) {
     return send(pipe, static_cast<std::uint32_t>(text.size())) && sendBytes(pipe, text.data(), text.size());
 }
 
-[[noreturn]] void cannotCreate(std::string_view path, DWORD error) {
-    throw CreateFailure("Cannot create file \"" + std::string(path) + "\". " + lastErrorText(error), error);
-}
-
 std::wstring randomHex() {
     std::uint8_t random[16] = {};
     BCryptGenRandom(nullptr, random, sizeof random, BCRYPT_USE_SYSTEM_PREFERRED_RNG);

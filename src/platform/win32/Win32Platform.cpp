@@ -44,6 +44,10 @@ std::string lastErrorText(unsigned long error) {
     return narrow(text);
 }
 
+[[noreturn]] void cannotCreate(std::string_view path, unsigned long error) {
+    throw CreateFailure("Cannot create file \"" + std::string(path) + "\". " + lastErrorText(error), error);
+}
+
 namespace {
 
 class Handle {
@@ -67,9 +71,6 @@ private:
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-[[noreturn]] void cannotCreate(std::string_view path, DWORD error) {
-    throw CreateFailure("Cannot create file \"" + std::string(path) + "\". " + lastErrorText(error), error);
-}
 
 std::wstring folderOf(const std::wstring& path) {
     const size_t separator = path.find_last_of(L"\\/");

@@ -27,6 +27,9 @@ public:
     unsigned long code;
 };
 
+// Raises the CreateFailure for `path` that the system's `error` means.
+[[noreturn]] void cannotCreate(std::string_view path, unsigned long error);
+
 class ElevatedStep;
 
 std::unique_ptr<RegistryKey> openWin32RegistryKey(RegistryRoot root, std::string_view path,
