@@ -8,6 +8,7 @@
 #include "workflows/AdvertApply.h"
 #include "workflows/Clean.h"
 #include "workflows/InstallationStatus.h"
+#include "workflows/Installations.h"
 #include "workflows/ProblemReport.h"
 #include "workflows/StatusReport.h"
 #include "workflows/UiApply.h"
@@ -44,6 +45,12 @@ constexpr std::string_view kAdvertKeys[] = {"main",   "change-room", "chat-room"
 
 // The verbs that read the messenger's installation, and so need the system it lives in.
 constexpr std::string_view kMessengerVerbs[] = {"status", "apply", "clean"};
+// The verbs that work on an installation, found as the window finds it when not named.
+constexpr std::string_view kInstallationVerbs[] = {"status", "apply", "clean", "list"};
+
+bool oneOf(std::string_view verb, std::span<const std::string_view> verbs) {
+    return std::find(verbs.begin(), verbs.end(), verb) != verbs.end();
+}
 
 // A status line with one of these says its step failed: the run still says the rest, then ends Failed.
 constexpr std::string_view kFailureMarks[] = {": Unable to ", ": Cannot "};
@@ -81,13 +88,26 @@ struct Parsed {
 
 // The options each verb takes: those ending in "=" take a value.
 const std::map<std::string, std::vector<std::string>, std::less<>> kVerbs = {
-    {"status", {"--folder=", "--json", "--report="}},
+    {"status", {"--prefix=", "--folder=", "--json", "--report="}},
     {"apply",
-     {"--folder=", "--adverts=", "--color=", "--multiple-instances=", "--auto-start=", "--smiley-search=",
-      "--ui="}},
-    {"clean", {"--folder=", "--restore-backup", "--remove-html", "--restore-ui"}},
+     {"--prefix=", "--folder=", "--adverts=", "--color=", "--multiple-instances=", "--auto-start=",
+      "--smiley-search=", "--ui="}},
+    {"clean", {"--prefix=", "--folder=", "--restore-backup", "--remove-html", "--restore-ui"}},
+    {"list", {"--prefix=", "--json"}},
     {"update", {"--check"}},
 };
+
+// The --prefix an argument list names, before it is parsed: the prefix decides where the log of the
+// parse itself may go. Its errors are the parse's.
+std::optional<std::string> prefixNamed(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].starts_with("--prefix="))
+            return arguments[i].substr(9);
+        if (arguments[i] == "--prefix" && i + 1 < arguments.size() && !arguments[i + 1].starts_with("--"))
+            return arguments[i + 1];
+    }
+    return std::nullopt;
+}
 
 Parsed parse(const std::vector<std::string>& arguments) {
     Parsed parsed;
@@ -244,6 +264,8 @@ public:
         : m_system(system), m_settings(settings), m_out(out), m_err(err), m_log(system) {}
 
     int run(const std::vector<std::string>& arguments) {
+        if (oneOf(arguments.front(), kInstallationVerbs))
+            findInstallation(arguments);
         // Without the system the messenger lives in, nothing is read, and nothing is written where it
         // would be, not even the log: that would make folders of a Wine prefix that is not there.
         const std::string missing = m_system.missingSystemRefusal();
@@ -257,9 +279,20 @@ public:
         for (const std::string& argument : arguments)
             invocation += " " + argument;
         log(invocation);
+        for (const std::string& skipped : m_skipped)
+            log("  skipped: " + skipped);
         try {
             const Parsed parsed = parse(arguments);
-            m_folder = parsed.value("--folder").value_or(std::string(DefaultMessengerFolder));
+#ifdef _WIN32
+            if (parsed.value("--prefix"))
+                throw UsageError("The option --prefix names a Wine prefix, which only Linux has.");
+#endif
+            if (parsed.verb == "list")
+                return list(parsed);
+            if (const auto folder = parsed.value("--folder")) {
+                m_folder = *folder;
+                m_foundBy = "given with --folder";
+            }
             if (parsed.verb != "update") {
                 requireFullPath(m_folder);
                 requireDrive(m_folder);
@@ -314,8 +347,54 @@ private:
 #endif
     }
 
+    // The system and folder the window would start with, unless the arguments name them. On Linux the
+    // prefix is --prefix, else $WINEPREFIX, else the first installation's.
+    void findInstallation(const std::vector<std::string>& arguments) {
+        m_prefixArgument = prefixNamed(arguments);
+#ifdef _WIN32
+        if (m_prefixArgument)
+            return; // refused by the parse: a Wine prefix is for Linux
+#else
+        if (m_prefixArgument && !m_prefixArgument->empty())
+            m_system.useWinePrefix(std::filesystem::absolute(*m_prefixArgument));
+#endif
+        InstallationSearch search;
+        search.onlyPrefix = m_prefixArgument ? std::optional(m_system.winePrefix()) : m_system.chosenWinePrefix();
+        search.firstOnly = arguments.front() != "list";
+        search.fileVersions = arguments.front() == "list";
+        search.skipped = [this](std::string_view line) { m_skipped.emplace_back(line); };
+        m_installations = FindInstallations(search);
+        if (m_installations.empty() || arguments.front() == "list")
+            return;
+        const Installation& first = m_installations.front();
+        if (!first.winePrefix.empty())
+            m_system.useWinePrefix(first.winePrefix);
+        m_folder = first.folder;
+        m_foundBy = first.foundBy;
+        m_madeBy = first.madeBy;
+    }
+
+    int list(const Parsed& parsed) {
+        const bool json = parsed.has("--json");
+        if (json)
+            m_out << "[";
+        for (std::size_t i = 0; i < m_installations.size(); ++i) {
+            if (json)
+                m_out << (i ? "," : "") << InstallationJson(m_installations[i]);
+            else
+                line(InstallationLine(m_installations[i]));
+        }
+        if (json)
+            m_out << "]\n";
+        if (m_installations.empty())
+            throw Refusal("Yahoo Messenger was not found in any place this program looks.");
+        return Done;
+    }
+
     int status(const Parsed& parsed) {
-        const InstallationStatus status = ReadInstallationStatus(m_system, m_folder);
+        InstallationStatus status = ReadInstallationStatus(m_system, m_folder);
+        status.foundBy = m_foundBy;
+        status.madeBy = m_madeBy;
         m_out << (parsed.has("--json") ? StatusJson(status) + "\n" : StatusText(status));
         if (const auto report = parsed.value("--report"))
             replaceFile(*report, ProblemReport(m_system, m_folder));
@@ -369,6 +448,7 @@ private:
                                  "in for: change-room or webcam.");
         }
         PatchEngine engine(m_system);
+        engine.YahooMessengerPath = m_folder;
         RuleInputs inputs(engine, m_system);
         engine.YahooMajor = inputs.M().value_or(0);
         // The settings are said as they should be: one already so is left alone, and the run says so.
@@ -444,6 +524,7 @@ private:
         if (std::string refusal = CleanRefusal(m_system, run); !refusal.empty())
             throw Refusal(refusal);
         PatchEngine engine(m_system);
+        engine.YahooMessengerPath = m_folder;
         // An item an earlier run already undid (perhaps one killed half-way) does not hold up the others:
         // it is left out, and said where the run would have said it.
         std::vector<const CleanItem*> idle;
@@ -496,7 +577,12 @@ private:
     ActivityLog m_log;
     bool m_logging = true;
     bool m_failedLine = false;
-    std::string m_folder;
+    std::string m_folder = std::string(DefaultMessengerFolder);
+    std::string m_foundBy = "the default folder: no installation was found";
+    std::string m_madeBy;
+    std::optional<std::string> m_prefixArgument;
+    std::vector<Installation> m_installations;
+    std::vector<std::string> m_skipped; // places the search could not read, for the log
 };
 
 } // namespace
@@ -504,11 +590,12 @@ private:
 std::string HelpText() {
     return "Usage:\n"
            "  quellix                                   the window\n"
-           "  quellix status [--folder F] [--json] [--report FILE]\n"
-           "  quellix apply  [--folder F] [--adverts LIST|all] [--color #RRGGBB]\n"
+           "  quellix list   [--prefix DIR] [--json]\n"
+           "  quellix status [--prefix DIR] [--folder F] [--json] [--report FILE]\n"
+           "  quellix apply  [--prefix DIR] [--folder F] [--adverts LIST|all] [--color #RRGGBB]\n"
            "                 [--multiple-instances on|off] [--auto-start off] [--smiley-search on|off]\n"
            "                 [--ui LIST|all]\n"
-           "  quellix clean  [--folder F] [--restore-backup] [--remove-html] [--restore-ui]\n"
+           "  quellix clean  [--prefix DIR] [--folder F] [--restore-backup] [--remove-html] [--restore-ui]\n"
            "  quellix update --check\n"
            "  quellix --help | --version\n"
            "\n"
@@ -516,10 +603,13 @@ std::string HelpText() {
            "UI:      insider, email, mobile, voice, contact-card, plugins-toolbar, contacts-tab, "
            "yupdates-tab,\n"
            "         system-notifications\n"
-           "The folder is the messenger's, as Windows names it (default \"" +
+           "The folder is the messenger's, as Windows names it (default: the first installation \"list\"\n"
+           "shows, else \"" +
            std::string(DefaultMessengerFolder) +
            "\").\n"
-           "Exit codes: 0 done, 1 refused or failed (nothing changed when refused), 2 usage;\n"
+           "--prefix (Linux): the Wine prefix to work on, in place of WINEPREFIX; without either, the first\n"
+           "installation's prefix.\n"
+           "Exit codes: 0 done, 1 refused or failed (nothing changed when refused; list: none found), 2 usage;\n"
            "update --check: 0 up to date, 10 a newer version is available, 1 failed.\n";
 }
 

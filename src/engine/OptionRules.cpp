@@ -1,5 +1,6 @@
 #include "engine/OptionRules.h"
 
+#include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
 #include "engine/PatchTable.h"
 
@@ -40,7 +41,7 @@ bool RuleInputs::SmileyOn() {
 }
 
 bool RuleInputs::BackupThere() {
-    return m_system.fileExists(BackupFileName);
+    return BackupOfInstallation(m_system, m_engine.YahooMessengerPath).has_value();
 }
 
 bool RuleInputs::HtmlThere() {

@@ -21,7 +21,7 @@ public:
     bool AutoOn();
     bool MultiOn();
     bool SmileyOn();
-    bool BackupThere(); // "YahooMessenger.bak" in the working folder
+    bool BackupThere(); // the installation has a backup (engine/InstallationStore.h)
     bool HtmlThere();   // the HTML replacement file
 
 private:

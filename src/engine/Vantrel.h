@@ -18,7 +18,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The backup of the messenger's executable, in the working folder (the folder Quellix was started from).
+// The file name of the backup of the messenger's executable (where it lies: engine/InstallationStore.h).
 inline constexpr std::string_view BackupFileName = "YahooMessenger.bak";
 
 // The messenger's executable in a folder given as typed: the name is appended without a separator check.

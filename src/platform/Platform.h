@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -31,7 +32,8 @@ public:
 };
 
 enum class RegistryRoot {
-    LocalMachine, // always seen as a 32-bit program sees it
+    LocalMachine,       // always seen as a 32-bit program sees it
+    LocalMachineNative, // as a program of the system's own width sees it (64-bit Windows: the 64-bit view)
     CurrentUser,
 };
 
@@ -49,6 +51,8 @@ public:
     // RegistryError when the write is refused.
     virtual void writeInteger(std::string_view name, std::int32_t value) = 0;
     virtual bool deleteValue(std::string_view name) = 0;
+    // The names of the key's subkeys, each fit to be opened below this key's path; in no set order.
+    virtual std::vector<std::string> subkeyNames() = 0;
 };
 
 // This copy is the only one running for the user while this lives.
@@ -106,6 +110,15 @@ public:
     // Whether this program may change the messenger's folder and settings as it stands: on Windows, it
     // runs with administrator rights.
     virtual bool hasAdministratorRights() = 0;
+    // The Wine prefix the messenger is looked for in, on Linux; empty on Windows.
+    virtual std::filesystem::path winePrefix() { return {}; }
+    // The prefix chosen for this program ($WINEPREFIX, or one it was made for), which is then the only
+    // one to search; nothing when it may look in every prefix (and always on Windows).
+    virtual std::optional<std::filesystem::path> chosenWinePrefix() { return std::nullopt; }
+    // From now on, work on the messenger of this Wine prefix (Linux); nothing on Windows.
+    virtual void useWinePrefix(const std::filesystem::path& /*prefix*/) {}
+    // The folder this program's own file lies in, as the program spells paths.
+    virtual std::string programFolderPath() = 0;
     // The system, for a report of a problem: Windows' version, or Linux's, Wine's and the prefix.
     virtual std::string systemDescription() = 0;
 
@@ -132,6 +145,19 @@ public:
 
 // The back end this program was built for.
 Platform& current();
+
+// A system the messenger may be installed in: on Windows this one, on Linux a Wine prefix.
+struct MessengerSystem {
+    std::filesystem::path winePrefix; // empty on Windows
+    std::string madeBy; // "windows"; for a prefix "wine", "winetricks", "bottles", "lutris", "playonlinux",
+                        // "steam", "crossover" or "heroic"
+    std::shared_ptr<Platform> system; // reads and changes that system
+};
+// Every such system, in the order they are searched: on Linux the prefix `onlyPrefix` when it is given,
+// else every prefix Wine or a front end made for the user. `skipped`
+// hears, in a sentence, each place that could not be read.
+std::vector<MessengerSystem> messengerSystems(const std::optional<std::filesystem::path>& onlyPrefix,
+                                              const std::function<void(std::string_view)>& skipped);
 
 // First thing in main. On Windows, libraries this process loads from then on come from System32 only,
 // never from the program's folder or the working folder; and when the command line is one this program

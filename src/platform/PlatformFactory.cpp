@@ -7,7 +7,9 @@
 #include <windows.h>
 using Backend = platform::win32::Win32Platform;
 #else
+#include "platform/wine/PrefixSearch.h"
 #include "platform/wine/WinePlatform.h"
+
 using Backend = platform::wine::WinePlatform;
 #endif
 
@@ -16,6 +18,43 @@ namespace platform {
 Platform& current() {
     static Backend backend;
     return backend;
+}
+
+std::vector<MessengerSystem> messengerSystems(const std::optional<std::filesystem::path>& onlyPrefix,
+                                              const std::function<void(std::string_view)>& skipped) {
+#if defined(_WIN32)
+    (void)onlyPrefix;
+    (void)skipped;
+    // This program's own back end, not owned: it lives as long as the program.
+    return {{{}, "windows", std::shared_ptr<Platform>(&current(), [](Platform*) {})}};
+#else
+    namespace fs = std::filesystem;
+    const std::optional<fs::path>& chosen = onlyPrefix;
+    const std::vector<wine::FoundPrefix> found =
+        wine::findWinePrefixes(wine::SearchRoots::fromEnvironment(), [&](std::string_view line) {
+            if (!chosen && skipped) // a prefix chosen by name: the others' troubles are not worth a line
+                skipped(line);
+        });
+    std::vector<MessengerSystem> systems;
+    const auto add = [&systems](const fs::path& prefix, std::string madeBy) {
+        systems.push_back({prefix, std::move(madeBy), std::make_shared<wine::WinePlatform>(prefix)});
+    };
+    if (chosen) {
+        // What made a prefix chosen by name is known when the search found it too.
+        std::string madeBy = "wine";
+        std::error_code error;
+        for (const wine::FoundPrefix& prefix : found)
+            if (fs::equivalent(prefix.path, *chosen, error)) {
+                madeBy = prefix.madeBy;
+                break;
+            }
+        add(fs::absolute(*chosen, error), std::move(madeBy));
+        return systems;
+    }
+    for (const wine::FoundPrefix& prefix : found)
+        add(prefix.path, prefix.madeBy);
+    return systems;
+#endif
 }
 
 std::optional<int> startProcess() {

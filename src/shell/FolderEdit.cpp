@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 
 namespace {
@@ -51,7 +52,27 @@ QString FolderEdit::startFolder() const {
     return QString::fromStdWString(folder.wstring());
 }
 
+QMenu* FolderEdit::offersMenu() const {
+    return m_menu && m_menu->isVisible() ? m_menu : nullptr;
+}
+
 void FolderEdit::browse() {
+    const std::vector<FolderOffer> offers = g_hooked || !m_offers ? std::vector<FolderOffer>() : m_offers();
+    if (offers.empty()) {
+        browseFolders();
+        return;
+    }
+    delete m_menu;
+    m_menu = new QMenu(this);
+    for (const FolderOffer& offer : offers)
+        connect(m_menu->addAction(offer.text), &QAction::triggered, this, offer.choose);
+    m_menu->addSeparator();
+    connect(m_menu->addAction(QStringLiteral("Other folder\u2026")), &QAction::triggered, this,
+            &FolderEdit::browseFolders);
+    m_menu->popup(m_browse->mapToGlobal(QPoint(0, m_browse->height())));
+}
+
+void FolderEdit::browseFolders() {
     QString chosen;
     if (g_hooked) {
         g_hooked = false;

@@ -3,6 +3,7 @@
 #include "adverts/ColorDialog.h"
 #include "adverts/Dropper.h"
 #include "adverts/uEdit.h"
+#include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
 #include "engine/OptionRules.h"
 #include "help/Previews.h"
@@ -16,7 +17,9 @@
 #include "widgets/Handlers.h"
 #include "widgets/Pictures.h"
 #include "widgets/ScreenCursors.h"
+#include "workflows/ActivityLog.h"
 #include "workflows/InstallationStatus.h"
+#include "workflows/Installations.h"
 #include "workflows/StatusReport.h"
 #include "workflows/Workflow.h"
 
@@ -25,6 +28,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScreen>
@@ -125,12 +129,13 @@ void MainWindow::FormCreate() {
                 frmUpdate->hide();
         }
     } hideSplash;
-    ui->dePath->setText(
-        QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size())));
-    ui->deUpath->setText(
-        QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size())));
-    ui->dePath->setSystem(m_system);
-    ui->deUpath->setSystem(m_system);
+    const QString folder = startingFolder();
+    ui->dePath->setText(folder);
+    ui->deUpath->setText(folder);
+    for (FolderEdit* box : {ui->dePath, ui->deUpath}) {
+        box->setSystem(m_system);
+        box->setOffers([this, box] { return installationOffers(box); });
+    }
 
     // The dropper's cursor: its tip, the hot spot, is at column 0, row 15.
     ScreenCursors::registerCursor(ScreenCursors::Dropper,
@@ -146,8 +151,59 @@ void MainWindow::FormCreate() {
     Engine = std::make_unique<PatchEngine>(m_system);
     Engine->YahooMessengerPath = ui->dePath->text().toStdString();
     Engine->setPump([] { QCoreApplication::processEvents(); });
+    // The clean list's rules look for the backup of the installation in the box.
+    connect(ui->dePath->lineEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { Engine->YahooMessengerPath = text.toStdString(); });
 
     RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);
+}
+
+// The first installation found; on Linux its Wine prefix becomes the program's. The default folder when
+// none is found. Only the first is looked for, and without reading any executable, so the start stays quick.
+QString MainWindow::startingFolder() {
+    InstallationSearch search;
+    search.onlyPrefix = m_system.chosenWinePrefix();
+    search.firstOnly = true;
+    search.fileVersions = false;
+    search.skipped = [this](std::string_view line) { ActivityLog(m_system).write("skipped: " + std::string(line)); };
+    const std::vector<Installation> found = FindInstallations(search);
+    if (found.empty())
+        return QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size()));
+    if (!found.front().winePrefix.empty())
+        m_system.useWinePrefix(found.front().winePrefix);
+    return QString::fromStdString(found.front().folder);
+}
+
+std::vector<FolderOffer> MainWindow::installationOffers(FolderEdit* box) {
+    InstallationSearch search;
+    search.onlyPrefix = m_system.chosenWinePrefix();
+    search.skipped = [this](std::string_view line) { ActivityLog(m_system).write("skipped: " + std::string(line)); };
+    std::vector<FolderOffer> offers;
+    for (Installation& installation : FindInstallations(search))
+        offers.push_back({QString::fromStdString(InstallationLine(installation)),
+                          [this, box, installation] { chooseInstallation(box, installation); }});
+    return offers;
+}
+
+// An installation in another prefix moves the whole program there: both boxes, the registry, the
+// running check, the stores, the status window.
+void MainWindow::chooseInstallation(FolderEdit* box, const Installation& installation) {
+    const QString folder = QString::fromStdString(installation.folder);
+    if (installation.winePrefix.empty() || installation.winePrefix == m_system.winePrefix()) {
+        box->setText(folder);
+        return;
+    }
+    m_system.useWinePrefix(installation.winePrefix);
+    ActivityLog(m_system).write("window: working on the Wine prefix " + installation.winePrefix.string());
+    ui->dePath->setText(folder);
+    ui->deUpath->setText(folder);
+    m_updateTold = false;
+    ui->lbUpdated->hide();
+    tbAdvertsShow();
+    if (ui->pcMain->currentIndex() == ui->pcMain->indexOf(ui->tbUI))
+        tbUIShow();
+    if (m_installationStatus && m_installationStatus->isVisible())
+        m_installationStatus->refresh();
 }
 
 void MainWindow::setUpLists() {
@@ -342,8 +398,8 @@ void MainWindow::tellWhetherUpdatedSinceApply() {
     if (m_updateTold)
         return;
     m_updateTold = true;
-    if (!m_system.fileExists(BackupFileName))
-        return; // nothing was applied from here: nothing to read at start-up
+    if (!BackupOfInstallation(m_system, advertFolder().toStdString()))
+        return; // nothing was applied to it: nothing to read at start-up
     // After the window has shown, so the start never waits on reading two executables.
     QTimer::singleShot(300, this, [this] {
         runHandler(this, [this] {

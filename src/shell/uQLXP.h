@@ -2,6 +2,7 @@
 
 #include "engine/Vantrel.h"
 #include "platform/Platform.h"
+#include "shell/FolderEdit.h"
 #include "skins/Storage.h"
 
 #include <QWidget>
@@ -9,11 +10,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class MainWindow;
 }
 class Dropper;
+struct Installation;
 class InstallationStatusWindow;
 class TNuxAppUpdate;
 class QTimer;
@@ -79,6 +82,9 @@ private:
     // Once per start, and only with a backup in the working folder: says when the messenger was
     // updated over removed adverts.
     void tellWhetherUpdatedSinceApply();
+    QString startingFolder();
+    std::vector<FolderOffer> installationOffers(FolderEdit* box);
+    void chooseInstallation(FolderEdit* box, const Installation& installation);
 
     std::unique_ptr<Ui::MainWindow> ui;
     platform::Platform& m_system;

@@ -1,6 +1,7 @@
 #include "skins/InstalledSkins.h"
 
 #include "engine/BackupRelation.h"
+#include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
 #include "engine/Vantrel.h"
 #include "skins/SkinDerivation.h"
@@ -21,26 +22,6 @@ constexpr std::string_view kReleaseFileName = "KeptFrom.txt";
 
 std::string_view fileName(Skin skin) {
     return kFileNames[static_cast<int>(skin)];
-}
-
-// The same installation however its folder is typed: case, doubled or trailing separators.
-std::string installationKey(std::string_view folder) {
-    std::string canonical;
-    for (char c : folder) {
-        if (c == '/')
-            c = '\\';
-        if (c == '\\' && !canonical.empty() && canonical.back() == '\\')
-            continue;
-        canonical.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    }
-    while (!canonical.empty() && canonical.back() == '\\')
-        canonical.pop_back();
-    std::uint64_t hash = 0xcbf29ce484222325ull; // FNV-1a
-    for (unsigned char c : canonical)
-        hash = (hash ^ c) * 0x100000001b3ull;
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return hex;
 }
 
 std::string text(const std::vector<std::uint8_t>& bytes) {
@@ -139,10 +120,6 @@ std::optional<std::string> RecoverSkin(Skin skin, std::string_view installed, st
     return std::nullopt;
 }
 
-std::string SkinStoreRoot(platform::Platform& system) {
-    return system.localAppDataPath() + "\\Quellix\\Skins";
-}
-
 InstalledSkins::InstalledSkins(platform::Platform& system, std::string messengerFolder)
     : m_system(system), m_folder(std::move(messengerFolder)) {}
 
@@ -152,7 +129,7 @@ std::string InstalledSkins::installedPath(Skin skin) const {
 }
 
 std::string InstalledSkins::storeFolder() const {
-    return SkinStoreRoot(m_system) + "\\" + installationKey(m_folder);
+    return InstallationStoreFolder(m_system, m_folder);
 }
 
 std::string InstalledSkins::keptPath(Skin skin) const {

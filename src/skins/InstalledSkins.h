@@ -110,5 +110,3 @@ private:
 // when it is not recognised. `emptyCard` is the contact card this program writes.
 std::optional<std::string> RecoverSkin(Skin skin, std::string_view installed, std::string_view emptyCard);
 
-// The store of every installation, inside the local application-data folder.
-std::string SkinStoreRoot(platform::Platform& system);

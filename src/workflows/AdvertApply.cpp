@@ -1,8 +1,12 @@
 #include "workflows/AdvertApply.h"
 
 #include "engine/BackupRelation.h"
+#include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
 #include "engine/PatchTable.h"
+#include "workflows/Installations.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -50,6 +54,8 @@ std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, A
     if (std::string refusal = ChangeRefusal(system, run.folder, run.ticked.any(), SettingTicked(run.ticked));
         !refusal.empty())
         return refusal;
+    if (std::string refusal = MismatchRefusal(system, run.folder); !refusal.empty())
+        return refusal;
     // The IM window is made from the installation's own, so an unrecognised one stops the run here.
     std::vector<std::string> written;
     if (run.ticked[AdvertOption::ImStatusbarAdvert]) {
@@ -67,8 +73,11 @@ std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, A
         if (!installed.executable)
             return {}; // the run's load says it cannot be read, before anything changes
         planBackup(installed, plan);
-        if (plan.writeBackup)
-            written.push_back(std::string(BackupFileName));
+        // The store's folder is made by the run; until then there is nothing of it to check.
+        std::error_code error;
+        if (plan.writeBackup &&
+            std::filesystem::is_directory(system.nativePath(InstallationStoreFolder(system, run.folder)), error))
+            written.push_back(BackupPath(system, run.folder));
         written.push_back(MessengerExecutable(run.folder));
     }
     if (ReplacementTicked(run.ticked) && !system.fileExists(HtmlReplacementPath))
@@ -92,11 +101,17 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
     const bool executablePatched = AnyAdvertTicked(ticked);
     const std::int32_t mainAdvertOffset = MainAdvertOffset(ReadMessengerVersion(system));
     if (executablePatched) {
-        if (!plan.writeBackup)
+        if (!plan.writeBackup) {
+            TakeInEarlierBackup(system, run.folder);
             addLine(plan.backupLine);
-        else
-            addLine(engine.CreateBackup(BackupFileName) ? "Yahoo Messenger Backup: Successfully Created"
-                                                        : "Yahoo Messenger Backup: Unable to Create Backup");
+        } else {
+            std::error_code ignored; // a folder that cannot be made fails the backup, which says so
+            std::filesystem::create_directories(system.nativePath(InstallationStoreFolder(system, run.folder)),
+                                                ignored);
+            addLine(engine.CreateBackup(BackupPath(system, run.folder))
+                        ? "Yahoo Messenger Backup: Successfully Created"
+                        : "Yahoo Messenger Backup: Unable to Create Backup");
+        }
     }
 
     std::uint8_t patched = 0;

@@ -1,6 +1,7 @@
 #include "workflows/Clean.h"
 
 #include "engine/BackupRelation.h"
+#include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
 #include "engine/PatchTable.h"
 #include "engine/VersionResource.h"
@@ -37,7 +38,7 @@ std::string backupRefusal(platform::Platform& system, const std::string& folder,
     const InstalledBackup installed = ReadInstalledBackup(system, folder);
     if (!installed.executable || !installed.backup)
         return {}; // the restore itself reports that it cannot be done
-    const std::string backupName = "The backup \"" + std::string(BackupFileName) + "\"";
+    const std::string backupName = "The backup \"" + installed.backupPath + "\"";
     if (installed.executable->size() != installed.backup->size())
         return backupName + " belongs to another release of Yahoo Messenger (" + describe(*installed.backup) +
                ") than the one installed (" + describe(*installed.executable) +
@@ -81,13 +82,14 @@ std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan
         if (std::string refusal = skins.keptChangedRefusal({Skin::IMWindow}); !refusal.empty())
             return refusal;
         plan.imWindow = skins.original(Skin::IMWindow).text;
-        if (system.fileExists(BackupFileName))
+        plan.backup = BackupOfInstallation(system, run.folder);
+        if (plan.backup)
             if (std::string refusal = backupRefusal(system, run.folder, plan, confirm); !refusal.empty())
                 return refusal;
     }
     // Every file the run replaces or removes, before the first is changed.
     try {
-        if (run.ticked[CleanOption::MessengerBackup] && system.fileExists(BackupFileName)) {
+        if (run.ticked[CleanOption::MessengerBackup] && plan.backup) {
             system.checkWritable(MessengerExecutable(run.folder));
             if (plan.imWindow)
                 system.checkWritable(skins.installedPath(Skin::IMWindow));
@@ -105,11 +107,12 @@ void ApplyClean(PatchEngine& engine, platform::Platform& system, const CleanRun&
     const InstalledSkins skins(system, run.folder);
     if (run.ticked[CleanOption::MessengerBackup]) {
         engine.YahooMessengerPath = run.folder;
-        if (engine.RestoreBackup(BackupFileName)) {
+        const std::string backup = plan.backup.value_or(BackupPath(system, run.folder));
+        if (engine.RestoreBackup(backup)) {
             // The backup goes last: a run stopped before then restores it again and finishes the rest.
             if (plan.imWindow)
                 skins.write(Skin::IMWindow, *plan.imWindow);
-            system.deleteFile(BackupFileName);
+            system.deleteFile(backup);
             addLine("Yahoo Messenger Backup: Successfully Restored");
         } else {
             addLine("Yahoo Messenger Backup: Unable to Restore");

@@ -18,6 +18,7 @@ struct CleanRun {
 // What the run writes back, as the installation had it before this program first changed it.
 struct CleanPlan {
     std::optional<std::string> imWindow, friendList, contactCard;
+    std::optional<std::string> backup; // the backup to restore, where it lies; nothing when there is none
     bool declined = false; // the user answered No to restoring a backup that differs more than ours would
 };
 

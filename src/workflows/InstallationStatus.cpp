@@ -9,6 +9,7 @@
 #include "skins/InstalledSkins.h"
 #include "skins/SkinDerivation.h"
 #include "skins/Storage.h"
+#include "workflows/Installations.h"
 #include "workflows/Workflow.h"
 
 #include <algorithm>
@@ -155,8 +156,12 @@ void readExecutable(InstallationStatus& status, platform::Platform& system, cons
     status.executable = installed.executable.has_value();
     status.adverts.fill(AdvertState::NotFound);
     status.backup = installed.state;
+    status.backupPath = installed.backupPath;
+    status.earlierBackups = OtherEarlierBackups(system, installed);
     if (installed.executable) {
         status.fileVersion = FileVersionOf(*installed.executable);
+        status.mismatch = status.fileVersion && status.version != NoMessengerVersion &&
+                          !SameRelease(status.version, *status.fileVersion);
         readAdverts(status, *installed.executable, installed.mainAdvertOffset, installed.major);
     }
 }
@@ -166,6 +171,7 @@ void readExecutable(InstallationStatus& status, platform::Platform& system, cons
 InstallationStatus ReadInstallationStatus(platform::Platform& system, const std::string& folder) {
     InstallationStatus status;
     status.program = std::string(ProgramVersion());
+    status.winePrefix = system.winePrefix().string();
     readExecutable(status, system, folder);
     status.running = IsMessengerRunning(system);
     status.htmlColor = htmlColor(system);

@@ -51,15 +51,21 @@ inline constexpr std::array<std::string_view, 9> UiOptionKeys{
 struct InstallationStatus {
     std::string program; // this program's version
     std::string folder;
+    // Which installation this is: its Wine prefix (empty on Windows), what made that, and how the folder
+    // was found, as words ("its App Paths entry"); the last two are the caller's to say.
+    std::string winePrefix, madeBy, foundBy;
 
     std::string version; // registered, "0.0.0.0" for none
     bool supported = false;
     bool running = false;
     bool executable = false; // found in the folder
     std::optional<std::string> fileVersion;
+    bool mismatch = false; // the executable is of another release than the registered one
 
     std::array<AdvertState, StatusAdverts.size()> adverts{};
     BackupState backup = BackupState::Absent;
+    std::string backupPath;                  // where the backup is, or would be made
+    std::vector<std::string> earlierBackups; // left by earlier versions, not this installation's
     std::optional<std::string> htmlColor; // "#RRGGBB" when the file is there
 
     struct SkinStatus {

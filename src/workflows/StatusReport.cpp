@@ -15,8 +15,9 @@ std::string_view onOff(bool on) {
     return on ? "on" : "off";
 }
 
-// Always valid JSON: a byte that is not part of UTF-8 (a folder in the ANSI code page) becomes U+FFFD.
-std::string jsonString(std::string_view text) {
+} // namespace
+
+std::string JsonString(std::string_view text) {
     std::string quoted = "\"";
     for (std::size_t at = 0; at < text.size();) {
         const auto c = static_cast<unsigned char>(text[at]);
@@ -55,6 +56,8 @@ std::string jsonString(std::string_view text) {
     }
     return quoted + "\"";
 }
+
+namespace {
 
 // "#RRGGBB", or nothing a script could take for a colour.
 bool isHtmlColor(std::string_view color) {
@@ -114,7 +117,13 @@ std::string_view SkinStateText(SkinState state) {
 }
 
 std::string StatusText(const InstallationStatus& status) {
-    std::string text = "Quellix " + status.program + "\nFolder: " + status.folder + "\n\nYahoo Messenger\n";
+    std::string text = "Quellix " + status.program + "\nFolder: " + status.folder + "\n";
+    if (!status.foundBy.empty())
+        text += "Found by: " + status.foundBy + "\n";
+    if (!status.winePrefix.empty())
+        text += "Wine prefix: " + status.winePrefix + (status.madeBy.empty() ? "" : " (" + status.madeBy + ")") +
+                "\n";
+    text += "\nYahoo Messenger\n";
     const bool none = status.version == "0.0.0.0";
     text += "  Version: " + (none ? std::string("none registered") : status.version) +
             (none               ? ""
@@ -124,11 +133,18 @@ std::string StatusText(const InstallationStatus& status) {
     text += std::string("  Running: ") + (status.running ? "yes" : "no") + "\n";
     text += std::string("  YahooMessenger.exe: ") + (status.executable ? "found" : "not found") +
             (status.fileVersion ? " (file version " + *status.fileVersion + ")" : "") + "\n";
+    if (status.mismatch)
+        text += "  Mismatch: YahooMessenger.exe is version " + *status.fileVersion + ", but version " +
+                status.version + " is registered; the advert options change nothing here until they agree\n";
     text += "\nAdverts\n";
     for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
         text += "  " + std::string(StatusAdverts[i].name) + ": " +
                 std::string(AdvertStateText(status.adverts[i])) + "\n";
-    text += "\nBackup YahooMessenger.bak: " + std::string(BackupStateText(status.backup)) + "\n";
+    text += "\nBackup YahooMessenger.bak: " + std::string(BackupStateText(status.backup)) + "\n";    if (!status.backupPath.empty())
+        text += "  " + std::string(status.backup == BackupState::Absent ? "Made at: " : "At: ") + status.backupPath +
+                "\n";
+    for (const std::string& earlier : status.earlierBackups)
+        text += "  Left by an earlier version, not this installation's original: " + earlier + "\n";
     text += "HTML replacement file: " +
             (status.htmlColor
                  ? "present, background " + (status.htmlColor->empty() ? "unknown" : *status.htmlColor)
@@ -154,36 +170,44 @@ std::string StatusText(const InstallationStatus& status) {
 
 std::string StatusJson(const InstallationStatus& status) {
     std::string json =
-        "{\"program\":" + jsonString(status.program) + ",\"folder\":" + jsonString(status.folder);
-    json += ",\"messenger\":{\"version\":" + jsonString(status.version) +
+        "{\"program\":" + JsonString(status.program) + ",\"folder\":" + JsonString(status.folder);
+    json += ",\"installation\":{\"prefix\":" +
+            (status.winePrefix.empty() ? std::string("null") : JsonString(status.winePrefix)) +
+            ",\"made-by\":" + JsonString(status.madeBy) + ",\"found-by\":" + JsonString(status.foundBy) + "}";
+    json += ",\"messenger\":{\"version\":" + JsonString(status.version) +
             ",\"supported\":" + (status.supported ? "true" : "false") +
             ",\"running\":" + (status.running ? "true" : "false") +
             ",\"executable\":" + (status.executable ? "true" : "false") +
-            ",\"file-version\":" + (status.fileVersion ? jsonString(*status.fileVersion) : "null") + "}";
+            ",\"file-version\":" + (status.fileVersion ? JsonString(*status.fileVersion) : "null") +
+            ",\"mismatch\":" + (status.mismatch ? "true" : "false") + "}";
     json += ",\"adverts\":{";
     for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
-        json += (i ? "," : "") + jsonString(StatusAdverts[i].key) + ":" +
-                jsonString(words(kAdvertWords, status.adverts[i]).json);
-    json += "},\"backup\":" + jsonString(words(kBackupWords, status.backup).json);
+        json += (i ? "," : "") + JsonString(StatusAdverts[i].key) + ":" +
+                JsonString(words(kAdvertWords, status.adverts[i]).json);
+    json += "},\"backup\":" + JsonString(words(kBackupWords, status.backup).json);
+    json += ",\"backup-file\":" + JsonString(status.backupPath) + ",\"earlier-backups\":[";
+    for (std::size_t i = 0; i < status.earlierBackups.size(); ++i)
+        json += (i ? "," : "") + JsonString(status.earlierBackups[i]);
+    json += "]";
     // The file is there but its colour could not be read: a null colour.
     json += ",\"html\":" +
             (status.htmlColor
                  ? std::string("{\"color\":") +
-                       (isHtmlColor(*status.htmlColor) ? jsonString(*status.htmlColor) : "null") + "}"
+                       (isHtmlColor(*status.htmlColor) ? JsonString(*status.htmlColor) : "null") + "}"
                  : std::string("null"));
     json += ",\"skins\":{";
     for (std::size_t i = 0; i < StatusSkins.size(); ++i)
-        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" +
-                jsonString(words(kSkinWords, status.skins[i].state).json);
+        json += (i ? "," : "") + JsonString(StatusSkins[i].key) + ":" +
+                JsonString(words(kSkinWords, status.skins[i].state).json);
     json += "},\"originals-kept\":{";
     for (std::size_t i = 0; i < StatusSkins.size(); ++i)
-        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" +
+        json += (i ? "," : "") + JsonString(StatusSkins[i].key) + ":" +
                 (status.skins[i].originalKept ? "true" : "false");
     json += "},\"ui-options\":[";
     for (std::size_t i = 0; i < status.uiOptions.size(); ++i)
-        json += (i ? "," : "") + jsonString(status.uiOptions[i]);
-    json += "],\"registry\":{\"multiple-instances\":" + jsonString(onOff(status.multipleInstances)) +
-            ",\"auto-start\":" + jsonString(onOff(status.autoStart)) +
-            ",\"smiley-search\":" + jsonString(onOff(status.smileySearch)) + "}}";
+        json += (i ? "," : "") + JsonString(status.uiOptions[i]);
+    json += "],\"registry\":{\"multiple-instances\":" + JsonString(onOff(status.multipleInstances)) +
+            ",\"auto-start\":" + JsonString(onOff(status.autoStart)) +
+            ",\"smiley-search\":" + JsonString(onOff(status.smileySearch)) + "}}";
     return json;
 }

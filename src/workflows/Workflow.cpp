@@ -1,8 +1,11 @@
 #include "workflows/Workflow.h"
 
+#include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
 #include "engine/Vantrel.h"
 #include "platform/Platform.h"
+
+#include <filesystem>
 
 std::optional<std::vector<std::uint8_t>> ReadIfThere(platform::Platform& system, std::string_view path) {
     if (!system.fileExists(path))
@@ -38,10 +41,46 @@ InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::strin
     } catch (const ConversionError&) {
     }
     installed.executable = ReadIfThere(system, MessengerExecutable(folder));
-    installed.backup = ReadIfThere(system, BackupFileName);
+    installed.backupPath = BackupPath(system, folder);
+    installed.backup = ReadIfThere(system, installed.backupPath);
+    if (!installed.backup && installed.executable)
+        if (auto earlier = EarlierOriginalBackup(system, *installed.executable, installed.mainAdvertOffset,
+                                                 installed.major)) {
+            installed.backup = std::move(earlier->bytes);
+            installed.backupPath = std::move(earlier->path);
+            installed.backupLeftByEarlierVersion = true;
+        }
     installed.state = JudgeBackup(installed.executable, installed.backup, installed.mainAdvertOffset,
                                   installed.major);
     return installed;
+}
+
+std::vector<std::string> OtherEarlierBackups(platform::Platform& system, const InstalledBackup& installed) {
+    std::vector<std::string> others;
+    for (const std::string& earlier : EarlierBackupPaths(system))
+        if (earlier != installed.backupPath && system.fileExists(earlier))
+            others.push_back(earlier);
+    return others;
+}
+
+void TakeInEarlierBackup(platform::Platform& system, const std::string& folder) {
+    const std::string stored = BackupPath(system, folder);
+    if (system.fileExists(stored))
+        return;
+    bool earlierThere = false;
+    for (const std::string& earlier : EarlierBackupPaths(system))
+        earlierThere = earlierThere || system.fileExists(earlier);
+    if (!earlierThere)
+        return;
+    const InstalledBackup installed = ReadInstalledBackup(system, folder);
+    if (!installed.backupLeftByEarlierVersion)
+        return;
+    std::error_code ignored; // a folder that cannot be made fails the write below, which says so
+    std::filesystem::create_directories(system.nativePath(InstallationStoreFolder(system, folder)), ignored);
+    system.writeFile(stored, *installed.backup);
+    // Only once the store holds it; a copy that cannot be removed (a folder the user may not change)
+    // is the same original and harms nothing.
+    system.deleteFile(installed.backupPath);
 }
 
 ChangeSession::~ChangeSession() {

@@ -60,9 +60,21 @@ std::optional<std::vector<std::uint8_t>> ReadIfThere(platform::Platform& system,
 // the one verdict on the backup that the status, "Apply Options" and the restore share.
 struct InstalledBackup {
     std::optional<std::vector<std::uint8_t>> executable, backup;
+    // Where the backup is read from: the installation's store, or, until a run takes it in, where an
+    // earlier version of this program left the original of this installation.
+    std::string backupPath;
+    bool backupLeftByEarlierVersion = false;
     std::string version; // registered, "0.0.0.0" for none or an unreadable value
     std::int32_t mainAdvertOffset = 0;
     std::uint8_t major = 0;
     BackupState state = BackupState::Absent;
 };
 InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::string& folder);
+
+// Backups an earlier version left in the working folder or beside the program, there now, that are not
+// the installation's backup: left where they are, and named by the status.
+std::vector<std::string> OtherEarlierBackups(platform::Platform& system, const InstalledBackup& installed);
+
+// A run that changes the installation first moves a backup an earlier version left of its original into
+// its store. FileCreateError or FileError when it cannot be written there.
+void TakeInEarlierBackup(platform::Platform& system, const std::string& folder);

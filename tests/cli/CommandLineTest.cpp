@@ -2,6 +2,7 @@
 // codes, and what each run leaves behind.
 #include "cli/CommandLine.h"
 #include "cli/Arguments.h"
+#include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
 #include "engine/Vantrel.h"
 #include "workflows/AdvertApply.h"
@@ -465,7 +466,7 @@ TEST(CommandLineTest, AFailedStepEndsTheRunFailed) {
         platform::Platform& system = messenger.installation.system();
         ASSERT_EQ(messenger.run({"apply", "--adverts", "all"}).exit, 0);
         const auto patched = system.readFile(kExe);
-        const standin::UnreadableFile unreadable(system.nativePath(BackupFileName));
+        const standin::UnreadableFile unreadable(system.nativePath(BackupPath(system, kFolder)));
         const Outcome outcome = messenger.run({"clean", "--restore-backup", "--remove-html"});
         EXPECT_EQ(outcome.exit, 1) << outcome.err;
         EXPECT_EQ(outcome.out,

@@ -148,6 +148,7 @@ public:
                 inner->writeInteger(name, value);
             }
             bool deleteValue(std::string_view) override { return false; }
+            std::vector<std::string> subkeyNames() override { return inner->subkeyNames(); }
         };
         auto opened = m_inner.openRegistryKey(root, path, access);
         if (!opened)
@@ -170,6 +171,7 @@ public:
     bool isMessengerRunning() override { return m_inner.isMessengerRunning(); }
     std::string registryWriteRefusal() override { return m_inner.registryWriteRefusal(); }
     bool hasAdministratorRights() override { return m_inner.hasAdministratorRights(); }
+    std::string programFolderPath() override { return m_inner.programFolderPath(); }
     std::string systemDescription() override { return m_inner.systemDescription(); }
     std::unique_ptr<platform::InstanceClaim> claimSingleInstance(std::string_view name) override {
         return m_inner.claimSingleInstance(name);

@@ -1,3 +1,4 @@
+#include "engine/InstallationStore.h"
 #include "adverts/uStatus.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
@@ -245,7 +246,7 @@ private slots:
         QVERIFY(!status.isVisible());
         QVERIFY(AnyChecked(ui->lvUI));
         QVERIFY(filesUnder(fixture.native(std::string(standin::DefaultFolder))) == before);
-        QVERIFY(!std::filesystem::exists(fixture.native(SkinStoreRoot(system))));
+        QVERIFY(!std::filesystem::exists(fixture.native(InstallationStoreRoot(system))));
     }
 };
 

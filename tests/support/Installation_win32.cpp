@@ -1,5 +1,6 @@
 // The stand-in on Windows: registry values through the API, the messenger's folder where the messenger
 // installs itself. It replaces a messenger's keys and folder, so it runs only in a throw-away Wine prefix.
+#include "engine/InstallationStore.h"
 #include "StandIn.h"
 
 #include "platform/win32/Win32Platform.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr const wchar_t* kPagerKey = L"Software\\yahoo\\pager";
 constexpr const wchar_t* kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const wchar_t* kAppPathsKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\YahooMessenger.exe";
+constexpr const wchar_t* kUninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Yahoo! Messenger";
 
 void setValue(HKEY key, const wchar_t* name, const RegValue& value) {
     if (value.kind == RegValue::Kind::Dword) {
@@ -54,6 +57,8 @@ void removeMessengerKeys() {
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software", 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, &software) ==
         ERROR_SUCCESS) {
         RegDeleteTreeW(software, L"yahoo");
+        RegDeleteTreeW(software, kAppPathsKey + 9); // below "Software\\"
+        RegDeleteTreeW(software, kUninstallKey + 9);
         RegCloseKey(software);
     }
 }
@@ -67,7 +72,7 @@ void removeHtmlFile() {
 void removeKeptSkins(platform::Platform& system) {
 #if defined(QUELLIX_STANDIN_STORED_SKINS)
     std::error_code error;
-    fs::remove_all(system.nativePath(SkinStoreRoot(system)), error);
+    fs::remove_all(system.nativePath(InstallationStoreRoot(system)), error);
 #else
     (void)system;
 #endif
@@ -89,6 +94,7 @@ unsigned g_newest = 0;
 struct Installation::State {
     fs::path root;
     platform::win32::Win32Platform system;
+    std::string folder;
     unsigned generation = ++g_newest;
 };
 
@@ -101,9 +107,9 @@ Installation::Installation(const Options& options) {
     const fs::path root = fs::path(temp) / ("quellix-standin-" + std::to_string(GetTickCount64()) + "-" +
                                             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     fs::create_directories(root);
-    m_state.reset(new State{root, {}});
+    m_state.reset(new State{root, {}, options.folder});
     removeKeptSkins(m_state->system);
-    const fs::path messenger = m_state->system.nativePath(DefaultFolder);
+    const fs::path messenger = m_state->system.nativePath(options.folder);
     fs::remove_all(messenger);
     fs::create_directories(messenger);
 
@@ -112,6 +118,16 @@ Installation::Installation(const Options& options) {
         setValue(pager, L"ProductVersion",
                  options.productVersion.value_or(text(options.version.value_or(""))));
         RegCloseKey(pager);
+    }
+    if (options.registersFolder) {
+        HKEY appPaths = createKey(HKEY_LOCAL_MACHINE, kAppPathsKey, KEY_WOW64_32KEY);
+        setValue(appPaths, L"", text(options.folder + "\\YahooMessenger.exe"));
+        setValue(appPaths, L"Path", text(options.folder));
+        RegCloseKey(appPaths);
+        HKEY uninstall = createKey(HKEY_LOCAL_MACHINE, kUninstallKey, KEY_WOW64_32KEY);
+        setValue(uninstall, L"DisplayName", text("Yahoo! Messenger"));
+        setValue(uninstall, L"UninstallString", text("\"" + options.folder + "\\Uninstall.exe\" /S"));
+        RegCloseKey(uninstall);
     }
     if (options.runKey) {
         HKEY run = createKey(HKEY_CURRENT_USER, kRunKey);
@@ -141,21 +157,21 @@ Installation::~Installation() {
     removeMessengerKeys();
     removeHtmlFile();
     removeKeptSkins(m_state->system);
-    fs::remove_all(m_state->system.nativePath(DefaultFolder), error);
+    fs::remove_all(m_state->system.nativePath(m_state->folder), error);
 }
 
 void Installation::reinstall(const Options& options) {
     HKEY pager = createKey(HKEY_LOCAL_MACHINE, kPagerKey, KEY_WOW64_32KEY);
     setValue(pager, L"ProductVersion", text(options.version.value_or("")));
     RegCloseKey(pager);
-    writeMessengerFolder(m_state->system.nativePath(DefaultFolder), options);
+    writeMessengerFolder(m_state->system.nativePath(m_state->folder), options);
 }
 
 platform::Platform& Installation::system() {
     return m_state->system;
 }
 std::string Installation::messengerFolder() const {
-    return std::string(DefaultFolder);
+    return m_state->folder;
 }
 fs::path Installation::root() const {
     return m_state->root;

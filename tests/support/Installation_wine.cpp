@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 struct Installation::State {
     fs::path root;
     platform::wine::WinePlatform system;
+    std::string folder;
 };
 
 Installation::Installation(const Options& options) {
@@ -20,7 +21,7 @@ Installation::Installation(const Options& options) {
         throw std::runtime_error("cannot make a temporary folder");
     const fs::path root = pattern;
     layOutPrefix(root / "prefix", options);
-    m_state.reset(new State{root, platform::wine::WinePlatform(root / "prefix")});
+    m_state.reset(new State{root, platform::wine::WinePlatform(root / "prefix"), options.folder});
 }
 
 Installation::~Installation() {
@@ -36,7 +37,7 @@ platform::Platform& Installation::system() {
     return m_state->system;
 }
 std::string Installation::messengerFolder() const {
-    return std::string(DefaultFolder);
+    return m_state->folder;
 }
 fs::path Installation::root() const {
     return m_state->root;

@@ -60,7 +60,12 @@ struct Options {
     std::optional<bool> skins; // default: only releases 10 and 11 have them
     std::string skinsComment;  // a comment that sets this release's skins apart from another's
 
-    std::size_t userRegFiller = 0; // pads user.reg with unrelated keys to about this many bytes
+    std::size_t userRegFiller = 0;   // pads user.reg with unrelated keys to about this many bytes
+    std::size_t systemRegFiller = 0; // and system.reg
+
+    std::string folder = std::string(DefaultFolder); // where the messenger is installed
+    // Its App Paths and uninstall entries in the local machine's 32-bit view, as its installer makes them.
+    bool registersFolder = false;
 };
 
 // Settings of a messenger that starts with Windows, as the demo shows it.

@@ -5,6 +5,7 @@
 #include "engine/MessengerLocator.h"
 #include "platform/wine/RegFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,7 +29,7 @@ void writeText(const fs::path& file, const std::string& text) {
 }
 
 std::string valueLine(const std::string& name, const RegValue& value) {
-    std::string line = "\"" + platform::wine::escapeRegString(name) + "\"=";
+    std::string line = name.empty() ? "@=" : "\"" + platform::wine::escapeRegString(name) + "\"=";
     if (value.kind == RegValue::Kind::Dword) {
         char digits[16];
         std::snprintf(digits, sizeof digits, "dword:%08x", value.number);
@@ -81,14 +82,23 @@ void layOutPrefix(const fs::path& prefix, const Options& options) {
     fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:", error);
 
     std::vector<std::pair<std::string, Values>> machine;
+    const std::string software = options.win64 ? "Software\\Wow6432Node" : "Software";
+    if (options.registersFolder) {
+        const std::string currentVersion = software + "\\Microsoft\\Windows\\CurrentVersion";
+        machine.push_back({currentVersion + "\\App Paths\\YahooMessenger.exe",
+                           {{"", text(options.folder + "\\YahooMessenger.exe")}, {"Path", text(options.folder)}}});
+        machine.push_back({currentVersion + "\\Uninstall\\Yahoo! Messenger",
+                           {{"DisplayName", text("Yahoo! Messenger")},
+                            {"UninstallString", text("\"" + options.folder + "\\Uninstall.exe\" /S")}}});
+    }
     if (options.version || options.productVersion) {
         Values values;
         values.emplace_back("ProductVersion",
                             options.productVersion.value_or(text(options.version.value_or(""))));
-        machine.emplace_back(options.win64 ? "Software\\Wow6432Node\\yahoo\\pager" : "Software\\yahoo\\pager",
-                             values);
+        machine.emplace_back(software + "\\yahoo\\pager", values);
     }
-    writeText(prefix / "system.reg", registryFile("REGISTRY\\\\Machine", options.win64, machine, 0));
+    writeText(prefix / "system.reg",
+              registryFile("REGISTRY\\\\Machine", options.win64, machine, options.systemRegFiller));
 
     std::vector<std::pair<std::string, Values>> user;
     if (options.runKey) {
@@ -111,7 +121,14 @@ void layOutPrefix(const fs::path& prefix, const Options& options) {
     writeText(prefix / "user.reg", registryFile("REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000", options.win64,
                                                 user, options.userRegFiller));
 
-    writeMessengerFolder(prefix / "drive_c" / "Program Files" / "Yahoo!" / "Messenger", options);
+    // "C:\a\b" lies at drive_c/a/b.
+    fs::path folder = prefix / "drive_c";
+    for (std::size_t from = 3; from < options.folder.size();) {
+        const std::size_t end = std::min(options.folder.find('\\', from), options.folder.size());
+        folder /= options.folder.substr(from, end - from);
+        from = end + 1;
+    }
+    writeMessengerFolder(folder, options);
 }
 
 } // namespace standin

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <iterator>
+
 namespace platform::win32 {
 namespace {
 
@@ -59,6 +61,20 @@ public:
         return RegDeleteValueW(m_key, widen(name).c_str()) == ERROR_SUCCESS;
     }
 
+    std::vector<std::string> subkeyNames() override {
+        std::vector<std::string> names;
+        wchar_t name[256]; // the longest key name Windows allows, and its terminator
+        for (DWORD index = 0;; ++index) {
+            DWORD length = DWORD(std::size(name));
+            const LSTATUS status = RegEnumKeyExW(m_key, index, name, &length, nullptr, nullptr, nullptr, nullptr);
+            if (status == ERROR_MORE_DATA)
+                continue;
+            if (status != ERROR_SUCCESS)
+                return names;
+            names.push_back(narrow(std::wstring(name, length)));
+        }
+    }
+
 private:
     HKEY m_key;
 };
@@ -72,6 +88,9 @@ std::unique_ptr<RegistryKey> openWin32RegistryKey(RegistryRoot root, std::string
     if (root == RegistryRoot::LocalMachine) {
         parent = HKEY_LOCAL_MACHINE;
         rights |= KEY_WOW64_32KEY; // the messenger is a 32-bit program and registers in that view
+    } else if (root == RegistryRoot::LocalMachineNative) {
+        parent = HKEY_LOCAL_MACHINE;
+        rights |= KEY_WOW64_64KEY; // ignored by 32-bit Windows, which has one view
     }
     HKEY key = nullptr;
     if (RegOpenKeyExW(parent, widen(path).c_str(), 0, rights, &key) != ERROR_SUCCESS)

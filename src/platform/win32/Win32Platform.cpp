@@ -323,6 +323,21 @@ std::string Win32Platform::localAppDataPath() {
     return narrow(localAppDataFolder().wstring());
 }
 
+std::string Win32Platform::programFolderPath() {
+    std::wstring program(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, program.data(), DWORD(program.size()));
+        if (length == 0)
+            return {};
+        if (length < program.size()) {
+            program.resize(length);
+            break;
+        }
+        program.resize(program.size() * 2);
+    }
+    return narrow(program.substr(0, program.find_last_of(L'\\')));
+}
+
 std::filesystem::path Win32Platform::windowsFolder() {
     wchar_t folder[MAX_PATH] = {};
     if (const UINT length = GetWindowsDirectoryW(folder, MAX_PATH); length == 0 || length >= MAX_PATH)

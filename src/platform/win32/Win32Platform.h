@@ -61,6 +61,7 @@ public:
     std::string startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) override;
     bool openUrl(std::string_view url) override;
     std::filesystem::path localAppDataFolder() override;
+    std::string programFolderPath() override;
     std::string localAppDataPath() override;
     std::filesystem::path windowsFolder() override;
     std::filesystem::path tempFolder() override;

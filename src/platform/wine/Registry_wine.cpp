@@ -4,6 +4,7 @@
 #include "platform/wine/FileReplace.h"
 #include "platform/wine/WineServer.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
@@ -79,6 +80,21 @@ public:
         return true;
     }
 
+    // Wine writes a key with no values only when it has no subkeys either, so a subkey may be seen
+    // only through its own subkeys' paths.
+    std::vector<std::string> subkeyNames() override {
+        std::vector<std::string> names;
+        const std::string below = m_keyPath + "\\";
+        for (const auto& [path, key] : m_snapshot->keys())
+            if (path.size() > below.size() && path.starts_with(below)) {
+                const std::string_view rest = std::string_view(path).substr(below.size());
+                names.emplace_back(rest.substr(0, rest.find('\\')));
+            }
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        return names;
+    }
+
 private:
     // Reads see the file as it was when the key was opened, or as this key last wrote it.
     std::pair<const RegFile*, const RegValue*> find(std::string_view name) const {
@@ -148,7 +164,8 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
 
 std::unique_ptr<RegistryKey> openWineRegistryKey(const fs::path& prefix, RegistryRoot root,
                                                  std::string_view path, RegistryAccess access) {
-    const fs::path file = prefix / (root == RegistryRoot::LocalMachine ? "system.reg" : "user.reg");
+    const bool machine = root != RegistryRoot::CurrentUser;
+    const fs::path file = prefix / (machine ? "system.reg" : "user.reg");
     const auto registry = loadRegistryFile(file);
     if (!registry)
         return nullptr;

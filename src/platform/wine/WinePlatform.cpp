@@ -129,6 +129,14 @@ fs::path WinePlatform::prefix() const {
     return m_prefix ? *m_prefix : defaultPrefix();
 }
 
+std::optional<fs::path> WinePlatform::chosenWinePrefix() {
+    if (m_prefixFixed)
+        return m_prefix;
+    if (const char* variable = std::getenv("WINEPREFIX"); variable && *variable)
+        return fs::path(variable);
+    return std::nullopt;
+}
+
 std::unique_ptr<RegistryKey> WinePlatform::openRegistryKey(RegistryRoot root, std::string_view path,
                                                            RegistryAccess access) {
     return openWineRegistryKey(prefix(), root, path, access);
@@ -275,6 +283,12 @@ std::string WinePlatform::localAppDataPath() {
     }
     const char* user = std::getenv("USER");
     return std::string("C:\\users\\") + (user && *user ? user : "user") + "\\AppData\\Local";
+}
+
+std::string WinePlatform::programFolderPath() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : program.parent_path().string();
 }
 
 fs::path WinePlatform::windowsFolder() {

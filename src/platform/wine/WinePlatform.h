@@ -6,13 +6,18 @@
 
 namespace platform::wine {
 
-// The messenger installed in a Wine prefix: $WINEPREFIX (read at every call) unless one is given.
+// The messenger installed in a Wine prefix: $WINEPREFIX (read at every call) unless one is given or
+// chosen since.
 class WinePlatform final : public Platform {
 public:
     WinePlatform() = default;
-    explicit WinePlatform(std::filesystem::path prefix) : m_prefix(std::move(prefix)) {}
+    explicit WinePlatform(std::filesystem::path prefix) : m_prefix(std::move(prefix)), m_prefixFixed(true) {}
 
     std::filesystem::path prefix() const;
+    std::filesystem::path winePrefix() override { return prefix(); }
+    std::optional<std::filesystem::path> chosenWinePrefix() override;
+    void useWinePrefix(const std::filesystem::path& prefix) override { m_prefix = prefix; }
+    std::string programFolderPath() override;
 
     std::unique_ptr<RegistryKey> openRegistryKey(RegistryRoot root, std::string_view path,
                                                  RegistryAccess access) override;
@@ -40,6 +45,7 @@ public:
 
 private:
     std::optional<std::filesystem::path> m_prefix;
+    bool m_prefixFixed = false; // made for one prefix: never another's messenger
 };
 
 } // namespace platform::wine

@@ -1,0 +1,105 @@
+#include "engine/InstallationStore.h"
+
+#include "engine/BackupRelation.h"
+#include "engine/MessengerLocator.h"
+#include "engine/Vantrel.h"
+
+#include <cstdint>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// The same installation however its folder is typed: case, doubled or trailing separators.
+std::string installationKey(std::string_view folder) {
+    std::string canonical;
+    for (char c : folder) {
+        if (c == '/')
+            c = '\\';
+        if (c == '\\' && !canonical.empty() && canonical.back() == '\\')
+            continue;
+        canonical.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    while (!canonical.empty() && canonical.back() == '\\')
+        canonical.pop_back();
+    std::uint64_t hash = 0xcbf29ce484222325ull; // FNV-1a
+    for (unsigned char c : canonical)
+        hash = (hash ^ c) * 0x100000001b3ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
+std::optional<std::vector<std::uint8_t>> readIfThere(platform::Platform& system, const std::string& path) {
+    if (!system.fileExists(path))
+        return std::nullopt;
+    try {
+        return system.readFile(path);
+    } catch (const platform::FileError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::string InstallationStoreRoot(platform::Platform& system) {
+    return system.localAppDataPath() + "\\Quellix\\Skins";
+}
+
+std::string InstallationStoreFolder(platform::Platform& system, std::string_view messengerFolder) {
+    return InstallationStoreRoot(system) + "\\" + installationKey(messengerFolder);
+}
+
+std::string BackupPath(platform::Platform& system, std::string_view messengerFolder) {
+    return InstallationStoreFolder(system, messengerFolder) + "\\" + std::string(BackupFileName);
+}
+
+std::vector<std::string> EarlierBackupPaths(platform::Platform& system) {
+    std::vector<std::string> paths{std::string(BackupFileName)};
+    const std::string programFolder = system.programFolderPath();
+    if (programFolder.empty())
+        return paths;
+    // The program's folder is spelled as this system spells it: a native folder on Linux.
+    const char separator = programFolder.front() == '/' ? '/' : '\\';
+    const std::string besideProgram = programFolder + separator + std::string(BackupFileName);
+    std::error_code error;
+    if (!std::filesystem::equivalent(system.nativePath(paths.front()), system.nativePath(besideProgram), error))
+        paths.push_back(besideProgram);
+    return paths;
+}
+
+std::optional<EarlierBackup> EarlierOriginalBackup(platform::Platform& system,
+                                                   const std::vector<std::uint8_t>& executable,
+                                                   std::int32_t mainAdvertOffset, std::uint8_t major) {
+    for (const std::string& path : EarlierBackupPaths(system)) {
+        auto bytes = readIfThere(system, path);
+        if (bytes && JudgeBackup(executable, bytes, mainAdvertOffset, major) == BackupState::Original)
+            return EarlierBackup{path, std::move(*bytes)};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BackupOfInstallation(platform::Platform& system, const std::string& messengerFolder) {
+    if (std::string stored = BackupPath(system, messengerFolder); system.fileExists(stored))
+        return stored;
+    const std::vector<std::string> earlier = EarlierBackupPaths(system);
+    if (std::none_of(earlier.begin(), earlier.end(), [&](const std::string& path) { return system.fileExists(path); }))
+        return std::nullopt; // the common case costs no read of the executable
+    const auto executable = readIfThere(system, MessengerExecutable(messengerFolder));
+    if (!executable)
+        return std::nullopt;
+    std::string version;
+    try {
+        version = ReadMessengerVersion(system);
+    } catch (const platform::RegistryError&) {
+        version = NoMessengerVersion;
+    }
+    std::uint8_t major = 0;
+    try {
+        major = MajorVersion(version);
+    } catch (const ConversionError&) {
+    }
+    const auto found = EarlierOriginalBackup(system, *executable, MainAdvertOffset(version), major);
+    return found ? std::optional(found->path) : std::nullopt;
+}

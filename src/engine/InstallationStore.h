@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What this program keeps of one installation of the messenger (the originals of its skins, the backup
+// of its executable) lies in a folder of its own under the local application-data folder, named for the
+// installation's folder however it is typed. So each installation has one backup, wherever the program
+// is started from.
+
+// "<local application data>\Quellix\Skins"; the name dates from when it held only skins.
+std::string InstallationStoreRoot(platform::Platform& system);
+std::string InstallationStoreFolder(platform::Platform& system, std::string_view messengerFolder);
+// Where the installation's backup of YahooMessenger.exe is kept.
+std::string BackupPath(platform::Platform& system, std::string_view messengerFolder);
+// Where earlier versions of this program made the backup: the working folder and the program's own
+// folder; each once, whether or not a file is there.
+std::vector<std::string> EarlierBackupPaths(platform::Platform& system);
+
+// A backup an earlier version left of this installation's original: the first of EarlierBackupPaths
+// whose content `executable` comes from (the store holds none of it yet). Another installation's, or a
+// patched one, never counts.
+struct EarlierBackup {
+    std::string path;
+    std::vector<std::uint8_t> bytes;
+};
+std::optional<EarlierBackup> EarlierOriginalBackup(platform::Platform& system,
+                                                   const std::vector<std::uint8_t>& executable,
+                                                   std::int32_t mainAdvertOffset, std::uint8_t major);
+
+// Where the installation's backup lies now: in its store, else where an earlier version left its
+// original; nothing when it has none.
+std::optional<std::string> BackupOfInstallation(platform::Platform& system, const std::string& messengerFolder);

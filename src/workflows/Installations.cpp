@@ -1,0 +1,248 @@
+#include "workflows/Installations.h"
+
+#include "engine/MessengerLocator.h"
+#include "engine/Vantrel.h"
+#include "engine/VersionResource.h"
+#include "platform/Text.h"
+#include "workflows/StatusReport.h"
+#include "workflows/Workflow.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace {
+
+using platform::RegistryAccess;
+using platform::RegistryRoot;
+
+constexpr std::string_view kCurrentVersion = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+// The views an installer may have written to: the 32-bit one the messenger uses, the system's own, the
+// user's.
+constexpr RegistryRoot kRoots[] = {RegistryRoot::LocalMachine, RegistryRoot::LocalMachineNative,
+                                   RegistryRoot::CurrentUser};
+constexpr std::string_view kRunValues[] = {"Yahoo! Pager", "Messenger (Yahoo!)"};
+
+// A folder however it is typed: case, "/" for "\", doubled and trailing separators.
+std::string folderKey(std::string_view folder) {
+    std::string key;
+    for (char c : folder) {
+        if (c == '/')
+            c = '\\';
+        if (c == '\\' && !key.empty() && key.back() == '\\')
+            continue;
+        key.push_back(c);
+    }
+    while (key.size() > 3 && key.back() == '\\')
+        key.pop_back();
+    return platform::foldCase(key);
+}
+
+std::string withoutTrailingSeparators(std::string folder) {
+    while (folder.size() > 3 && (folder.back() == '\\' || folder.back() == '/'))
+        folder.pop_back();
+    return folder;
+}
+
+// The program a command names: the quoted first word, else everything up to ".exe".
+std::string programOf(std::string_view command) {
+    while (!command.empty() && command.front() == ' ')
+        command.remove_prefix(1);
+    if (!command.empty() && command.front() == '"') {
+        const std::size_t end = command.find('"', 1);
+        return end == std::string_view::npos ? std::string() : std::string(command.substr(1, end - 1));
+    }
+    const std::string folded = platform::foldCase(command);
+    const std::size_t exe = folded.find(".exe");
+    return exe == std::string::npos ? std::string(command) : std::string(command.substr(0, exe + 4));
+}
+
+std::string folderOf(std::string_view program) {
+    const std::size_t slash = program.find_last_of("\\/");
+    return slash == std::string_view::npos ? std::string() : std::string(program.substr(0, slash));
+}
+
+bool namesMessenger(std::string_view name) {
+    const std::string folded = platform::foldCase(name);
+    return folded.find("yahoo") != std::string::npos && folded.find("messenger") != std::string::npos;
+}
+
+// The candidate folders of one system, in order, each with where it was named.
+class Candidates {
+public:
+    Candidates(platform::Platform& system, const SkippedLine& skipped, std::string_view systemName)
+        : m_system(system), m_skipped(skipped), m_systemName(systemName) {}
+
+    std::vector<std::pair<std::string, std::string>> collect() {
+        for (const RegistryRoot root : kRoots)
+            if (auto key = open(root, std::string(kCurrentVersion) + "\\Run"))
+                for (std::string_view name : kRunValues)
+                    add(folderOf(programOf(read(*key, name))),
+                        "its start-with-Windows value \"" + std::string(name) + "\"");
+        for (const RegistryRoot root : kRoots)
+            if (auto key = open(root, std::string(kCurrentVersion) + "\\App Paths\\YahooMessenger.exe")) {
+                const std::string program = read(*key, "");
+                add(program.empty() ? read(*key, "Path") : folderOf(program), "its App Paths entry");
+            }
+        for (const RegistryRoot root : kRoots)
+            uninstallEntries(root);
+        programFiles();
+        return std::move(m_found);
+    }
+
+private:
+    std::unique_ptr<platform::RegistryKey> open(RegistryRoot root, const std::string& path) {
+        return m_system.openRegistryKey(root, path, RegistryAccess::Read);
+    }
+
+    std::string read(platform::RegistryKey& key, std::string_view name) {
+        try {
+            return key.readString(name);
+        } catch (const platform::RegistryError& error) {
+            m_skipped("Skipped a registry value of " + m_systemName + ": " + error.what() + ".");
+            return {};
+        }
+    }
+
+    void uninstallEntries(RegistryRoot root) {
+        const std::string path = std::string(kCurrentVersion) + "\\Uninstall";
+        const auto uninstall = open(root, path);
+        if (!uninstall)
+            return;
+        for (const std::string& name : uninstall->subkeyNames()) {
+            const auto entry = open(root, path + "\\" + name);
+            if (!entry || !(namesMessenger(name) || namesMessenger(read(*entry, "DisplayName"))))
+                continue;
+            const std::string location = read(*entry, "InstallLocation");
+            add(location.empty() ? folderOf(programOf(read(*entry, "UninstallString"))) : location,
+                "its uninstall entry");
+        }
+    }
+
+    // The 32-bit Program Files first: the messenger is a 32-bit program.
+    void programFiles() {
+        const auto key = open(RegistryRoot::LocalMachineNative, std::string(kCurrentVersion));
+        std::string x86 = key ? read(*key, "ProgramFilesDir (x86)") : std::string();
+        std::string native = key ? read(*key, "ProgramFilesDir") : std::string();
+        add((x86.empty() ? std::string("C:\\Program Files (x86)") : x86) + "\\Yahoo!\\Messenger",
+            "the Program Files (x86) folder");
+        add((native.empty() ? std::string("C:\\Program Files") : native) + "\\Yahoo!\\Messenger",
+            "the Program Files folder");
+    }
+
+    void add(const std::string& folder, std::string foundBy) {
+        if (folder.empty() || !m_seen.insert(folderKey(folder)).second)
+            return;
+        // Only a folder the messenger is in counts; a stale entry of an uninstalled one does not.
+        if (m_system.fileExists(MessengerExecutable(withoutTrailingSeparators(folder))))
+            m_found.emplace_back(withoutTrailingSeparators(folder), std::move(foundBy));
+    }
+
+    platform::Platform& m_system;
+    const SkippedLine& m_skipped;
+    std::string m_systemName;
+    std::set<std::string> m_seen;
+    std::vector<std::pair<std::string, std::string>> m_found;
+};
+
+std::string registeredVersion(platform::Platform& system) {
+    try {
+        return ReadMessengerVersion(system);
+    } catch (const platform::RegistryError&) {
+        return std::string(NoMessengerVersion);
+    }
+}
+
+std::optional<std::string> fileVersion(platform::Platform& system, const std::string& folder) {
+    const auto image = ReadIfThere(system, MessengerExecutable(folder));
+    return image ? FileVersionOf(*image) : std::nullopt;
+}
+
+bool mismatched(std::string_view version, const std::optional<std::string>& fileVersion) {
+    // A folder with nothing registered belongs to no other release.
+    return fileVersion && version != NoMessengerVersion && !SameRelease(version, *fileVersion);
+}
+
+} // namespace
+
+bool Installation::mismatch() const {
+    return mismatched(version, fileVersion);
+}
+
+bool SameRelease(std::string_view a, std::string_view b) {
+    const auto fields = [](std::string_view version) {
+        std::vector<std::string> parts(1);
+        for (const char c : version) {
+            if (c == '.' || c == ',')
+                parts.emplace_back();
+            else if (c != ' ')
+                parts.back() += c;
+        }
+        for (std::string& part : parts) {
+            const std::size_t digit = part.find_first_not_of('0'); // "0010" is 10, "000" is 0
+            part = digit == std::string::npos ? (part.empty() ? "" : "0") : part.substr(digit);
+        }
+        return parts;
+    };
+    return fields(a) == fields(b);
+}
+
+std::vector<Installation> FindInstallations(const std::vector<platform::MessengerSystem>& systems,
+                                            const InstallationSearch& search) {
+    const SkippedLine skipped = search.skipped ? search.skipped : [](std::string_view) {};
+    std::vector<Installation> installations;
+    for (const platform::MessengerSystem& found : systems) {
+        if (search.firstOnly && !installations.empty())
+            break;
+        const std::string systemName =
+            found.winePrefix.empty() ? std::string("Windows") : "the Wine prefix " + found.winePrefix.string();
+        auto candidates = Candidates(*found.system, skipped, systemName).collect();
+        if (candidates.empty())
+            continue;
+        const std::string version = registeredVersion(*found.system);
+        for (auto& [folder, foundBy] : candidates) {
+            Installation installation{found.winePrefix, found.madeBy, found.system, folder, std::move(foundBy),
+                                      version, {}};
+            if (search.fileVersions)
+                installation.fileVersion = fileVersion(*found.system, installation.folder);
+            installations.push_back(std::move(installation));
+            if (search.firstOnly)
+                break;
+        }
+    }
+    return installations;
+}
+
+std::vector<Installation> FindInstallations(const InstallationSearch& search) {
+    return FindInstallations(platform::messengerSystems(search.onlyPrefix, search.skipped), search);
+}
+
+std::string MismatchRefusal(platform::Platform& system, const std::string& folder) {
+    const std::string version = registeredVersion(system);
+    const std::optional<std::string> file = fileVersion(system, folder);
+    if (!mismatched(version, file))
+        return {};
+    return "The YahooMessenger.exe in \"" + folder + "\" is version " + *file + ", but version " + version +
+           " is registered: the adverts of one release would be removed at the places of another. Install "
+           "Yahoo Messenger again, or choose the folder of the registered version. Nothing was changed.";
+}
+
+std::string InstallationLine(const Installation& installation) {
+    std::string line = installation.folder + ", version " +
+                       (installation.version == NoMessengerVersion ? std::string("none registered")
+                                                                   : installation.version);
+    if (installation.mismatch())
+        line += " (mismatch: YahooMessenger.exe is version " + *installation.fileVersion + ")";
+    if (!installation.winePrefix.empty())
+        line += ", prefix " + installation.winePrefix.string() + " (" + installation.madeBy + ")";
+    return line;
+}
+
+std::string InstallationJson(const Installation& installation) {
+    return "{\"prefix\":" +
+           (installation.winePrefix.empty() ? std::string("null") : JsonString(installation.winePrefix.string())) +
+           ",\"made-by\":" + JsonString(installation.madeBy) + ",\"folder\":" + JsonString(installation.folder) +
+           ",\"version\":" + JsonString(installation.version) + ",\"file-version\":" +
+           (installation.fileVersion ? JsonString(*installation.fileVersion) : std::string("null")) +
+           ",\"mismatch\":" + (installation.mismatch() ? "true" : "false") + "}";
+}
