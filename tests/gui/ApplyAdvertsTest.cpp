@@ -84,6 +84,25 @@ class ApplyAdvertsTest : public QObject {
 private slots:
     void init() { MessageBox::clearLastText(); }
 
+    // On 64-bit Windows the 32-bit messenger installs into "Program Files (x86)": found there, no browsing.
+    void appliesWhereTheMessengerIsInstalled() {
+        standin::Options options;
+        options.runKey = false;
+        options.folder = "C:\\Program Files (x86)\\Yahoo!\\Messenger";
+        options.registersFolder = true;
+        Run run(options);
+        const QString folder = QString::fromStdString(options.folder);
+        QCOMPARE(run.window.form()->dePath->text(), folder);
+        QCOMPARE(run.window.form()->deUpath->text(), folder);
+        const std::string exe = options.folder + "\\YahooMessenger.exe";
+        const auto original = run.file(exe);
+        run.tick({AdvertOption::MainAdvert});
+        run.apply();
+        QCOMPARE(run.status.lines().value(1), QString("Main Messenger Advert: Successfully Patched"));
+        QVERIFY(run.file(exe) != original);
+        QCOMPARE(run.file(run.fixture.installation().backupPath()), original);
+    }
+
     void everyOptionOnMessengerTen() {
         const standin::Options options = standin::startsWithWindows();
         Run run(options);
@@ -113,7 +132,7 @@ private slots:
         const auto all = {PatchId::ChangeBanner, PatchId::ChatAdvert, PatchId::RegCam, PatchId::MedCam,
                           PatchId::BigCam,       PatchId::UpCam,      PatchId::VidAd,  PatchId::Urls};
         QCOMPARE(run.file(kExe), bytes(patchedImage(options, all, true)));
-        QCOMPARE(run.file((run.fixture.root() / "YahooMessenger.bak").string()), original);
+        QCOMPARE(run.file(run.fixture.native(run.fixture.installation().backupPath()).string()), original);
         QCOMPARE(
             run.file("C:\\BlankQLXP.html"),
             QByteArray("<html><body bgcolor=\"#0AB0C0\" style=\"overflow: hidden;\"></body></html>\r\n"));
@@ -176,7 +195,7 @@ private slots:
         QCOMPARE(run.exists("C:\\BlankQLXP.html"), htmlAfter);
         if (htmlThere)
             QCOMPARE(run.file("C:\\BlankQLXP.html"), QByteArray("the user's own page"));
-        QCOMPARE(std::filesystem::exists(run.fixture.root() / "YahooMessenger.bak"), saved);
+        QCOMPARE(run.fixture.system().fileExists(run.fixture.installation().backupPath()), saved);
     }
 
     void anAlreadyPatchedExecutableIsNotSavedNorBackedUp_data() {
@@ -194,12 +213,12 @@ private slots:
         options.adverts = {};
         Run run(options);
         const auto original = run.file(kExe);
-        const auto backup = (run.fixture.root() / "YahooMessenger.bak").string();
+        const auto backup = run.fixture.native(run.fixture.installation().backupPath()).string();
         standin::Options unpatched = options;
         unpatched.mainAdvertPatched = false;
         const auto theOriginal = standin::executableImage(unpatched);
         if (backupBefore)
-            run.fixture.system().writeFile(backup, theOriginal);
+            run.fixture.installation().writeBackup(theOriginal);
         run.tick({AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner, AdvertOption::ChatRoomAdvert,
                   AdvertOption::WebcamAdverts, AdvertOption::VideoCallAdvert});
         run.apply();
@@ -223,7 +242,7 @@ private slots:
     void theOriginalSurvivesLaterRunsAndIsRestored() {
         Run run(standin::startsWithWindows());
         const auto original = run.file(kExe);
-        const auto backup = (run.fixture.root() / "YahooMessenger.bak").string();
+        const auto backup = run.fixture.native(run.fixture.installation().backupPath()).string();
         const auto runWith = [&](std::initializer_list<int> items) {
             run.status.close(); // each run's lines on their own
             run.tick(items);
@@ -282,7 +301,7 @@ private slots:
             QSKIP("only a Wine prefix's registry can be held by another program");
         Run run(standin::startsWithWindows());
         const auto original = run.file(kExe);
-        const auto backup = (run.fixture.root() / "YahooMessenger.bak").string();
+        const auto backup = run.fixture.native(run.fixture.installation().backupPath()).string();
         standin::BusyRegistry server(run.fixture.installation());
         run.tick({AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner, AdvertOption::SmileySearch});
         MessageBox::setNextAnswer(QMessageBox::Ok);
@@ -348,7 +367,7 @@ private slots:
         QVERIFY(!run.status.isVisible());
         QCOMPARE(run.ticked(), QStringList({"0", "5"}));
         QCOMPARE(run.file(kExe), original);
-        QVERIFY(!std::filesystem::exists(run.fixture.root() / "YahooMessenger.bak"));
+        QVERIFY(!run.fixture.system().fileExists(run.fixture.installation().backupPath()));
     }
 
     // Found before any change: no backup, no HTML file, no skin is written for a run that cannot save.

@@ -1,3 +1,4 @@
+#include "engine/InstallationStore.h"
 #include "adverts/uStatus.h"
 #include "engine/MessengerLocator.h"
 #include "shell/OptionLists.h"
@@ -41,9 +42,7 @@ private slots:
     void allThreeUndoEverything() {
         Clean clean;
         const auto original = clean.file(kFolder + "\\YahooMessenger.exe");
-        clean.fixture.createFile(
-            clean.fixture.root() / "YahooMessenger.bak",
-            QByteArray(reinterpret_cast<const char*>(original.data()), qsizetype(original.size())));
+        clean.fixture.installation().writeBackup(original);
         auto patched = original; // the main advert removed since the backup
         patched[std::size_t(MainAdvertOffset("10.0.0.1270"))] = 0x56;
         clean.fixture.system().writeFile(kFolder + "\\YahooMessenger.exe", patched);
@@ -63,7 +62,7 @@ private slots:
                                                     "Yahoo UI Options: Successfully Restored"}));
         QCOMPARE(clean.status.heading(), QString("Applying Options Complete"));
         QCOMPARE(clean.file(kFolder + "\\YahooMessenger.exe"), original);
-        QVERIFY(!std::filesystem::exists(clean.fixture.root() / "YahooMessenger.bak"));
+        QVERIFY(!clean.fixture.system().fileExists(clean.fixture.installation().backupPath()));
         QVERIFY(!clean.fixture.system().fileExists("C:\\BlankQLXP.html"));
         QCOMPARE(clean.file(kSkins + "IMWindow\\IMWindow.xml"), storage.content(TmxStorage::ResIM));
         QCOMPARE(clean.file(kSkins + "FriendList\\FriendList.xml"), storage.content(TmxStorage::FriendsRes));
@@ -75,7 +74,11 @@ private slots:
 
     void restoringIntoAWrongFolderChangesNothing() {
         Clean clean;
-        clean.fixture.createFile(clean.fixture.root() / "YahooMessenger.bak", "backup");
+        // A backup made while the messenger was in that folder.
+        platform::Platform& system = clean.fixture.system();
+        const std::string backup = BackupPath(system, "C:\\Nowhere");
+        std::filesystem::create_directories(clean.fixture.native(InstallationStoreFolder(system, "C:\\Nowhere")));
+        system.writeFile(backup, std::vector<std::uint8_t>{'b', 'a', 'c', 'k', 'u', 'p'});
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
         clean.window.form()->dePath->setText("C:\\Nowhere");
         clean.tick({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile, CleanOption::UiChanges});
@@ -87,7 +90,7 @@ private slots:
                     "Messenger in the Advert Options tab and try again."));
         QVERIFY(!clean.status.isVisible());
         QVERIFY(clean.fixture.system().fileExists("C:\\BlankQLXP.html"));
-        QVERIFY(std::filesystem::exists(clean.fixture.root() / "YahooMessenger.bak"));
+        QVERIFY(system.fileExists(backup));
         QVERIFY(AnyChecked(clean.window.form()->lvClean));
     }
 
@@ -201,17 +204,17 @@ private slots:
             backup.resize(backup.size() + 4096);
         else
             backup[backup.size() / 2] ^= 0x5A;
-        clean.fixture.system().writeFile("YahooMessenger.bak", backup);
+        clean.fixture.installation().writeBackup(backup);
         const auto installed = clean.file(exe);
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
         clean.tick({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile});
         MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
         clean.apply();
-        QVERIFY(MessageBox::lastText().startsWith(
-            otherRelease ? "The backup \"YahooMessenger.bak\" belongs to another release"
-                         : "The backup \"YahooMessenger.bak\" is of the installed release"));
+        const QString named = "The backup \"" + QString::fromStdString(clean.fixture.installation().backupPath());
+        QVERIFY(MessageBox::lastText().startsWith(named + (otherRelease ? "\" belongs to another release"
+                                                                         : "\" is of the installed release")));
         QCOMPARE(clean.file(exe), restored ? backup : installed);
-        QCOMPARE(clean.fixture.system().fileExists("YahooMessenger.bak"), !restored);
+        QCOMPARE(clean.fixture.system().fileExists(clean.fixture.installation().backupPath()), !restored);
         QCOMPARE(clean.fixture.system().fileExists("C:\\BlankQLXP.html"), !restored);
         QCOMPARE(clean.status.isVisible(), restored);
         QCOMPARE(AnyChecked(clean.window.form()->lvClean), !restored);

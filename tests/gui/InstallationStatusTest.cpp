@@ -98,7 +98,7 @@ private slots:
         GuiFixture fixture(standin::startsWithWindows());
         standin::Options older = standin::startsWithWindows();
         older.exeSize = 4 * standin::MiB;
-        fixture.system().writeFile("YahooMessenger.bak", standin::executableImage(older));
+        fixture.installation().writeBackup(standin::executableImage(older));
         MainWindow window(fixture.system());
         window.show();
         window.tbAdvertsShow();
@@ -112,7 +112,7 @@ private slots:
         standin::Options missing = standin::startsWithWindows();
         missing.executable = false;
         GuiFixture fixture(missing);
-        fixture.system().writeFile("YahooMessenger.bak", standin::executableImage(standin::startsWithWindows()));
+        fixture.installation().writeBackup(standin::executableImage(standin::startsWithWindows()));
         MainWindow window(fixture.system());
         window.show();
         window.tbAdvertsShow();

@@ -111,7 +111,7 @@ private slots:
         QFETCH(int, major);
         GuiFixture fixture(optionsFor(machine));
         if (machine.backup)
-            fixture.createFile(fixture.root() / "YahooMessenger.bak");
+            fixture.installation().writeBackup(std::vector<std::uint8_t>{'x'});
         if (machine.html)
             fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
         MainWindow window(fixture.system());
@@ -138,7 +138,7 @@ private slots:
         window.show();
         auto* ui = window.form();
         QCOMPARE(greyMask(ui->lvClean), QString("110"));
-        fixture.createFile(fixture.root() / "YahooMessenger.bak");
+        fixture.installation().writeBackup(std::vector<std::uint8_t>{'x'});
         fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
         QCOMPARE(greyMask(ui->lvClean), QString("000"));
         PatchEngine(fixture.system()).AutoStart();

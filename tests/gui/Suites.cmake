@@ -2,4 +2,4 @@
 # the others test what only the Wine-prefix back end does (its "wine" start line, two Linux copies).
 set(QUELLIX_PORTABLE_GUI_SUITES MainWindowTest StoredFilesTest ApplyAdvertsTest ColorPickingTest UiOptionsTest
     CleanTest InformationTest UpdateTest InstallationStatusTest HighDpiTest)
-set(QUELLIX_WINE_PREFIX_GUI_SUITES StatusWindowTest SingleInstanceTest)
+set(QUELLIX_WINE_PREFIX_GUI_SUITES StatusWindowTest SingleInstanceTest InstallationMenuTest)

@@ -4,6 +4,8 @@
 //
 // QUELLIX_KILL_SEED sets the moments (the seed used is printed), QUELLIX_KILLS the kills per command.
 #include "KillSnapshot.h"
+#include "engine/InstallationStore.h"
+#include "platform/wine/WinePlatform.h"
 #include "StandIn.h"
 
 #include <gtest/gtest.h>
@@ -165,8 +167,8 @@ protected:
         const Snapshot interrupted = snapshot(trial);
         m_leftTemporary += !interrupted.temporaries.empty();
         std::string torn = neitherBeforeNorAfter(interrupted, was, done);
-        if (const auto backup = find(interrupted, "work/YahooMessenger.bak"); backup && *backup != m_original)
-            torn += "  work/YahooMessenger.bak is not the original executable\n";
+        if (const auto backup = find(interrupted, m_backup); backup && *backup != m_original)
+            torn += "  " + m_backup + " is not the original executable\n";
         if (!torn.empty())
             return "files neither as before nor as after the run:\n" + torn;
 
@@ -213,6 +215,7 @@ protected:
     fs::path m_scratch;
     const std::string m_executable = "drive_c/Program Files/Yahoo!/Messenger/YahooMessenger.exe";
     std::string m_original; // the executable before any run
+    std::string m_backup;   // where the program keeps the backup, in the tree
     int m_leftTemporary = 0;
 };
 
@@ -228,6 +231,9 @@ TEST_F(KilledRunTest, ApplyAndCleanKilledAnywhereLeaveWholeFilesAndFinishWhenRun
     const fs::path start = m_scratch / "start", applied = m_scratch / "applied",
                    cleaned = m_scratch / "cleaned";
     standin::layOutPrefix(start / "prefix", standin::startsWithWindows());
+    platform::wine::WinePlatform laidOut(start / "prefix");
+    m_backup = fs::relative(laidOut.nativePath(BackupPath(laidOut, std::string(standin::DefaultFolder))), start)
+                   .generic_string();
     fs::create_directories(start / "work");
     fs::create_directories(start / "home");
     const double applySeconds = runWhole(start, applied, apply);
@@ -238,7 +244,7 @@ TEST_F(KilledRunTest, ApplyAndCleanKilledAnywhereLeaveWholeFilesAndFinishWhenRun
     const Snapshot was = snapshot(start), done = snapshot(applied);
     m_original = was.files.at("prefix/" + m_executable);
     EXPECT_NE(find(done, "prefix/" + m_executable), find(was, "prefix/" + m_executable));
-    EXPECT_EQ(find(done, "work/YahooMessenger.bak"), find(was, "prefix/" + m_executable));
+    EXPECT_EQ(find(done, m_backup), find(was, "prefix/" + m_executable));
     EXPECT_TRUE(find(done, "prefix/drive_c/BlankQLXP.html"));
     for (const char* skin :
          {"IMWindow/IMWindow.xml", "FriendList/FriendList.xml", "ContactCard/ContactCard.xml"}) {

@@ -211,6 +211,14 @@ protected:
         return taken;
     }
 
+    // Where the program keeps the backup, as the snapshot names it.
+    std::string backupInSnapshot() {
+        platform::Platform& system = m_installation->system();
+        return "appdata/" + narrow(fs::relative(system.nativePath(m_installation->backupPath()),
+                                                system.localAppDataFolder())
+                                       .generic_wstring());
+    }
+
     // Runs the program on the installation, ending it after `killAfter` when given.
     Outcome run(const Command& command, std::optional<Clock::duration> killAfter = {}) {
         std::wstring line = quoted(m_program.wstring());
@@ -290,8 +298,8 @@ protected:
         const Snapshot interrupted = snapshot();
         m_leftTemporary += !interrupted.temporaries.empty();
         std::string torn = neitherBeforeNorAfter(interrupted, was, done);
-        if (const auto backup = find(interrupted, "work/YahooMessenger.bak"); backup && *backup != m_original)
-            torn += "  work/YahooMessenger.bak is not the original executable\n";
+        if (const auto backup = find(interrupted, backupInSnapshot()); backup && *backup != m_original)
+            torn += "  " + backupInSnapshot() + " is not the original executable\n";
         if (!torn.empty())
             return "files neither as before nor as after the run:\n" + torn;
 
@@ -373,7 +381,7 @@ TEST_F(KilledRunTest, ApplyAndCleanKilledAnywhereLeaveWholeFilesAndFinishWhenRun
     m_original = *find(was, executable);
     EXPECT_EQ(differences(cleaned.before, done), "") << "clean starts elsewhere than apply ends";
     EXPECT_NE(find(done, executable), find(was, executable));
-    EXPECT_EQ(find(done, "work/YahooMessenger.bak"), find(was, executable));
+    EXPECT_EQ(find(done, backupInSnapshot()), find(was, executable));
     EXPECT_TRUE(find(done, "C/BlankQLXP.html"));
     for (const char* skin :
          {"IMWindow/IMWindow.xml", "FriendList/FriendList.xml", "ContactCard/ContactCard.xml"}) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +95,9 @@ public:
     // registry, its executable and its skins, in the same folder.
     void reinstall(const Options& options);
     std::string messengerFolder() const; // as the program spells it
+    // Where the program keeps this installation's backup, as it spells it; writeBackup puts one there.
+    std::string backupPath();
+    void writeBackup(std::span<const std::uint8_t> bytes);
     std::filesystem::path root() const;  // a scratch folder of the installation's own
 
 private:

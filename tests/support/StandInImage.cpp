@@ -1,9 +1,11 @@
 #include "StandIn.h"
 
+#include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
 #include "skins/Storage.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -13,6 +15,15 @@ std::vector<AdvertPlacement> defaultAdverts() {
     return {{PatchId::ChangeBanner, -60000}, {PatchId::ChatAdvert, -50001}, {PatchId::RegCam, -40000},
             {PatchId::MedCam, -39001},       {PatchId::BigCam, -30000},     {PatchId::UpCam, -20000},
             {PatchId::VidAd, -10001},        {PatchId::Urls, -5000}};
+}
+
+std::string Installation::backupPath() {
+    return BackupPath(system(), messengerFolder());
+}
+
+void Installation::writeBackup(std::span<const std::uint8_t> bytes) {
+    std::filesystem::create_directories(system().nativePath(InstallationStoreFolder(system(), messengerFolder())));
+    system().writeFile(backupPath(), bytes);
 }
 
 Options startsWithWindows(Options options) {

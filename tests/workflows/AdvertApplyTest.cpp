@@ -89,7 +89,7 @@ TEST(AdvertApplyTest, EachRunWritesWhatItsOptionsAskAndSaysSo) {
         EXPECT_EQ(messenger.backupThere(),
                   c.lines.front() == "Yahoo Messenger Backup: Successfully Created");
         if (messenger.backupThere()) {
-            EXPECT_EQ(messenger.installation.system().readFile(std::string(BackupFileName)), original);
+            EXPECT_EQ(messenger.installation.system().readFile(messenger.installation.backupPath()), original);
         }
         EXPECT_EQ(messenger.installation.system().fileExists(HtmlReplacementPath),
                   ReplacementTicked(c.ticked));
@@ -136,7 +136,7 @@ TEST(AdvertApplyTest, LaterRunsKeepTheOriginalWhateverTheFirstPatched) {
         ASSERT_NE(messenger.file(kExe), original) << "the first run saved";
         EXPECT_EQ(messenger.apply(every).front(), "Yahoo Messenger Backup: Original Backup Kept");
         EXPECT_EQ(messenger.apply({c.firstTick}).front(), "Yahoo Messenger Backup: Original Backup Kept");
-        EXPECT_EQ(messenger.file(std::string(BackupFileName)), original);
+        EXPECT_EQ(messenger.file(messenger.installation.backupPath()), original);
     }
 }
 
@@ -187,13 +187,13 @@ TEST(AdvertApplyTest, AnImageCarryingOurPatchesNeverBecomesTheBackup) {
         platform::Platform& system = messenger.system();
         system.writeFile(kExe, c.executable);
         if (c.backup)
-            system.writeFile(std::string(BackupFileName), *c.backup);
+            messenger.installation.writeBackup(*c.backup);
         EXPECT_EQ(ReadInstalledBackup(system, kFolder).state, c.judged);
         EXPECT_EQ(messenger.apply({AdvertOption::VideoCallAdvert}).front(), c.line);
         if (c.backupReplaced)
-            EXPECT_EQ(messenger.file(std::string(BackupFileName)), c.executable);
+            EXPECT_EQ(messenger.file(messenger.installation.backupPath()), c.executable);
         else if (c.backup)
-            EXPECT_EQ(messenger.file(std::string(BackupFileName)), *c.backup);
+            EXPECT_EQ(messenger.file(messenger.installation.backupPath()), *c.backup);
         else
             EXPECT_FALSE(messenger.backupThere());
     }
@@ -208,7 +208,7 @@ TEST(AdvertApplyTest, AChangeElsewhereBetweenRunsKeepsTheOriginalBackup) {
     image[0x100] ^= 1;
     messenger.system().writeFile(kExe, image);
     EXPECT_EQ(messenger.apply({AdvertOption::WebcamAdverts}).front(), "Yahoo Messenger Backup: Original Backup Kept");
-    EXPECT_EQ(messenger.file(std::string(BackupFileName)), original);
+    EXPECT_EQ(messenger.file(messenger.installation.backupPath()), original);
     // The restore asks before it puts back a backup the executable differs from elsewhere too.
     const auto outcome = messenger.clean({CleanOption::MessengerBackup}, false);
     EXPECT_TRUE(outcome.asked);

@@ -52,16 +52,19 @@ TEST(CleanTest, ABackupGoesBackOnlyOverTheReleaseItWasMadeOf) {
             Messenger messenger(release11());
             const auto laidOut = messenger.file(kExe);
             const auto backup = c.backup(laidOut);
-            messenger.system().writeFile(std::string(BackupFileName), backup);
+            messenger.installation.writeBackup(backup);
             if (c.installedPatched)
                 messenger.apply({AdvertOption::ChatRoomAdvert, AdvertOption::VideoCallAdvert});
-            messenger.system().writeFile(std::string(BackupFileName), backup); // the run may have replaced it
+            messenger.installation.writeBackup(backup); // the run may have replaced it
             messenger.system().writeFile(std::string(HtmlReplacementPath), std::vector<std::uint8_t>{'x'});
             const auto before = messenger.everything();
 
             const auto outcome =
                 messenger.clean({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile}, answer);
-            EXPECT_EQ(outcome.refusal, c.refusal);
+            std::string refusal = c.refusal; // names the backup where it is kept
+            if (const auto name = refusal.find("\"YahooMessenger.bak\""); name != std::string::npos)
+                refusal.replace(name + 1, 18, messenger.installation.backupPath());
+            EXPECT_EQ(outcome.refusal, refusal);
             EXPECT_EQ(outcome.asked, c.asked);
             if (!c.refusal.empty() || (c.asked && !answer)) {
                 EXPECT_TRUE(outcome.lines.empty());

@@ -88,7 +88,7 @@ struct Messenger {
         const auto bytes = file(path);
         return std::string(bytes.begin(), bytes.end());
     }
-    bool backupThere() const { return std::filesystem::exists(installation.root() / BackupFileName); }
+    bool backupThere() { return system().fileExists(installation.backupPath()); }
 
     // Every file under the scratch folder (the prefix, the working folder, the kept skins) with its bytes.
     std::map<std::filesystem::path, std::string> everything() const {

@@ -162,6 +162,11 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
     return file;
 }
 
+void forgetRegistryFiles() {
+    std::lock_guard lock(g_cacheMutex);
+    g_cache.clear();
+}
+
 std::unique_ptr<RegistryKey> openWineRegistryKey(const fs::path& prefix, RegistryRoot root,
                                                  std::string_view path, RegistryAccess access) {
     const bool machine = root != RegistryRoot::CurrentUser;
