@@ -293,6 +293,9 @@ public:
                 m_folder = *folder;
                 m_foundBy = "given with --folder";
             }
+            if (parsed.verb != "update")
+                log("  installation: " + m_folder + " (" + m_foundBy + ")" +
+                    (m_system.winePrefix().empty() ? "" : ", Wine prefix " + m_system.winePrefix().string()));
             if (parsed.verb != "update") {
                 requireFullPath(m_folder);
                 requireDrive(m_folder);
@@ -330,7 +333,9 @@ private:
     }
 
     // Done, unless a step of the run said it failed.
-    int finished() const { return m_failedLine ? Failed : Done; }
+    int finished() const {
+        return m_failedLine ? Failed : Done;
+    }
 
     // Under Wine a drive is a link in the prefix's dosdevices: a folder on a drive it lacks is a mistyped
     // folder, not an absent messenger.
@@ -359,7 +364,8 @@ private:
             m_system.useWinePrefix(std::filesystem::absolute(*m_prefixArgument));
 #endif
         InstallationSearch search;
-        search.onlyPrefix = m_prefixArgument ? std::optional(m_system.winePrefix()) : m_system.chosenWinePrefix();
+        search.onlyPrefix =
+            m_prefixArgument ? std::optional(m_system.winePrefix()) : m_system.chosenWinePrefix();
         search.firstOnly = arguments.front() != "list";
         search.fileVersions = arguments.front() == "list";
         search.skipped = [this](std::string_view line) { m_skipped.emplace_back(line); };
@@ -453,8 +459,8 @@ private:
         engine.YahooMajor = inputs.M().value_or(0);
         // The settings are said as they should be: one already so is left alone, and the run says so.
         std::vector<std::string> alreadyLines;
-        const auto setting = [&](const char* option, int item, bool (PatchEngine::*check)(), const char* feature,
-                                 bool onAllowed) {
+        const auto setting = [&](const char* option, int item, bool (PatchEngine::*check)(),
+                                 const char* feature, bool onAllowed) {
             const auto value = parsed.value(option);
             if (!value)
                 return;
@@ -468,7 +474,8 @@ private:
         setting("--multiple-instances", AdvertOption::MultipleInstances, &PatchEngine::CheckMulti,
                 "Multiple Instances", true);
         setting("--auto-start", AdvertOption::AutoStart, &PatchEngine::CheckAuto, "Auto Start", false);
-        setting("--smiley-search", AdvertOption::SmileySearch, &PatchEngine::CheckSmiley, "Smiley Search", true);
+        setting("--smiley-search", AdvertOption::SmileySearch, &PatchEngine::CheckSmiley, "Smiley Search",
+                true);
 
         std::optional<UiRun> ui;
         if (const auto list = parsed.value("--ui")) {
@@ -609,7 +616,8 @@ std::string HelpText() {
            "\").\n"
            "--prefix (Linux): the Wine prefix to work on, in place of WINEPREFIX; without either, the first\n"
            "installation's prefix.\n"
-           "Exit codes: 0 done, 1 refused or failed (nothing changed when refused; list: none found), 2 usage;\n"
+           "Exit codes: 0 done, 1 refused or failed (nothing changed when refused; list: none found), 2 "
+           "usage;\n"
            "update --check: 0 up to date, 10 a newer version is available, 1 failed.\n";
 }
 

@@ -4,8 +4,8 @@
 #include "engine/MessengerLocator.h"
 #include "engine/Vantrel.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -64,7 +64,8 @@ std::vector<std::string> EarlierBackupPaths(platform::Platform& system) {
     const char separator = programFolder.front() == '/' ? '/' : '\\';
     const std::string besideProgram = programFolder + separator + std::string(BackupFileName);
     std::error_code error;
-    if (!std::filesystem::equivalent(system.nativePath(paths.front()), system.nativePath(besideProgram), error))
+    if (!std::filesystem::equivalent(system.nativePath(paths.front()), system.nativePath(besideProgram),
+                                     error))
         paths.push_back(besideProgram);
     return paths;
 }
@@ -80,11 +81,13 @@ std::optional<EarlierBackup> EarlierOriginalBackup(platform::Platform& system,
     return std::nullopt;
 }
 
-std::optional<std::string> BackupOfInstallation(platform::Platform& system, const std::string& messengerFolder) {
+std::optional<std::string> BackupOfInstallation(platform::Platform& system,
+                                                const std::string& messengerFolder) {
     if (std::string stored = BackupPath(system, messengerFolder); system.fileExists(stored))
         return stored;
     const std::vector<std::string> earlier = EarlierBackupPaths(system);
-    if (std::none_of(earlier.begin(), earlier.end(), [&](const std::string& path) { return system.fileExists(path); }))
+    if (std::none_of(earlier.begin(), earlier.end(),
+                     [&](const std::string& path) { return system.fileExists(path); }))
         return std::nullopt; // the common case costs no read of the executable
     const auto executable = readIfThere(system, MessengerExecutable(messengerFolder));
     if (!executable)

@@ -35,4 +35,5 @@ std::optional<EarlierBackup> EarlierOriginalBackup(platform::Platform& system,
 
 // Where the installation's backup lies now: in its store, else where an earlier version left its
 // original; nothing when it has none.
-std::optional<std::string> BackupOfInstallation(platform::Platform& system, const std::string& messengerFolder);
+std::optional<std::string> BackupOfInstallation(platform::Platform& system,
+                                                const std::string& messengerFolder);

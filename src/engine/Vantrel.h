@@ -38,8 +38,8 @@ std::string AdvertPage(TColor color);
 std::pair<std::uint8_t, std::uint8_t> MainAdvertBytes(std::uint8_t major);
 
 // Whether an image carries this program's patches: the main advert's byte at `pos` (0: the release has
-// none) in its patched state, or the replacement of any advert address. (The Urls replacement, eight zero bytes, proves
-// nothing; whether an image comes from the backup is decided by RelationToBackup.)
+// none) in its patched state, or the replacement of any advert address. (The Urls replacement, eight zero
+// bytes, proves nothing; whether an image comes from the backup is decided by RelationToBackup.)
 bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::uint8_t major,
                     const Pump& pump = {});
 

@@ -88,10 +88,11 @@ void FolderEdit::browseFolders() {
     }
     const auto folder = m_system->programPath(std::filesystem::path(chosen.toStdWString()));
     if (!folder) {
-        MessageBox::plain(this, QStringLiteral("The folder \"%1\" is outside every drive of the Wine prefix, so "
-                                               "Yahoo Messenger cannot be there. Choose a folder on one of "
-                                               "its drives, such as C:.")
-                                    .arg(QDir::toNativeSeparators(chosen)));
+        MessageBox::plain(this,
+                          QStringLiteral("The folder \"%1\" is outside every drive of the Wine prefix, so "
+                                         "Yahoo Messenger cannot be there. Choose a folder on one of "
+                                         "its drives, such as C:.")
+                              .arg(QDir::toNativeSeparators(chosen)));
         return;
     }
     m_edit->setText(QString::fromStdString(*folder));

@@ -165,7 +165,9 @@ QString MainWindow::startingFolder() {
     search.onlyPrefix = m_system.chosenWinePrefix();
     search.firstOnly = true;
     search.fileVersions = false;
-    search.skipped = [this](std::string_view line) { ActivityLog(m_system).write("skipped: " + std::string(line)); };
+    search.skipped = [this](std::string_view line) {
+        ActivityLog(m_system).write("skipped: " + std::string(line));
+    };
     const std::vector<Installation> found = FindInstallations(search);
     if (found.empty())
         return QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size()));
@@ -177,7 +179,9 @@ QString MainWindow::startingFolder() {
 std::vector<FolderOffer> MainWindow::installationOffers(FolderEdit* box) {
     InstallationSearch search;
     search.onlyPrefix = m_system.chosenWinePrefix();
-    search.skipped = [this](std::string_view line) { ActivityLog(m_system).write("skipped: " + std::string(line)); };
+    search.skipped = [this](std::string_view line) {
+        ActivityLog(m_system).write("skipped: " + std::string(line));
+    };
     std::vector<FolderOffer> offers;
     for (Installation& installation : FindInstallations(search))
         offers.push_back({QString::fromStdString(InstallationLine(installation)),

@@ -75,8 +75,8 @@ std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, A
         planBackup(installed, plan);
         // The store's folder is made by the run; until then there is nothing of it to check.
         std::error_code error;
-        if (plan.writeBackup &&
-            std::filesystem::is_directory(system.nativePath(InstallationStoreFolder(system, run.folder)), error))
+        if (plan.writeBackup && std::filesystem::is_directory(
+                                    system.nativePath(InstallationStoreFolder(system, run.folder)), error))
             written.push_back(BackupPath(system, run.folder));
         written.push_back(MessengerExecutable(run.folder));
     }
@@ -91,8 +91,8 @@ std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, A
     return {};
 }
 
-void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertRun& run, const AdvertPlan& plan,
-                  const std::function<void()>& loaded, const AddLine& addLine) {
+void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertRun& run,
+                  const AdvertPlan& plan, const std::function<void()>& loaded, const AddLine& addLine) {
     const AdvertTicks& ticked = run.ticked;
     engine.YahooMessengerPath = run.folder;
     engine.LoadYahooMessenger();
@@ -106,8 +106,8 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
             addLine(plan.backupLine);
         } else {
             std::error_code ignored; // a folder that cannot be made fails the backup, which says so
-            std::filesystem::create_directories(system.nativePath(InstallationStoreFolder(system, run.folder)),
-                                                ignored);
+            std::filesystem::create_directories(
+                system.nativePath(InstallationStoreFolder(system, run.folder)), ignored);
             addLine(engine.CreateBackup(BackupPath(system, run.folder))
                         ? "Yahoo Messenger Backup: Successfully Created"
                         : "Yahoo Messenger Backup: Unable to Create Backup");

@@ -46,9 +46,9 @@ std::string backupRefusal(platform::Platform& system, const std::string& folder,
                "changed.";
     switch (installed.state) {
     case BackupState::CarriesPatches:
-        plan.declined = !confirm(backupName +
-                                 " carries this program's patches: it is not Yahoo Messenger's original, so "
-                                 "restoring it brings back only some of the adverts. Restore it anyway?");
+        plan.declined =
+            !confirm(backupName + " carries this program's patches: it is not Yahoo Messenger's original, so "
+                                  "restoring it brings back only some of the adverts. Restore it anyway?");
         return {};
     case BackupState::ChangedElsewhere:
         plan.declined = !confirm(

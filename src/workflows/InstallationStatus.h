@@ -66,7 +66,7 @@ struct InstallationStatus {
     BackupState backup = BackupState::Absent;
     std::string backupPath;                  // where the backup is, or would be made
     std::vector<std::string> earlierBackups; // left by earlier versions, not this installation's
-    std::optional<std::string> htmlColor; // "#RRGGBB" when the file is there
+    std::optional<std::string> htmlColor;    // "#RRGGBB" when the file is there
 
     struct SkinStatus {
         SkinState state = SkinState::Missing;

@@ -194,15 +194,16 @@ std::vector<Installation> FindInstallations(const std::vector<platform::Messenge
     for (const platform::MessengerSystem& found : systems) {
         if (search.firstOnly && !installations.empty())
             break;
-        const std::string systemName =
-            found.winePrefix.empty() ? std::string("Windows") : "the Wine prefix " + found.winePrefix.string();
+        const std::string systemName = found.winePrefix.empty()
+                                           ? std::string("Windows")
+                                           : "the Wine prefix " + found.winePrefix.string();
         auto candidates = Candidates(*found.system, skipped, systemName).collect();
         if (candidates.empty())
             continue;
         const std::string version = registeredVersion(*found.system);
         for (auto& [folder, foundBy] : candidates) {
-            Installation installation{found.winePrefix, found.madeBy, found.system, folder, std::move(foundBy),
-                                      version, {}};
+            Installation installation{
+                found.winePrefix, found.madeBy, found.system, folder, std::move(foundBy), version, {}};
             if (search.fileVersions)
                 installation.fileVersion = fileVersion(*found.system, installation.folder);
             installations.push_back(std::move(installation));
@@ -228,9 +229,9 @@ std::string MismatchRefusal(platform::Platform& system, const std::string& folde
 }
 
 std::string InstallationLine(const Installation& installation) {
-    std::string line = installation.folder + ", version " +
-                       (installation.version == NoMessengerVersion ? std::string("none registered")
-                                                                   : installation.version);
+    std::string line =
+        installation.folder + ", version " +
+        (installation.version == NoMessengerVersion ? std::string("none registered") : installation.version);
     if (installation.mismatch())
         line += " (mismatch: YahooMessenger.exe is version " + *installation.fileVersion + ")";
     if (!installation.winePrefix.empty())
@@ -240,8 +241,10 @@ std::string InstallationLine(const Installation& installation) {
 
 std::string InstallationJson(const Installation& installation) {
     return "{\"prefix\":" +
-           (installation.winePrefix.empty() ? std::string("null") : JsonString(installation.winePrefix.string())) +
-           ",\"made-by\":" + JsonString(installation.madeBy) + ",\"folder\":" + JsonString(installation.folder) +
+           (installation.winePrefix.empty() ? std::string("null")
+                                            : JsonString(installation.winePrefix.string())) +
+           ",\"made-by\":" + JsonString(installation.madeBy) +
+           ",\"folder\":" + JsonString(installation.folder) +
            ",\"version\":" + JsonString(installation.version) + ",\"file-version\":" +
            (installation.fileVersion ? JsonString(*installation.fileVersion) : std::string("null")) +
            ",\"mismatch\":" + (installation.mismatch() ? "true" : "false") + "}";

@@ -17,9 +17,9 @@ struct Installation {
     std::filesystem::path winePrefix; // empty on Windows
     std::string madeBy;               // what made the system: "windows", "wine", "bottles", ...
     std::shared_ptr<platform::Platform> system;
-    std::string folder;                     // as the messenger sees it: "C:\Program Files (x86)\Yahoo!\Messenger"
-    std::string foundBy;                    // where it was named, as words: "its App Paths entry"
-    std::string version;                    // registered, "0.0.0.0" for none
+    std::string folder;  // as the messenger sees it: "C:\Program Files (x86)\Yahoo!\Messenger"
+    std::string foundBy; // where it was named, as words: "its App Paths entry"
+    std::string version; // registered, "0.0.0.0" for none
     std::optional<std::string> fileVersion; // of its YahooMessenger.exe
 
     // The executable is of another release than the one registered, so the registry's version would
@@ -31,9 +31,9 @@ using SkippedLine = std::function<void(std::string_view line)>;
 
 struct InstallationSearch {
     std::optional<std::filesystem::path> onlyPrefix; // Linux: search this prefix alone (as $WINEPREFIX)
-    bool firstOnly = false;    // stop at the first found: what the program starts with
-    bool fileVersions = true;  // read each executable's file version (and so whether it is mismatched)
-    SkippedLine skipped;       // hears each place that could not be read
+    bool firstOnly = false;                          // stop at the first found: what the program starts with
+    bool fileVersions = true; // read each executable's file version (and so whether it is mismatched)
+    SkippedLine skipped;      // hears each place that could not be read
 };
 
 // The installations of the given systems, in the order of the systems, and within one the order above;

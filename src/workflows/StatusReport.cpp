@@ -121,8 +121,8 @@ std::string StatusText(const InstallationStatus& status) {
     if (!status.foundBy.empty())
         text += "Found by: " + status.foundBy + "\n";
     if (!status.winePrefix.empty())
-        text += "Wine prefix: " + status.winePrefix + (status.madeBy.empty() ? "" : " (" + status.madeBy + ")") +
-                "\n";
+        text += "Wine prefix: " + status.winePrefix +
+                (status.madeBy.empty() ? "" : " (" + status.madeBy + ")") + "\n";
     text += "\nYahoo Messenger\n";
     const bool none = status.version == "0.0.0.0";
     text += "  Version: " + (none ? std::string("none registered") : status.version) +
@@ -140,9 +140,10 @@ std::string StatusText(const InstallationStatus& status) {
     for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
         text += "  " + std::string(StatusAdverts[i].name) + ": " +
                 std::string(AdvertStateText(status.adverts[i])) + "\n";
-    text += "\nBackup YahooMessenger.bak: " + std::string(BackupStateText(status.backup)) + "\n";    if (!status.backupPath.empty())
-        text += "  " + std::string(status.backup == BackupState::Absent ? "Made at: " : "At: ") + status.backupPath +
-                "\n";
+    text += "\nBackup YahooMessenger.bak: " + std::string(BackupStateText(status.backup)) + "\n";
+    if (!status.backupPath.empty())
+        text += "  " + std::string(status.backup == BackupState::Absent ? "Made at: " : "At: ") +
+                status.backupPath + "\n";
     for (const std::string& earlier : status.earlierBackups)
         text += "  Left by an earlier version, not this installation's original: " + earlier + "\n";
     text += "HTML replacement file: " +

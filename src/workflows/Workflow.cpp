@@ -50,8 +50,8 @@ InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::strin
             installed.backupPath = std::move(earlier->path);
             installed.backupLeftByEarlierVersion = true;
         }
-    installed.state = JudgeBackup(installed.executable, installed.backup, installed.mainAdvertOffset,
-                                  installed.major);
+    installed.state =
+        JudgeBackup(installed.executable, installed.backup, installed.mainAdvertOffset, installed.major);
     return installed;
 }
 

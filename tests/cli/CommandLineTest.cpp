@@ -217,8 +217,9 @@ TEST(CommandLineTest, EachCommandDoesWhatItSaysAndEndsWithItsCode) {
              ASSERT_TRUE(system.deleteFile(kExe));
              const Outcome status = m.run({"status"});
              EXPECT_TRUE(contains(m.json(), "\"backup\":\"executable-not-found\"")) << m.json();
-             EXPECT_TRUE(contains(status.out, "Backup YahooMessenger.bak: present, but YahooMessenger.exe was "
-                                              "not found"))
+             EXPECT_TRUE(contains(status.out,
+                                  "Backup YahooMessenger.bak: present, but YahooMessenger.exe was "
+                                  "not found"))
                  << status.out;
              EXPECT_FALSE(contains(status.out, "reinstalled or updated")) << status.out;
          }},

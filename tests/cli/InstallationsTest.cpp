@@ -61,10 +61,12 @@ private:
 class FakeHomeTest : public ::testing::Test {
 protected:
     FakeHomeTest()
-        : m_root(fs::temp_directory_path() / ("quellix-home-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          m_home(m_root / "home"), m_homeVariable("HOME", m_home.string()), m_prefix("WINEPREFIX", std::nullopt),
-          m_data("XDG_DATA_HOME", std::nullopt), m_config("XDG_CONFIG_HOME", std::nullopt) {
+        : m_root(fs::temp_directory_path() /
+                 ("quellix-home-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          m_home(m_root / "home"), m_homeVariable("HOME", m_home.string()),
+          m_prefix("WINEPREFIX", std::nullopt), m_data("XDG_DATA_HOME", std::nullopt),
+          m_config("XDG_CONFIG_HOME", std::nullopt) {
         fs::remove_all(m_root);
         fs::create_directories(m_home);
     }
@@ -128,8 +130,8 @@ TEST_F(FakeHomeTest, ListFindsTheMessengerInEveryKindOfPrefixInOrderAndSkipsTheB
                     (prefix.madeBy == "bottles" ? "C:\\\\Program Files (x86)\\\\Yahoo!\\\\Messenger"
                                                 : "C:\\\\Program Files\\\\Yahoo!\\\\Messenger") +
                     "\",\"version\":\"10.0.0.1270\",\"file-version\":\"" +
-                    (mismatch ? "9.0.0.2162" : "10.0.0.1270") + "\",\"mismatch\":" + (mismatch ? "true" : "false") +
-                    "}";
+                    (mismatch ? "9.0.0.2162" : "10.0.0.1270") +
+                    "\",\"mismatch\":" + (mismatch ? "true" : "false") + "}";
     }
     expected += "]\n";
 
@@ -141,7 +143,8 @@ TEST_F(FakeHomeTest, ListFindsTheMessengerInEveryKindOfPrefixInOrderAndSkipsTheB
 
     const Outcome words = run(system, {"list"});
     EXPECT_EQ(words.exit, 0);
-    EXPECT_TRUE(contains(words.out, "C:\\Program Files (x86)\\Yahoo!\\Messenger, version 10.0.0.1270, prefix "))
+    EXPECT_TRUE(
+        contains(words.out, "C:\\Program Files (x86)\\Yahoo!\\Messenger, version 10.0.0.1270, prefix "))
         << words.out;
     EXPECT_TRUE(contains(words.out, "(mismatch: YahooMessenger.exe is version 9.0.0.2162)")) << words.out;
     // The broken places cost a line in the log, nothing on the screen.
@@ -150,9 +153,10 @@ TEST_F(FakeHomeTest, ListFindsTheMessengerInEveryKindOfPrefixInOrderAndSkipsTheB
 
     // The other verbs start where the window would: the first installation, in its prefix.
     const Outcome status = run(system, {"status", "--json"});
-    EXPECT_TRUE(contains(status.out, "\"installation\":{\"prefix\":\"" + prefixes.front().path.string() +
-                                         "\",\"made-by\":\"wine\",\"found-by\":\"its start-with-Windows value "
-                                         "\\\"Yahoo! Pager\\\"\"}"))
+    EXPECT_TRUE(
+        contains(status.out, "\"installation\":{\"prefix\":\"" + prefixes.front().path.string() +
+                                 "\",\"made-by\":\"wine\",\"found-by\":\"its start-with-Windows value "
+                                 "\\\"Yahoo! Pager\\\"\"}"))
         << status.out;
 }
 
@@ -179,6 +183,48 @@ TEST_F(FakeHomeTest, AChosenPrefixIsTheOnlyOneAndNoneFoundIsAFailure) {
         << status.out;
 }
 
+TEST(FoundByTest, EachPlaceThatNamesTheMessengersFolderIsReadInItsTurn) {
+    const standin::Options x86 = inProgramFilesX86();
+    standin::Options unregistered = x86;
+    unregistered.registersFolder = false;
+    standin::Options noRunValues;
+    noRunValues.runKey = false;
+    struct Case {
+        const char* name;
+        standin::Options options;
+        std::string foundBy;
+        bool appPathsRemoved = false;
+    } const cases[] = {
+        {"a start-with-Windows value", standin::startsWithWindows(),
+         "its start-with-Windows value \\\"Yahoo! Pager\\\""},
+        {"App Paths", x86, "its App Paths entry"},
+        {"the uninstall entry", x86, "its uninstall entry", true},
+        {"Program Files (x86)", unregistered, "the Program Files (x86) folder"},
+        {"Program Files", noRunValues, "the Program Files folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::Installation messenger(c.options);
+        if (c.appPathsRemoved) {
+            const fs::path file = messenger.root() / "prefix" / "system.reg";
+            std::string registry = contentOf(file);
+            const std::size_t key = registry.find("App Paths\\\\YahooMessenger.exe");
+            ASSERT_NE(key, std::string::npos);
+            registry.replace(key, 29, "App Paths\\\\Another.exe");
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << registry;
+        }
+        const std::string status = run(messenger.system(), {"status", "--json"}).out;
+        EXPECT_TRUE(
+            contains(status, "\"folder\":\"" +
+                                 std::string(c.options.folder == standin::DefaultFolder
+                                                 ? "C:\\\\Program Files\\\\Yahoo!\\\\Messenger"
+                                                 : "C:\\\\Program Files (x86)\\\\Yahoo!\\\\Messenger") +
+                                 "\""))
+            << status;
+        EXPECT_TRUE(contains(status, "\"found-by\":\"" + c.foundBy + "\"")) << status;
+    }
+}
+
 TEST(MismatchTest, AnAdvertRunRefusesAFolderOfAnotherReleaseThanTheRegisteredOneAndChangesNothing) {
     standin::Installation messenger(mismatched());
     const fs::path exe = messenger.system().nativePath(messenger.messengerFolder() + "\\YahooMessenger.exe");
@@ -186,10 +232,11 @@ TEST(MismatchTest, AnAdvertRunRefusesAFolderOfAnotherReleaseThanTheRegisteredOne
 
     const Outcome apply = run(messenger.system(), {"apply", "--adverts", "all"});
     EXPECT_EQ(apply.exit, 1);
-    EXPECT_EQ(apply.err, "The YahooMessenger.exe in \"C:\\Program Files\\Yahoo!\\Messenger\" is version "
-                         "9.0.0.2162, but version 10.0.0.1270 is registered: the adverts of one release would be "
-                         "removed at the places of another. Install Yahoo Messenger again, or choose the folder "
-                         "of the registered version. Nothing was changed.\n");
+    EXPECT_EQ(apply.err,
+              "The YahooMessenger.exe in \"C:\\Program Files\\Yahoo!\\Messenger\" is version "
+              "9.0.0.2162, but version 10.0.0.1270 is registered: the adverts of one release would be "
+              "removed at the places of another. Install Yahoo Messenger again, or choose the folder "
+              "of the registered version. Nothing was changed.\n");
     EXPECT_EQ(contentOf(exe), before);
     EXPECT_FALSE(messenger.system().fileExists(BackupPath(messenger.system(), messenger.messengerFolder())));
 
@@ -220,7 +267,8 @@ TEST_F(WorkingFolders, EachInstallationHasOneBackupWhereverTheProgramIsStarted) 
     startIn(first.root() / "one");
     ASSERT_EQ(run(first.system(), {"apply", "--adverts", "all"}).exit, 0);
     ASSERT_EQ(run(second.system(), {"apply", "--adverts", "main"}).exit, 0);
-    const fs::path firstBackup = first.system().nativePath(BackupPath(first.system(), first.messengerFolder()));
+    const fs::path firstBackup =
+        first.system().nativePath(BackupPath(first.system(), first.messengerFolder()));
     EXPECT_EQ(contentOf(firstBackup), original) << "the other installation's apply left it alone";
     EXPECT_FALSE(fs::exists("YahooMessenger.bak")) << "nothing in the working folder";
 
@@ -243,7 +291,8 @@ TEST_F(WorkingFolders, ABackupAnEarlierVersionLeftInTheWorkingFolderIsTakenInOnl
     EXPECT_TRUE(contains(status, "\"backup\":\"original\",\"backup-file\":\"YahooMessenger.bak\"")) << status;
 
     const Outcome apply = run(system, {"apply", "--adverts", "main"});
-    EXPECT_TRUE(contains(apply.out, "Yahoo Messenger Backup: Original Backup Kept\n")) << apply.out << apply.err;
+    EXPECT_TRUE(contains(apply.out, "Yahoo Messenger Backup: Original Backup Kept\n"))
+        << apply.out << apply.err;
     EXPECT_FALSE(fs::exists("YahooMessenger.bak")) << "moved into the store";
     EXPECT_EQ(contentOf(system.nativePath(BackupPath(system, messenger.messengerFolder()))), original);
 

@@ -379,12 +379,14 @@ private slots:
             return files;
         };
         const auto before = messengerFiles();
-        run.tick({AdvertOption::ChatRoomAdvert, AdvertOption::WebcamAdverts, AdvertOption::ImStatusbarAdvert});
+        run.tick(
+            {AdvertOption::ChatRoomAdvert, AdvertOption::WebcamAdverts, AdvertOption::ImStatusbarAdvert});
         standin::HeldFile running(run.fixture.native(kExe));
         MessageBox::setNextAnswer(QMessageBox::Ok);
         run.apply();
-        QVERIFY2(MessageBox::lastText().startsWith("Cannot create file \"" + QString::fromStdString(kExe) + "\"."),
-                 qPrintable(MessageBox::lastText()));
+        QVERIFY2(
+            MessageBox::lastText().startsWith("Cannot create file \"" + QString::fromStdString(kExe) + "\"."),
+            qPrintable(MessageBox::lastText()));
         QVERIFY(MessageBox::lastText().endsWith(" Nothing was changed."));
         QVERIFY(!run.status.isVisible());
         QVERIFY(messengerFiles() == before);

@@ -1,5 +1,5 @@
-#include "engine/InstallationStore.h"
 #include "adverts/uStatus.h"
+#include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
@@ -77,7 +77,8 @@ private slots:
         // A backup made while the messenger was in that folder.
         platform::Platform& system = clean.fixture.system();
         const std::string backup = BackupPath(system, "C:\\Nowhere");
-        std::filesystem::create_directories(clean.fixture.native(InstallationStoreFolder(system, "C:\\Nowhere")));
+        std::filesystem::create_directories(
+            clean.fixture.native(InstallationStoreFolder(system, "C:\\Nowhere")));
         system.writeFile(backup, std::vector<std::uint8_t>{'b', 'a', 'c', 'k', 'u', 'p'});
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
         clean.window.form()->dePath->setText("C:\\Nowhere");
@@ -210,9 +211,10 @@ private slots:
         clean.tick({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile});
         MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
         clean.apply();
-        const QString named = "The backup \"" + QString::fromStdString(clean.fixture.installation().backupPath());
-        QVERIFY(MessageBox::lastText().startsWith(named + (otherRelease ? "\" belongs to another release"
-                                                                         : "\" is of the installed release")));
+        const QString named =
+            "The backup \"" + QString::fromStdString(clean.fixture.installation().backupPath());
+        QVERIFY(MessageBox::lastText().startsWith(
+            named + (otherRelease ? "\" belongs to another release" : "\" is of the installed release")));
         QCOMPARE(clean.file(exe), restored ? backup : installed);
         QCOMPARE(clean.fixture.system().fileExists(clean.fixture.installation().backupPath()), !restored);
         QCOMPARE(clean.fixture.system().fileExists("C:\\BlankQLXP.html"), !restored);

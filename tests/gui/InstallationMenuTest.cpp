@@ -51,8 +51,9 @@ private slots:
         QCOMPARE(actions.size(), 4); // two installations, a separator, the folder dialog
         QCOMPARE(actions[0]->text(), "C:\\Program Files\\Yahoo!\\Messenger, version 10.0.0.1270, prefix " +
                                          QString::fromStdString((root / ".wine").string()) + " (wine)");
-        QCOMPARE(actions[1]->text(), "C:\\Program Files (x86)\\Yahoo!\\Messenger, version 11.0.0.1751, prefix " +
-                                         QString::fromStdString(other.string()) + " (winetricks)");
+        QCOMPARE(actions[1]->text(),
+                 "C:\\Program Files (x86)\\Yahoo!\\Messenger, version 11.0.0.1751, prefix " +
+                     QString::fromStdString(other.string()) + " (winetricks)");
         QCOMPARE(actions[3]->text(), QString("Other folder\u2026"));
         if (const char* folder = std::getenv("QUELLIX_PICTURE_FOLDER")) {
             menu->resize(menu->sizeHint()); // whole, however wide the test's screen is

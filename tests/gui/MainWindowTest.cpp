@@ -1,10 +1,10 @@
 #include "adverts/uEdit.h"
 #include "help/uHelp.h"
 #include "shell/AvailabilityDelegate.h"
-#include "widgets/MessageBox.h"
 #include "shell/OptionLists.h"
 #include "shell/uQLXP.h"
 #include "shell/uUpdate.h"
+#include "widgets/MessageBox.h"
 
 #include "GuiTestSupport.h"
 #include "ui_uQLXP.h"

@@ -1,5 +1,5 @@
-#include "engine/InstallationStore.h"
 #include "adverts/uStatus.h"
+#include "engine/InstallationStore.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
 #include "shell/uQLXP.h"

@@ -4,9 +4,9 @@
 //
 // QUELLIX_KILL_SEED sets the moments (the seed used is printed), QUELLIX_KILLS the kills per command.
 #include "KillSnapshot.h"
+#include "StandIn.h"
 #include "engine/InstallationStore.h"
 #include "platform/wine/WinePlatform.h"
-#include "StandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +36,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 using killcheck::differences;
-using killcheck::neitherBeforeNorAfter;
 using killcheck::find;
 using killcheck::fromEnvironment;
+using killcheck::neitherBeforeNorAfter;
 using killcheck::readAll;
 using killcheck::Snapshot;
 
@@ -232,8 +232,9 @@ TEST_F(KilledRunTest, ApplyAndCleanKilledAnywhereLeaveWholeFilesAndFinishWhenRun
                    cleaned = m_scratch / "cleaned";
     standin::layOutPrefix(start / "prefix", standin::startsWithWindows());
     platform::wine::WinePlatform laidOut(start / "prefix");
-    m_backup = fs::relative(laidOut.nativePath(BackupPath(laidOut, std::string(standin::DefaultFolder))), start)
-                   .generic_string();
+    m_backup =
+        fs::relative(laidOut.nativePath(BackupPath(laidOut, std::string(standin::DefaultFolder))), start)
+            .generic_string();
     fs::create_directories(start / "work");
     fs::create_directories(start / "home");
     const double applySeconds = runWhole(start, applied, apply);

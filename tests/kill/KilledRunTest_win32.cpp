@@ -42,9 +42,9 @@ using platform::win32::widen;
 constexpr UINT kKilledCode = 0xC0DE;
 
 using killcheck::differences;
-using killcheck::neitherBeforeNorAfter;
 using killcheck::find;
 using killcheck::fromEnvironment;
+using killcheck::neitherBeforeNorAfter;
 using killcheck::readAll;
 using killcheck::Snapshot;
 

@@ -1,7 +1,7 @@
 // The stand-in on Windows: registry values through the API, the messenger's folder where the messenger
 // installs itself. It replaces a messenger's keys and folder, so it runs only in a throw-away Wine prefix.
-#include "engine/InstallationStore.h"
 #include "StandIn.h"
+#include "engine/InstallationStore.h"
 
 #include "platform/win32/Win32Platform.h"
 #if defined(QUELLIX_STANDIN_STORED_SKINS)
@@ -20,8 +20,10 @@ namespace {
 
 constexpr const wchar_t* kPagerKey = L"Software\\yahoo\\pager";
 constexpr const wchar_t* kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-constexpr const wchar_t* kAppPathsKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\YahooMessenger.exe";
-constexpr const wchar_t* kUninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Yahoo! Messenger";
+constexpr const wchar_t* kAppPathsKey =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\YahooMessenger.exe";
+constexpr const wchar_t* kUninstallKey =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Yahoo! Messenger";
 
 void setValue(HKEY key, const wchar_t* name, const RegValue& value) {
     if (value.kind == RegValue::Kind::Dword) {

@@ -98,7 +98,7 @@ public:
     // Where the program keeps this installation's backup, as it spells it; writeBackup puts one there.
     std::string backupPath();
     void writeBackup(std::span<const std::uint8_t> bytes);
-    std::filesystem::path root() const;  // a scratch folder of the installation's own
+    std::filesystem::path root() const; // a scratch folder of the installation's own
 
 private:
     struct State;

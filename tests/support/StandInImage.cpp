@@ -22,7 +22,8 @@ std::string Installation::backupPath() {
 }
 
 void Installation::writeBackup(std::span<const std::uint8_t> bytes) {
-    std::filesystem::create_directories(system().nativePath(InstallationStoreFolder(system(), messengerFolder())));
+    std::filesystem::create_directories(
+        system().nativePath(InstallationStoreFolder(system(), messengerFolder())));
     system().writeFile(backupPath(), bytes);
 }
 

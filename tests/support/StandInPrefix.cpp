@@ -76,8 +76,8 @@ void layOutPrefix(const fs::path& prefix, const Options& options) {
     fs::create_directories(prefix / "dosdevices");
     // As wineboot makes it: the user's local application data, where the log and kept skins go.
     const char* account = std::getenv("USER");
-    fs::create_directories(prefix / "drive_c" / "users" / (account && *account ? account : "user") / "AppData" /
-                           "Local");
+    fs::create_directories(prefix / "drive_c" / "users" / (account && *account ? account : "user") /
+                           "AppData" / "Local");
     std::error_code error;
     fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:", error);
 
@@ -85,8 +85,9 @@ void layOutPrefix(const fs::path& prefix, const Options& options) {
     const std::string software = options.win64 ? "Software\\Wow6432Node" : "Software";
     if (options.registersFolder) {
         const std::string currentVersion = software + "\\Microsoft\\Windows\\CurrentVersion";
-        machine.push_back({currentVersion + "\\App Paths\\YahooMessenger.exe",
-                           {{"", text(options.folder + "\\YahooMessenger.exe")}, {"Path", text(options.folder)}}});
+        machine.push_back(
+            {currentVersion + "\\App Paths\\YahooMessenger.exe",
+             {{"", text(options.folder + "\\YahooMessenger.exe")}, {"Path", text(options.folder)}}});
         machine.push_back({currentVersion + "\\Uninstall\\Yahoo! Messenger",
                            {{"DisplayName", text("Yahoo! Messenger")},
                             {"UninstallString", text("\"" + options.folder + "\\Uninstall.exe\" /S")}}});

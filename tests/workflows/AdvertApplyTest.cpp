@@ -86,10 +86,10 @@ TEST(AdvertApplyTest, EachRunWritesWhatItsOptionsAskAndSaysSo) {
         const auto original = messenger.file(kExe);
         EXPECT_EQ(messenger.apply(c.ticked), c.lines);
         EXPECT_EQ(messenger.file(kExe) != original, c.saved);
-        EXPECT_EQ(messenger.backupThere(),
-                  c.lines.front() == "Yahoo Messenger Backup: Successfully Created");
+        EXPECT_EQ(messenger.backupThere(), c.lines.front() == "Yahoo Messenger Backup: Successfully Created");
         if (messenger.backupThere()) {
-            EXPECT_EQ(messenger.installation.system().readFile(messenger.installation.backupPath()), original);
+            EXPECT_EQ(messenger.installation.system().readFile(messenger.installation.backupPath()),
+                      original);
         }
         EXPECT_EQ(messenger.installation.system().fileExists(HtmlReplacementPath),
                   ReplacementTicked(c.ticked));
@@ -176,8 +176,8 @@ TEST(AdvertApplyTest, AnImageCarryingOurPatchesNeverBecomesTheBackup) {
         {"no backup, a patched executable", std::nullopt, patched(original), BackupState::Absent,
          "Yahoo Messenger Backup: Not Created, Yahoo Messenger Already Carries Patches", false},
         {"another release's backup, a patched executable", otherRelease, patched(original),
-         BackupState::OtherRelease, "Yahoo Messenger Backup: Not Replaced, Yahoo Messenger Already Carries Patches",
-         false},
+         BackupState::OtherRelease,
+         "Yahoo Messenger Backup: Not Replaced, Yahoo Messenger Already Carries Patches", false},
         {"another release's patched backup, a clean executable", patched(otherRelease), original,
          BackupState::CarriesPatches, created, true},
     };
@@ -207,7 +207,8 @@ TEST(AdvertApplyTest, AChangeElsewhereBetweenRunsKeepsTheOriginalBackup) {
     auto image = messenger.file(kExe);
     image[0x100] ^= 1;
     messenger.system().writeFile(kExe, image);
-    EXPECT_EQ(messenger.apply({AdvertOption::WebcamAdverts}).front(), "Yahoo Messenger Backup: Original Backup Kept");
+    EXPECT_EQ(messenger.apply({AdvertOption::WebcamAdverts}).front(),
+              "Yahoo Messenger Backup: Original Backup Kept");
     EXPECT_EQ(messenger.file(messenger.installation.backupPath()), original);
     // The restore asks before it puts back a backup the executable differs from elsewhere too.
     const auto outcome = messenger.clean({CleanOption::MessengerBackup}, false);
@@ -221,9 +222,10 @@ TEST(AdvertApplyTest, AHeldFileRefusesTheRunBeforeAnythingChanges) {
     const auto before = messenger.everything();
     const standin::HeldFile held(messenger.system().nativePath(kExe));
     AdvertPlan plan;
-    const AdvertRun run{kFolder,
-                        {AdvertOption::MainAdvert, AdvertOption::WebcamAdverts, AdvertOption::ImStatusbarAdvert}};
-    EXPECT_NE(AdvertRunRefusal(messenger.system(), run, plan).find("Nothing was changed."), std::string::npos);
+    const AdvertRun run{
+        kFolder, {AdvertOption::MainAdvert, AdvertOption::WebcamAdverts, AdvertOption::ImStatusbarAdvert}};
+    EXPECT_NE(AdvertRunRefusal(messenger.system(), run, plan).find("Nothing was changed."),
+              std::string::npos);
     EXPECT_EQ(messenger.everything(), before);
 }
 

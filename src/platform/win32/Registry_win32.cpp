@@ -66,7 +66,8 @@ public:
         wchar_t name[256]; // the longest key name Windows allows, and its terminator
         for (DWORD index = 0;; ++index) {
             DWORD length = DWORD(std::size(name));
-            const LSTATUS status = RegEnumKeyExW(m_key, index, name, &length, nullptr, nullptr, nullptr, nullptr);
+            const LSTATUS status =
+                RegEnumKeyExW(m_key, index, name, &length, nullptr, nullptr, nullptr, nullptr);
             if (status == ERROR_MORE_DATA)
                 continue;
             if (status != ERROR_SUCCESS)

@@ -76,7 +76,7 @@ private:
     ElevatedStep& step(std::string_view path);
 
     bool m_mayElevate;
-    std::unique_ptr<ElevatedStep> m_step;   // the run's, once one of its files needed it
+    std::unique_ptr<ElevatedStep> m_step;        // the run's, once one of its files needed it
     std::unordered_set<std::string> m_stepFiles; // the run's files it writes (folded case)
 };
 

@@ -28,10 +28,16 @@ struct FileStamp {
 struct CachedFile {
     FileStamp stamp;
     std::shared_ptr<const RegFile> file;
+    std::uint64_t lastUse = 0;
 };
+
+// The files of the prefix in use and one more: a search of every prefix must not keep each one's parsed
+// registry (some megabytes apiece) for the rest of the run.
+constexpr std::size_t kCachedFiles = 4;
 
 std::mutex g_cacheMutex;
 std::map<std::string, CachedFile, std::less<>> g_cache;
+std::uint64_t g_uses = 0;
 
 std::string message(std::string_view what, std::string_view name) {
     return std::string(what) + " '" + std::string(name) + "'";
@@ -108,7 +114,8 @@ private:
         // A running wineserver owns the registry and would overwrite our edit at its next save.
         const fs::path prefix = m_file.parent_path();
         if (wineServerRunning(prefix))
-            throw RegistryError(message("Failed to set data for", name) + ": " + wineServerRunningMessage(prefix));
+            throw RegistryError(message("Failed to set data for", name) + ": " +
+                                wineServerRunningMessage(prefix));
         auto file = loadRegistryFile(m_file);
         if (!file || !file->findKey(m_keyPath))
             throw RegistryError(message("Failed to set data for", name) + ": the key no longer exists");
@@ -144,8 +151,10 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
     {
         std::lock_guard lock(g_cacheMutex);
         const auto it = g_cache.find(path.native());
-        if (it != g_cache.end() && it->second.stamp == stamp)
+        if (it != g_cache.end() && it->second.stamp == stamp) {
+            it->second.lastUse = ++g_uses;
             return it->second.file;
+        }
     }
     std::vector<std::uint8_t> bytes;
     try {
@@ -158,7 +167,12 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
         return nullptr;
     auto file = std::make_shared<const RegFile>(RegFile::parse(std::string(bytes.begin(), bytes.end())));
     std::lock_guard lock(g_cacheMutex);
-    g_cache[path.native()] = {FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim}, file};
+    g_cache[path.native()] = {FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim}, file,
+                              ++g_uses};
+    while (g_cache.size() > kCachedFiles)
+        g_cache.erase(std::min_element(g_cache.begin(), g_cache.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        }));
     return file;
 }
 
