@@ -11,8 +11,19 @@
 
 namespace {
 
-// The same installation however its folder is typed: case, doubled or trailing separators.
 std::string installationKey(std::string_view folder) {
+    const std::string canonical = FolderIdentity(folder);
+    std::uint64_t hash = 0xcbf29ce484222325ull; // FNV-1a
+    for (unsigned char c : canonical)
+        hash = (hash ^ c) * 0x100000001b3ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
+} // namespace
+
+std::string FolderIdentity(std::string_view folder) {
     std::string canonical;
     for (char c : folder) {
         if (c == '/')
@@ -23,25 +34,8 @@ std::string installationKey(std::string_view folder) {
     }
     while (!canonical.empty() && canonical.back() == '\\')
         canonical.pop_back();
-    std::uint64_t hash = 0xcbf29ce484222325ull; // FNV-1a
-    for (unsigned char c : canonical)
-        hash = (hash ^ c) * 0x100000001b3ull;
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return hex;
+    return canonical;
 }
-
-std::optional<std::vector<std::uint8_t>> readIfThere(platform::Platform& system, const std::string& path) {
-    if (!system.fileExists(path))
-        return std::nullopt;
-    try {
-        return system.readFile(path);
-    } catch (const platform::FileError&) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 std::string InstallationStoreRoot(platform::Platform& system) {
     return system.localAppDataPath() + "\\Quellix\\Skins";
@@ -74,7 +68,7 @@ std::optional<EarlierBackup> EarlierOriginalBackup(platform::Platform& system,
                                                    const std::vector<std::uint8_t>& executable,
                                                    std::int32_t mainAdvertOffset, std::uint8_t major) {
     for (const std::string& path : EarlierBackupPaths(system)) {
-        auto bytes = readIfThere(system, path);
+        auto bytes = platform::readFileIfThere(system, path);
         if (bytes && JudgeBackup(executable, bytes, mainAdvertOffset, major) == BackupState::Original)
             return EarlierBackup{path, std::move(*bytes)};
     }
@@ -89,7 +83,7 @@ std::optional<std::string> BackupOfInstallation(platform::Platform& system,
     if (std::none_of(earlier.begin(), earlier.end(),
                      [&](const std::string& path) { return system.fileExists(path); }))
         return std::nullopt; // the common case costs no read of the executable
-    const auto executable = readIfThere(system, MessengerExecutable(messengerFolder));
+    const auto executable = platform::readFileIfThere(system, MessengerExecutable(messengerFolder));
     if (!executable)
         return std::nullopt;
     std::string version;

@@ -13,6 +13,9 @@
 // installation's folder however it is typed. So each installation has one backup, wherever the program
 // is started from.
 
+// The same installation however its folder is typed: case, "/" for "\", doubled or trailing separators.
+std::string FolderIdentity(std::string_view folder);
+
 // "<local application data>\Quellix\Skins"; the name dates from when it held only skins.
 std::string InstallationStoreRoot(platform::Platform& system);
 std::string InstallationStoreFolder(platform::Platform& system, std::string_view messengerFolder);

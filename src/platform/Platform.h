@@ -143,6 +143,17 @@ public:
     virtual std::filesystem::path tempFolder() = 0;
 };
 
+// A file's bytes; nothing when it is absent or cannot be read.
+inline std::optional<std::vector<std::uint8_t>> readFileIfThere(Platform& system, std::string_view path) {
+    if (!system.fileExists(path))
+        return std::nullopt;
+    try {
+        return system.readFile(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
 // The back end this program was built for.
 Platform& current();
 

@@ -29,5 +29,5 @@ std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, A
 
 // Loads the executable, calls `loaded`, then backs up, patches, writes the files that go with the
 // patches, saves, switches the settings, and reports each outcome. An error ends the run where it stands.
-void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertRun& run, const AdvertPlan& plan,
-                  const std::function<void()>& loaded, const AddLine& addLine);
+void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertRun& run,
+                  const AdvertPlan& plan, const std::function<void()>& loaded, const AddLine& addLine);

@@ -53,7 +53,7 @@ void readAdverts(InstallationStatus& status, const std::vector<std::uint8_t>& im
 }
 
 std::optional<std::string> htmlColor(platform::Platform& system) {
-    const auto page = ReadIfThere(system, HtmlReplacementPath);
+    const auto page = platform::readFileIfThere(system, HtmlReplacementPath);
     if (!page)
         return std::nullopt;
     const std::string html = text(*page);
@@ -97,7 +97,7 @@ void readSkins(InstallationStatus& status, platform::Platform& system, const std
         InstallationStatus::SkinStatus& skin = status.skins[i];
         // One changed since it was kept is never written back: as good as none.
         skin.originalKept = keptHere && skins.isKept(order[i]) && skins.keptUnchanged(order[i]);
-        const auto installed = ReadIfThere(system, skins.installedPath(order[i]));
+        const auto installed = platform::readFileIfThere(system, skins.installedPath(order[i]));
         if (!installed) {
             skin.state = SkinState::Missing;
             continue;

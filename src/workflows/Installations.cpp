@@ -1,5 +1,6 @@
 #include "workflows/Installations.h"
 
+#include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
 #include "engine/Vantrel.h"
 #include "engine/VersionResource.h"
@@ -22,21 +23,6 @@ constexpr std::string_view kCurrentVersion = "SOFTWARE\\Microsoft\\Windows\\Curr
 constexpr RegistryRoot kRoots[] = {RegistryRoot::LocalMachine, RegistryRoot::LocalMachineNative,
                                    RegistryRoot::CurrentUser};
 constexpr std::string_view kRunValues[] = {"Yahoo! Pager", "Messenger (Yahoo!)"};
-
-// A folder however it is typed: case, "/" for "\", doubled and trailing separators.
-std::string folderKey(std::string_view folder) {
-    std::string key;
-    for (char c : folder) {
-        if (c == '/')
-            c = '\\';
-        if (c == '\\' && !key.empty() && key.back() == '\\')
-            continue;
-        key.push_back(c);
-    }
-    while (key.size() > 3 && key.back() == '\\')
-        key.pop_back();
-    return platform::foldCase(key);
-}
 
 std::string withoutTrailingSeparators(std::string folder) {
     while (folder.size() > 3 && (folder.back() == '\\' || folder.back() == '/'))
@@ -131,7 +117,7 @@ private:
     }
 
     void add(const std::string& folder, std::string foundBy) {
-        if (folder.empty() || !m_seen.insert(folderKey(folder)).second)
+        if (folder.empty() || !m_seen.insert(FolderIdentity(folder)).second)
             return;
         // Only a folder the messenger is in counts; a stale entry of an uninstalled one does not.
         if (m_system.fileExists(MessengerExecutable(withoutTrailingSeparators(folder))))
@@ -154,7 +140,7 @@ std::string registeredVersion(platform::Platform& system) {
 }
 
 std::optional<std::string> fileVersion(platform::Platform& system, const std::string& folder) {
-    const auto image = ReadIfThere(system, MessengerExecutable(folder));
+    const auto image = platform::readFileIfThere(system, MessengerExecutable(folder));
     return image ? FileVersionOf(*image) : std::nullopt;
 }
 

@@ -7,16 +7,6 @@
 
 #include <filesystem>
 
-std::optional<std::vector<std::uint8_t>> ReadIfThere(platform::Platform& system, std::string_view path) {
-    if (!system.fileExists(path))
-        return std::nullopt;
-    try {
-        return system.readFile(path);
-    } catch (const platform::FileError&) {
-        return std::nullopt;
-    }
-}
-
 std::string ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
                           bool writesRegistry) {
     if (!system.fileExists(MessengerExecutable(folder)))
@@ -40,9 +30,9 @@ InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::strin
         installed.major = MajorVersion(installed.version);
     } catch (const ConversionError&) {
     }
-    installed.executable = ReadIfThere(system, MessengerExecutable(folder));
+    installed.executable = platform::readFileIfThere(system, MessengerExecutable(folder));
     installed.backupPath = BackupPath(system, folder);
-    installed.backup = ReadIfThere(system, installed.backupPath);
+    installed.backup = platform::readFileIfThere(system, installed.backupPath);
     if (!installed.backup && installed.executable)
         if (auto earlier = EarlierOriginalBackup(system, *installed.executable, installed.mainAdvertOffset,
                                                  installed.major)) {

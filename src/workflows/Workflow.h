@@ -53,9 +53,6 @@ std::string NothingChanged(std::string_view refusal);
 std::string ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
                           bool writesRegistry);
 
-// A file's bytes; nothing when it is absent or cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadIfThere(platform::Platform& system, std::string_view path);
-
 // The installed executable and the backup as they are now (each nothing when absent or unreadable), and
 // the one verdict on the backup that the status, "Apply Options" and the restore share.
 struct InstalledBackup {

@@ -1,5 +1,7 @@
 #include "FakeHome.h"
 
+#include "StandIn.h"
+
 #include <fstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -8,14 +10,6 @@ namespace standin {
 namespace fs = std::filesystem;
 
 namespace {
-
-void writeText(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-}
 
 // A string as both Valve's KeyValues and JSON quote it.
 std::string quotedText(const fs::path& path) {

@@ -22,8 +22,8 @@ HeldFile::~HeldFile() {
 
 // Held with no sharing at all: every other open, a read too, is refused.
 UnreadableFile::UnreadableFile(const std::filesystem::path& file) {
-    const HANDLE handle =
-        CreateFileW(file.wstring().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(file.wstring().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot hold the file");
     m_handle = reinterpret_cast<long long>(handle);

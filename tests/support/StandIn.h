@@ -79,6 +79,9 @@ std::vector<std::uint8_t> executableImage(const Options& options);
 // Writes the executable and the skins into the messenger's folder.
 void writeMessengerFolder(const std::filesystem::path& folder, const Options& options);
 
+// Writes a file whole, making its folder.
+void writeText(const std::filesystem::path& file, const std::string& text);
+
 // Writes the prefix's system.reg and user.reg (Wine's format), the executable and the skins.
 void layOutPrefix(const std::filesystem::path& prefix, const Options& options);
 

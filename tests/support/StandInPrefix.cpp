@@ -16,10 +16,6 @@
 namespace standin {
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr const char* kStamp = " 1797379643\n#time=1dd8cf16d42adae\n";
-
 void writeText(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -27,6 +23,10 @@ void writeText(const fs::path& file, const std::string& text) {
     if (!out)
         throw std::runtime_error("cannot write " + file.string());
 }
+
+namespace {
+
+constexpr const char* kStamp = " 1797379643\n#time=1dd8cf16d42adae\n";
 
 std::string valueLine(const std::string& name, const RegValue& value) {
     std::string line = name.empty() ? "@=" : "\"" + platform::wine::escapeRegString(name) + "\"=";

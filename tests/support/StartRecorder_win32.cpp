@@ -42,11 +42,12 @@ fs::path ownFolder() {
 StartRecorder::StartRecorder(const fs::path& folder) {
     fs::create_directories(folder);
     const fs::path script = folder / "record-url.sh";
-    std::ofstream(script, std::ios::binary) << "printf '%s\\n' \"$1\" >> '" << unixPath(folder) << "/" << Urls << "'\n";
+    std::ofstream(script, std::ios::binary)
+        << "printf '%s\\n' \"$1\" >> '" << unixPath(folder) << "/" << Urls << "'\n";
     const std::wstring browsers = L"/bin/sh \"" + fs::path(unixPath(script)).wstring() + L"\"";
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kBrowserKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
-        ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kBrowserKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
         throw std::runtime_error("cannot set Wine's browser");
     RegSetValueExW(key, L"Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(browsers.c_str()),
                    DWORD((browsers.size() + 1) * sizeof(wchar_t)));

@@ -199,7 +199,13 @@ std::unique_ptr<RegistryKey> openWineRegistryKey(const fs::path& prefix, Registr
     while (!keyPath.empty() && keyPath.back() == '\\')
         keyPath.pop_back();
     const RegKey* key = registry->findFoldedKey(keyPath);
-    if (!key)
+    // A key with subkeys but no values has no section of its own: it exists all the same.
+    const auto holdsSubkeys = [&] {
+        const std::string below = keyPath + "\\";
+        return std::any_of(registry->keys().begin(), registry->keys().end(),
+                           [&](const auto& entry) { return entry.first.starts_with(below); });
+    };
+    if (!key && !holdsSubkeys())
         return nullptr;
     return std::make_unique<WineRegistryKey>(file, registry, key, std::move(keyPath), access);
 }
