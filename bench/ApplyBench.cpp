@@ -3,12 +3,12 @@
 #include "adverts/uStatus.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 
 #include "BenchInstallations.h"
 #include "BenchSummary.h"
 #include "StandIn.h"
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

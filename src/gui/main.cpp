@@ -6,7 +6,7 @@
 #include "platform/Platform.h"
 #include "shell/SingleInstance.h"
 #include "shell/Windows.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 #include "shell/uUpdate.h"
 #include "widgets/Pictures.h"
 #ifdef QUELLIX_TEST_HOOKS

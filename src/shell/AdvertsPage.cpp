@@ -4,11 +4,11 @@
 #include "shell/OptionLists.h"
 #include "shell/RunLog.h"
 #include "shell/Windows.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 #include "widgets/MessageBox.h"
 #include "workflows/AdvertApply.h"
 
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QCoreApplication>
 

@@ -3,11 +3,11 @@
 #include "shell/OptionLists.h"
 #include "shell/RunLog.h"
 #include "shell/Windows.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 #include "widgets/MessageBox.h"
 #include "workflows/UiApply.h"
 
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 void MainWindow::btnUIApplyClick() {
     if (m_busy)

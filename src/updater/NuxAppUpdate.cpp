@@ -62,8 +62,8 @@ public:
         : m_owner(owner), m_finished(std::move(finished)), m_box(owner.m_system) {
         m_box.setFont(owner.m_font);
         m_box.ReadmeMemo->setFont(owner.m_fontReadme);
-        m_box.HttpCli1.settings.proxyHost = owner.ProxyAddress.toStdString();
-        m_box.HttpCli1.settings.proxyPort = owner.ProxyPort.toStdString();
+        m_box.httpClient.settings.proxyHost = owner.ProxyAddress.toStdString();
+        m_box.httpClient.settings.proxyPort = owner.ProxyPort.toStdString();
         m_box.FileSizeUnit = owner.FileSizeUnit;
         m_box.HashType = owner.HashType;
         m_deadline.setRemainingTime(CheckDeadlineMilliseconds);
@@ -95,7 +95,7 @@ private:
                                      m_file->errorString().toStdString());
         // The dialog's client lends its settings; the bounds are this fetch's own.
         HttpClient client;
-        client.settings = m_box.HttpCli1.settings;
+        client.settings = m_box.httpClient.settings;
         client.settings.maxBytes = maxBytes;
         client.settings.deadlineMilliseconds = std::max<qint64>(1, m_deadline.remainingTime());
         m_data = [this](const char* data, std::size_t size) { m_file->write(data, qint64(size)); };

@@ -14,7 +14,7 @@ std::function<void(UpdateDownloadDialog&)> UpdateDownloadDialog::whenFailed;
 UpdateDownloadDialog::UpdateDownloadDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       CancelButton(new QPushButton(QStringLiteral("Cancel"), this)), ProgressBar1(new QProgressBar(this)),
-      HttpCli1([] { QCoreApplication::processEvents(); }), progressClock(new QTimer(this)) {
+      httpClient([] { QCoreApplication::processEvents(); }), progressClock(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Download New Version"));
     setFixedSize(440, 260);
     const auto label = [this](const char* text, int x, int y) {
@@ -54,7 +54,7 @@ QString UpdateDownloadDialog::timeOfDay(std::int64_t seconds) {
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-void UpdateDownloadDialog::HttpCli1DocData(std::size_t size) {
+void UpdateDownloadDialog::showBytesReceived(std::size_t size) {
     received += std::int64_t(size);
     showProgress(false);
 }
@@ -86,7 +86,7 @@ void UpdateDownloadDialog::CancelButtonClick() {
     if (MessageBox::ask(this, QMessageBox::Question, QStringLiteral("Do you want to cancel the download?"),
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    HttpCli1.abort();
+    httpClient.abort();
     CancelButton->setEnabled(false);
     progressClock->stop();
     MessageBox::ask(this, QMessageBox::Critical, QStringLiteral("The update was not completed."),

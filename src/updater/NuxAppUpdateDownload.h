@@ -21,7 +21,7 @@ public:
 
     QPushButton* CancelButton;
     QProgressBar* ProgressBar1;
-    HttpClient HttpCli1;
+    HttpClient httpClient;
     QLabel *FileLabel, *SpeedLabel, *StatusLabel, *ElapsedTimeLabel, *RemainingTimeLabel, *TransferLabel;
     QTimer* progressClock;
 
@@ -30,7 +30,7 @@ public:
     std::int64_t received = 0;
     std::function<QString(std::int64_t)> format; // the notify dialog's FormatFileSize
 
-    void HttpCli1DocData(std::size_t size);
+    void showBytesReceived(std::size_t size);
     // Shows the received count: at once when forced, else at most every 50 ms, so painting never slows a
     // transfer.
     void showProgress(bool force);

@@ -26,7 +26,7 @@ UpdateOfferDialog::UpdateOfferDialog(platform::Platform& system, QWidget* parent
       ReadmeMemo(new QPlainTextEdit(this)), DownloadButton(new QPushButton(QStringLiteral("Download"), this)),
       OpenWebPageButton(new QPushButton(QStringLiteral("Open Web Page"), this)),
       OKButton(new QPushButton(QStringLiteral("OK"), this)),
-      HttpCli1([] { QCoreApplication::processEvents(); }), m_system(system) {
+      httpClient([] { QCoreApplication::processEvents(); }), m_system(system) {
     setWindowTitle(QStringLiteral("New Version Available"));
     setFixedSize(478, 313);
     ReadmeMemo->setGeometry(8, 8, 461, 257);
@@ -129,8 +129,8 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& download) {
 
     download.setFont(font());
     download.format = [this](std::int64_t size) { return FormatFileSize(size); };
-    download.HttpCli1.settings.proxyHost = HttpCli1.settings.proxyHost;
-    download.HttpCli1.settings.proxyPort = HttpCli1.settings.proxyPort;
+    download.httpClient.settings.proxyHost = httpClient.settings.proxyHost;
+    download.httpClient.settings.proxyPort = httpClient.settings.proxyPort;
     // Received under a new name of its own (created exclusively, so no link is followed), and given the
     // installer's name only once it is whole and its hash matched: an earlier file of that name stays
     // untouched by a download that fails.
@@ -154,9 +154,9 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& download) {
     // Shown from the start, so Cancel also ends a server that is slow to say how large the file is.
     download.StatusLabel->setText(QStringLiteral("Getting file information"));
     download.show();
-    download.HttpCli1.settings.deadlineMilliseconds = headDeadlineMilliseconds;
-    const HttpResponse head = download.HttpCli1.head(values.DownloadFileURL.toStdString());
-    download.HttpCli1.settings.deadlineMilliseconds = 0; // an installer may take long; stalls still end it
+    download.httpClient.settings.deadlineMilliseconds = headDeadlineMilliseconds;
+    const HttpResponse head = download.httpClient.head(values.DownloadFileURL.toStdString());
+    download.httpClient.settings.deadlineMilliseconds = 0; // an installer may take long; stalls still end it
     if (!download.CancelButton->isEnabled())
         return {}; // cancelled while asking
     if (head.failed())
@@ -164,20 +164,20 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& download) {
     const std::int32_t maximum = ContentLength(head.headerLines);
     download.ProgressBar1->setMaximum(std::max(maximum, 0));
     download.TransferLabel->setText(FormatFileSize(0) + " of " + FormatFileSize(maximum) + " (0%)");
-    download.StatusLabel->setText(HttpCli1.settings.proxyHost.empty()
+    download.StatusLabel->setText(httpClient.settings.proxyHost.empty()
                                       ? QStringLiteral("Downloading file")
                                       : QStringLiteral("Downloading file using proxy server (%1:%2)")
-                                            .arg(QString::fromStdString(HttpCli1.settings.proxyHost),
-                                                 QString::fromStdString(HttpCli1.settings.proxyPort)));
+                                            .arg(QString::fromStdString(httpClient.settings.proxyHost),
+                                                 QString::fromStdString(httpClient.settings.proxyPort)));
     if (maximum <= 0)
         return QStringLiteral("Failed: The server gave no usable size for the file");
-    download.HttpCli1.settings.maxBytes = std::min<std::int64_t>(maximum, InstallerMaxBytes);
+    download.httpClient.settings.maxBytes = std::min<std::int64_t>(maximum, InstallerMaxBytes);
 
     download.progressClock->start();
     download.StartTime = UpdateDownloadDialog::clock();
     QString writeError;
     const HttpResponse response =
-        download.HttpCli1.get(values.DownloadFileURL.toStdString(), [&](const char* data, std::size_t size) {
+        download.httpClient.get(values.DownloadFileURL.toStdString(), [&](const char* data, std::size_t size) {
             if (!writeError.isEmpty())
                 return;
             // Until all is written or the system says why not: a short write sets no error of its own.
@@ -185,12 +185,12 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& download) {
                 const qint64 written = file.write(data + (qint64(size) - left), left);
                 if (written <= 0) {
                     writeError = file.errorString();
-                    download.HttpCli1.abort();
+                    download.httpClient.abort();
                     return;
                 }
                 left -= written;
             }
-            download.HttpCli1DocData(size);
+            download.showBytesReceived(size);
         });
     if (!writeError.isEmpty())
         throw std::runtime_error("Cannot write file \"" + target.toStdString() + "\". " +

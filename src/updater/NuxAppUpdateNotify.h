@@ -31,7 +31,7 @@ public:
     QPushButton* DownloadButton;
     QPushButton* OpenWebPageButton;
     QPushButton* OKButton;
-    HttpClient HttpCli1;
+    HttpClient httpClient;
 
     UpdateValues values;
     TNuxAppUpdateFileSizeUnit FileSizeUnit = TNuxAppUpdateFileSizeUnit::Auto;

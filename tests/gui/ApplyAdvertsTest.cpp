@@ -3,13 +3,13 @@
 #include "shell/FolderEdit.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 #include "widgets/MessageBox.h"
 
 #include "BusyRegistry.h"
 #include "GuiTestSupport.h"
 #include "HeldFile.h"
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QToolButton>
 #include <QtTest>

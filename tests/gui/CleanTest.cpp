@@ -3,12 +3,12 @@
 #include "engine/MessengerLocator.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 #include "skins/InstalledSkins.h"
 #include "widgets/MessageBox.h"
 
 #include "GuiTestSupport.h"
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QtTest>
 

@@ -3,11 +3,11 @@
 #include "adverts/uEdit.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ScreenCursors.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 
 #include "GuiTestSupport.h"
 #include "ui_uEdit.h"
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QtTest>
 

@@ -5,9 +5,9 @@
 
 #include "adverts/uStatus.h"
 #include "shell/Windows.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,12 +6,12 @@
 #include "help/uHelp.h"
 #include "shell/InstallationStatusWindow.h"
 #include "shell/Windows.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 #include "updater/NuxAppUpdateDownload.h"
 #include "updater/NuxAppUpdateNotify.h"
 
 #include "GuiTestSupport.h"
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,11 +2,11 @@
 #include "help/uHelp.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 
 #include "GuiTestSupport.h"
 #include "StartRecorder.h"
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QScrollBar>
 #include <QTemporaryDir>

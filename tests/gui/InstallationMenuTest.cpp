@@ -1,12 +1,12 @@
 // The folder boxes on a machine with the messenger in two Wine prefixes: the window starts with the
 // first, the "..." menu offers both, and choosing the other moves the whole window to its prefix.
 #include "shell/FolderEdit.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 #include "widgets/MessageBox.h"
 
 #include "StandIn.h"
 #include "platform/wine/WinePlatform.h"
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QMenu>
 #include <QTemporaryDir>

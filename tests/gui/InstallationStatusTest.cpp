@@ -2,11 +2,11 @@
 #include "shell/InstallationStatusWindow.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 #include "widgets/MessageBox.h"
 
 #include "GuiTestSupport.h"
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QClipboard>
 #include <QPlainTextEdit>

@@ -2,12 +2,12 @@
 #include "help/uHelp.h"
 #include "shell/AvailabilityDelegate.h"
 #include "shell/OptionLists.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 #include "shell/uUpdate.h"
 #include "widgets/MessageBox.h"
 
 #include "GuiTestSupport.h"
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QAccessible>
 #include <QLabel>

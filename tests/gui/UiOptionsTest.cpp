@@ -2,7 +2,7 @@
 #include "engine/InstallationStore.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 #include "skins/FriendListEditor.h"
 #include "skins/InstalledSkins.h"
 #include "skins/SkinDerivation.h"
@@ -10,7 +10,7 @@
 
 #include "GuiTestSupport.h"
 #include "HeldFile.h"
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QXmlStreamReader>
 #include <QtTest>

@@ -6,9 +6,9 @@
 #include "GuiTestSupport.h"
 #include "LoopbackHttpServer.h"
 #include "StartRecorder.h"
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QFileInfo>
 #include <QApplication>
@@ -698,7 +698,7 @@ private slots:
         box.ProgressBar1->setMaximum(4000);
         box.StartTime = QDateTime(QDate(2026, 12, 16), QTime(23, 59, 50));
         UpdateDownloadDialog::clock = [] { return QDateTime(QDate(2026, 12, 17), QTime(0, 0, 30)); };
-        box.HttpCli1DocData(1000);
+        box.showBytesReceived(1000);
         box.showProgress(true);
         box.showSpeedAndTimes();
         QCOMPARE(box.ElapsedTimeLabel->text(), QString("00:00:40"));

@@ -1,4 +1,4 @@
-#include "shell/uQLXP.h"
+#include "shell/MainWindow.h"
 
 #include "adverts/ColorDialog.h"
 #include "adverts/Dropper.h"
@@ -23,7 +23,7 @@
 #include "workflows/StatusReport.h"
 #include "workflows/Workflow.h"
 
-#include "ui_uQLXP.h"
+#include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
