@@ -1,14 +1,15 @@
 // "Apply Options" with every advert option on a 6 MiB stand-in, click to "Applying Options Complete",
 // against copying that executable twice with cp.
-#include "adverts/uStatus.h"
+#include "adverts/StatusWindow.h"
+#include "shell/AdvertsPage.h"
+#include "shell/MainWindow.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
-#include "shell/MainWindow.h"
 
 #include "BenchInstallations.h"
 #include "BenchSummary.h"
 #include "StandIn.h"
-#include "ui_MainWindow.h"
+#include "ui_AdvertsPage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,8 +35,8 @@ void Apply(benchmark::State& state) {
     QDir::setCurrent(QString::fromStdString(installation().root().string()));
     const auto original = system.readFile("C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe");
     MainWindow window(system);
-    TfrmStatus status([&window] { return window.form()->dePath->text(); }, system);
-    frmStatus = &status;
+    StatusWindow status([&window] { return window.advertFolder(); }, system);
+    theStatusWindow = &status;
     window.show();
     for (auto _ : state) {
         state.PauseTiming();
@@ -44,13 +45,13 @@ void Apply(benchmark::State& state) {
         system.deleteFile("C:\\BlankQLXP.html");
         status.closeWindow();
         for (int item = 0; item <= 5; ++item)
-            ListItem(window.form()->lvOptions, item)->setCheckState(0, Qt::Checked);
+            ListItem(window.advertsPage().form()->advertOptions, item)->setCheckState(0, Qt::Checked);
         state.ResumeTiming();
-        window.btnApplyClick();
+        window.advertsPage().applyAdverts();
         if (status.heading() != QStringLiteral("Applying Options Complete"))
             state.SkipWithError("the run did not complete");
     }
-    frmStatus = nullptr;
+    theStatusWindow = nullptr;
 }
 BENCHMARK(Apply)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 

@@ -1,8 +1,8 @@
 // A 256 MiB download through the download dialog (offscreen), against the curl command line, both from
 // the same loopback server.
 #include "platform/wine/WinePlatform.h"
+#include "updatedialogs/UpdateOfferDialog.h"
 #include "widgets/MessageBox.h"
-#include "updater/NuxAppUpdateNotify.h"
 
 #include "BenchSummary.h"
 #include "LoopbackHttpServer.h"
@@ -53,9 +53,9 @@ void Dialog(benchmark::State& state) {
         QString::fromStdString(server().url("/Setup.exe")); // the 256 MiB reply is made here, untimed
     for (auto _ : state) {
         UpdateOfferDialog box(system);
-        box.values.DownloadFileURL = url;
+        box.values.downloadFileUrl = url;
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        box.DownloadButtonClick();
+        box.download();
         if (!QFile::exists(scratch().filePath("Setup.exe")))
             state.SkipWithError("the download did not complete");
         QFile::remove(scratch().filePath("Setup.exe"));

@@ -1,7 +1,7 @@
 // The eight patches plus the main advert on a 6 MiB stand-in executable with the addresses near its end,
 // against the per-byte scan the patches would do naively and against plain memmem.
 #include "engine/MessengerLocator.h"
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 
 #include "BenchSummary.h"
 #include "StandIn.h"
@@ -27,26 +27,26 @@ const std::vector<std::uint8_t>& image() {
 }
 
 void patchAll(PatchEngine& engine) {
-    benchmark::DoNotOptimize(engine.MainAdvert(MainAdvertOffset("10.0.0.1270")));
-    benchmark::DoNotOptimize(engine.ChangeBanner());
-    benchmark::DoNotOptimize(engine.ChatAdvert());
-    benchmark::DoNotOptimize(engine.RegCam());
-    benchmark::DoNotOptimize(engine.MedCam());
-    benchmark::DoNotOptimize(engine.BigCam());
-    benchmark::DoNotOptimize(engine.UpCam());
-    benchmark::DoNotOptimize(engine.VidAd());
-    benchmark::DoNotOptimize(engine.Urls());
+    benchmark::DoNotOptimize(engine.patchMainAdvert(MainAdvertOffset("10.0.0.1270")));
+    benchmark::DoNotOptimize(engine.patchChangeRoomBanner());
+    benchmark::DoNotOptimize(engine.patchChatRoomAdvert());
+    benchmark::DoNotOptimize(engine.patchWebcamViewer());
+    benchmark::DoNotOptimize(engine.patchWebcamViewerMedium());
+    benchmark::DoNotOptimize(engine.patchWebcamViewerBig());
+    benchmark::DoNotOptimize(engine.patchWebcamUpload());
+    benchmark::DoNotOptimize(engine.patchVideoCall());
+    benchmark::DoNotOptimize(engine.patchAdvertUrls());
 }
 
 void Engine(benchmark::State& state) {
     PatchEngine engine(installation().system());
-    engine.YahooMessengerPath = installation().messengerFolder();
-    engine.YahooMajor = 10;
+    engine.messengerFolder = installation().messengerFolder();
+    engine.majorVersion = 10;
     int pumps = 0;
     engine.setPump([&] { ++pumps; });
     for (auto _ : state) {
         state.PauseTiming();
-        engine.LoadYahooMessenger(); // each run patches a fresh image
+        engine.load(); // each run patches a fresh image
         state.ResumeTiming();
         patchAll(engine);
     }

@@ -1,6 +1,6 @@
 // Reading a messenger setting through the Wine back end from a 20 MiB user.reg: once parsed, and the
 // first read that parses it.
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 #include "platform/wine/WinePlatform.h"
 
 #include "BenchInstallations.h"
@@ -20,9 +20,9 @@ standin::Installation& installation() {
 
 void CachedCheckSmiley(benchmark::State& state) {
     PatchEngine engine(installation().system());
-    benchmark::DoNotOptimize(engine.CheckSmiley()); // parses once
+    benchmark::DoNotOptimize(engine.smileySearchOn()); // parses once
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine.CheckSmiley());
+        benchmark::DoNotOptimize(engine.smileySearchOn());
 }
 BENCHMARK(CachedCheckSmiley)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -40,7 +40,7 @@ void FirstCheckSmiley(benchmark::State& state) {
         state.PauseTiming();
         touchUserReg();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(engine.CheckSmiley());
+        benchmark::DoNotOptimize(engine.smileySearchOn());
     }
 }
 BENCHMARK(FirstCheckSmiley)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

@@ -104,7 +104,7 @@ double startupRatio(const char* name, const std::string& updateFileUrl) {
 void AllRules(benchmark::State& state) {
     PatchEngine engine(installation().system());
     RuleInputs warm(engine, installation().system());
-    benchmark::DoNotOptimize(warm.AutoOn()); // parse the registry once
+    benchmark::DoNotOptimize(warm.autoStartOn()); // parse the registry once
     for (auto _ : state) {
         for (const OptionRule& rule : AdvertOptionRules) {
             RuleInputs inputs(engine, installation().system());

@@ -35,10 +35,10 @@ void setNextAnswer(std::optional<QColor> answer) {
 
 } // namespace ColorDialog
 
-TColor toColorRef(const QColor& color) {
-    return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
+ColorRef toColorRef(const QColor& color) {
+    return ColorRef(color.red()) | ColorRef(color.green()) << 8 | ColorRef(color.blue()) << 16;
 }
 
-QColor fromColorRef(TColor color) {
+QColor fromColorRef(ColorRef color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 
 #include <QColor>
 
@@ -20,5 +20,5 @@ void setNextAnswer(std::optional<QColor> answer);
 
 } // namespace ColorDialog
 
-TColor toColorRef(const QColor& color);
-QColor fromColorRef(TColor color);
+ColorRef toColorRef(const QColor& color);
+QColor fromColorRef(ColorRef color);

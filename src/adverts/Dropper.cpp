@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
-Dropper::Dropper(QLabel* picture, QTimer* timer, const QPixmap& lifted, std::function<void(TColor)> sample,
+Dropper::Dropper(QLabel* picture, QTimer* timer, const QPixmap& lifted, std::function<void(ColorRef)> sample,
                  QObject* parent)
     : QObject(parent), m_picture(picture), m_timer(timer), m_resting(picture->pixmap()), m_lifted(lifted),
       m_sample(std::move(sample)) {
@@ -41,8 +41,8 @@ bool Dropper::sampling() const {
     return m_timer->isActive();
 }
 
-TColor DesktopPixel(int x, int y) {
-    constexpr TColor unreadable = 0xFFFFFFFF;
+ColorRef DesktopPixel(int x, int y) {
+    constexpr ColorRef unreadable = 0xFFFFFFFF;
     QScreen* screen = QGuiApplication::screenAt(QPoint(x, y));
     if (!screen)
         return unreadable;
@@ -51,5 +51,5 @@ TColor DesktopPixel(int x, int y) {
     if (pixel.isNull() || pixel.width() < 1 || pixel.height() < 1)
         return unreadable;
     const QRgb rgb = pixel.pixel(0, 0);
-    return TColor(qRed(rgb)) | TColor(qGreen(rgb)) << 8 | TColor(qBlue(rgb)) << 16;
+    return ColorRef(qRed(rgb)) | ColorRef(qGreen(rgb)) << 8 | ColorRef(qBlue(rgb)) << 16;
 }

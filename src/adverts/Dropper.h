@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -14,7 +14,7 @@ class QTimer;
 // the dropper and every 300 ms the colour under the pointer is sampled; releasing ends it.
 class Dropper : public QObject {
 public:
-    Dropper(QLabel* picture, QTimer* timer, const QPixmap& lifted, std::function<void(TColor)> sample,
+    Dropper(QLabel* picture, QTimer* timer, const QPixmap& lifted, std::function<void(ColorRef)> sample,
             QObject* parent = nullptr);
 
     void press(Qt::MouseButton button);
@@ -26,8 +26,8 @@ private:
     QTimer* m_timer;
     QPixmap m_resting;
     QPixmap m_lifted;
-    std::function<void(TColor)> m_sample;
+    std::function<void(ColorRef)> m_sample;
 };
 
 // The colour of the screen's pixel at a point, all ones when it cannot be read.
-TColor DesktopPixel(int x, int y);
+ColorRef DesktopPixel(int x, int y);

@@ -2,7 +2,7 @@
 
 #include "engine/MessengerLocator.h"
 #include "engine/OptionRules.h"
-#include "skins/Storage.h"
+#include "skins/StoredFiles.h"
 #include "update/UpdateQuery.h"
 #include "workflows/ActivityLog.h"
 #include "workflows/AdvertApply.h"
@@ -182,14 +182,14 @@ bool onOff(const std::string& option, const std::string& value, bool onAllowed =
     throw UsageError("The option " + option + " takes " + (onAllowed ? "on or off" : "only off") + ".");
 }
 
-TColor color(const std::string& text) {
+ColorRef color(const std::string& text) {
     const bool hex = text.size() == 7 && text[0] == '#' &&
                      std::all_of(text.begin() + 1, text.end(),
                                  [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
     if (!hex)
         throw UsageError("The colour \"" + text + "\" is not #RRGGBB.");
     const unsigned long rgb = std::stoul(text.substr(1), nullptr, 16);
-    return TColor(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+    return ColorRef(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
 }
 
 // A folder named from its drive's root: any other would depend on where the command runs, and under Wine
@@ -454,9 +454,9 @@ private:
                                  "in for: change-room or webcam.");
         }
         PatchEngine engine(m_system);
-        engine.YahooMessengerPath = m_folder;
+        engine.messengerFolder = m_folder;
         RuleInputs inputs(engine, m_system);
-        engine.YahooMajor = inputs.M().value_or(0);
+        engine.majorVersion = inputs.major().value_or(0);
         // The settings are said as they should be: one already so is left alone, and the run says so.
         std::vector<std::string> alreadyLines;
         const auto setting = [&](const char* option, int item, bool (PatchEngine::*check)(),
@@ -471,10 +471,10 @@ private:
                 alreadyLines.push_back(std::string(feature) +
                                        (wanted ? ": Already Enabled" : ": Already Disabled"));
         };
-        setting("--multiple-instances", AdvertOption::MultipleInstances, &PatchEngine::CheckMulti,
+        setting("--multiple-instances", AdvertOption::MultipleInstances, &PatchEngine::multipleInstancesOn,
                 "Multiple Instances", true);
-        setting("--auto-start", AdvertOption::AutoStart, &PatchEngine::CheckAuto, "Auto Start", false);
-        setting("--smiley-search", AdvertOption::SmileySearch, &PatchEngine::CheckSmiley, "Smiley Search",
+        setting("--auto-start", AdvertOption::AutoStart, &PatchEngine::autoStartOn, "Auto Start", false);
+        setting("--smiley-search", AdvertOption::SmileySearch, &PatchEngine::smileySearchOn, "Smiley Search",
                 true);
 
         std::optional<UiRun> ui;
@@ -511,10 +511,10 @@ private:
         if (advert.ticked.any()) {
             ApplyAdverts(
                 engine, m_system, advert, plan, [] {}, addLine);
-            engine.Clear();
+            engine.clear();
         }
         if (ui) {
-            const auto card = TmxStorage(m_system).content(TmxStorage::Contact);
+            const auto card = StoredFiles(m_system).content(StoredFiles::EmptyContactCard);
             ApplyUi(m_system, *ui, std::move(friendList),
                     std::string_view(reinterpret_cast<const char*>(card.data()), card.size()), addLine);
         }
@@ -531,7 +531,7 @@ private:
         if (std::string refusal = CleanRefusal(m_system, run); !refusal.empty())
             throw Refusal(refusal);
         PatchEngine engine(m_system);
-        engine.YahooMessengerPath = m_folder;
+        engine.messengerFolder = m_folder;
         // An item an earlier run already undid (perhaps one killed half-way) does not hold up the others:
         // it is left out, and said where the run would have said it.
         std::vector<const CleanItem*> idle;

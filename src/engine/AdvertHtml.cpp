@@ -1,6 +1,6 @@
 // The HTML replacement file: an empty page in the background colour the user chose.
+#include "engine/PatchEngine.h"
 #include "engine/PatchTable.h"
-#include "engine/Vantrel.h"
 
 #include <cstdio>
 
@@ -10,21 +10,21 @@ constexpr std::string_view kTemplate =
 constexpr std::string_view kPlaceholder = "%bg%";
 } // namespace
 
-std::string ColorToHtml(TColor color) {
+std::string ColorToHtml(ColorRef color) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF,
                   (color >> 16) & 0xFF);
     return text;
 }
 
-std::string AdvertPage(TColor color) {
+std::string AdvertPage(ColorRef color) {
     std::string page(kTemplate);
     for (size_t at = page.find(kPlaceholder); at != std::string::npos; at = page.find(kPlaceholder, at))
         page.replace(at, kPlaceholder.size(), ColorToHtml(color));
     return page;
 }
 
-void PatchEngine::CreateAdvertHTML(TColor Color) {
+void PatchEngine::writeReplacementFile(ColorRef Color) {
     const std::string page = AdvertPage(Color) + "\r\n"; // ASCII, so the same in every ANSI code page
     m_system.writeFile(HtmlReplacementPath,
                        std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));

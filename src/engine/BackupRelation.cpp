@@ -1,8 +1,8 @@
 #include "engine/BackupRelation.h"
 
 #include "engine/MessengerLocator.h"
+#include "engine/PatchEngine.h"
 #include "engine/PatchTable.h"
-#include "engine/Vantrel.h"
 #include "engine/VersionResource.h"
 
 #include <algorithm>
@@ -104,7 +104,7 @@ BackupState JudgeBackup(const std::optional<std::vector<std::uint8_t>>& image,
         return BackupState::ExecutableMissing;
     if (image->size() != backup->size())
         return otherReleaseCarriesPatches(*backup, pump) ? BackupState::CarriesPatches
-                                                          : BackupState::OtherRelease;
+                                                         : BackupState::OtherRelease;
     if (CarriesPatches(*backup, mainAdvertOffset, major, pump))
         return BackupState::CarriesPatches;
     switch (RelationToBackup(*image, *backup, mainAdvertOffset, pump)) {
@@ -140,7 +140,8 @@ std::vector<PatchPlace> PatchedEverywhere(std::span<const std::uint8_t> image, s
         if (grouped[first])
             continue;
         const std::span<const std::uint8_t> start =
-            std::span(Patches()[first].pattern).first(std::min<std::size_t>(8, Patches()[first].pattern.size()));
+            std::span(Patches()[first].pattern)
+                .first(std::min<std::size_t>(8, Patches()[first].pattern.size()));
         std::vector<const Patch*> group;
         for (std::size_t i = first; i < Patches().size(); ++i)
             if (std::equal(start.begin(), start.end(), Patches()[i].pattern.begin())) {
@@ -163,6 +164,7 @@ std::vector<PatchPlace> PatchedEverywhere(std::span<const std::uint8_t> image, s
             from = next;
         }
     }
-    std::sort(places.begin(), places.end(), [](const PatchPlace& a, const PatchPlace& b) { return a.at < b.at; });
+    std::sort(places.begin(), places.end(),
+              [](const PatchPlace& a, const PatchPlace& b) { return a.at < b.at; });
     return places;
 }

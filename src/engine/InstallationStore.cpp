@@ -2,7 +2,7 @@
 
 #include "engine/BackupRelation.h"
 #include "engine/MessengerLocator.h"
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 
 #include <algorithm>
 #include <cstdint>

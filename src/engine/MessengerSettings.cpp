@@ -1,5 +1,5 @@
 // The messenger's multiple-instances, start-with-Windows and smiley-search settings.
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 
 namespace {
 
@@ -37,23 +37,23 @@ bool toggle(platform::Platform& system, Setting setting, bool remove) {
 
 } // namespace
 
-bool PatchEngine::CheckMulti() {
+bool PatchEngine::multipleInstancesOn() {
     return isOn(m_system, kMultipleInstances);
 }
-bool PatchEngine::YahooMulti(bool Remove) {
-    return toggle(m_system, kMultipleInstances, Remove);
+bool PatchEngine::toggleMultipleInstances(bool turnOff) {
+    return toggle(m_system, kMultipleInstances, turnOff);
 }
-bool PatchEngine::CheckAuto() {
+bool PatchEngine::autoStartOn() {
     return isOn(m_system, kLaunchOnStartup);
 }
-bool PatchEngine::CheckSmiley() {
+bool PatchEngine::smileySearchOn() {
     return isOn(m_system, kSmileySearch);
 }
-bool PatchEngine::SmileySearch(bool Remove) {
-    return toggle(m_system, kSmileySearch, Remove);
+bool PatchEngine::toggleSmileySearch(bool turnOff) {
+    return toggle(m_system, kSmileySearch, turnOff);
 }
 
-bool PatchEngine::AutoStart() {
+bool PatchEngine::disableAutoStart() {
     int switchedOff = 0;
     if (const auto pager = m_system.openRegistryKey(RegistryRoot::CurrentUser, kLaunchOnStartup.key,
                                                     RegistryAccess::ReadWrite)) {

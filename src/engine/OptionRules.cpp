@@ -4,59 +4,59 @@
 #include "engine/MessengerLocator.h"
 #include "engine/PatchTable.h"
 
-const std::string& RuleInputs::V() {
+const std::string& RuleInputs::version() {
     if (!m_version)
         m_version = ReadMessengerVersion(m_system);
     return *m_version;
 }
 
-std::optional<std::uint8_t> RuleInputs::M() {
+std::optional<std::uint8_t> RuleInputs::major() {
     try {
-        return MajorVersion(V());
+        return MajorVersion(version());
     } catch (const ConversionError&) {
         return std::nullopt; // treated as a release we know nothing about
     }
 }
 
-bool RuleInputs::Listed() {
-    return MainAdvertOffset(V()) != 0;
+bool RuleInputs::supported() {
+    return MainAdvertOffset(version()) != 0;
 }
 
-bool RuleInputs::AutoOn() {
+bool RuleInputs::autoStartOn() {
     if (!m_autoOn)
-        m_autoOn = m_engine.CheckAuto();
+        m_autoOn = m_engine.autoStartOn();
     return *m_autoOn;
 }
 
-bool RuleInputs::MultiOn() {
+bool RuleInputs::multipleInstancesOn() {
     if (!m_multiOn)
-        m_multiOn = m_engine.CheckMulti();
+        m_multiOn = m_engine.multipleInstancesOn();
     return *m_multiOn;
 }
 
-bool RuleInputs::SmileyOn() {
+bool RuleInputs::smileySearchOn() {
     if (!m_smileyOn)
-        m_smileyOn = m_engine.CheckSmiley();
+        m_smileyOn = m_engine.smileySearchOn();
     return *m_smileyOn;
 }
 
-bool RuleInputs::BackupThere() {
-    return BackupOfInstallation(m_system, m_engine.YahooMessengerPath).has_value();
+bool RuleInputs::hasBackup() {
+    return BackupOfInstallation(m_system, m_engine.messengerFolder).has_value();
 }
 
-bool RuleInputs::HtmlThere() {
+bool RuleInputs::hasReplacementFile() {
     return m_system.fileExists(HtmlReplacementPath);
 }
 
 bool MajorWithin(RuleInputs& in, int low, int high) {
-    const auto major = in.M();
+    const auto major = in.major();
     return major && *major >= low && *major <= high;
 }
 
 namespace {
 
 bool notListed(RuleInputs& in) {
-    return !in.Listed();
+    return !in.supported();
 }
 bool notTenOrEleven(RuleInputs& in) {
     return !MajorWithin(in, 10, 11);
@@ -66,13 +66,13 @@ bool notEightToEleven(RuleInputs& in) {
 }
 // Starting with Windows can be switched off only for a registered messenger that has it on.
 bool notStartingWithWindows(RuleInputs& in) {
-    return in.V() == NoMessengerVersion || !in.M() || !in.AutoOn();
+    return in.version() == NoMessengerVersion || !in.major() || !in.autoStartOn();
 }
 bool noBackup(RuleInputs& in) {
-    return !in.BackupThere();
+    return !in.hasBackup();
 }
 bool noHtmlFile(RuleInputs& in) {
-    return !in.HtmlThere();
+    return !in.hasReplacementFile();
 }
 
 } // namespace

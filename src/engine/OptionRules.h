@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Options.h"
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 #include "platform/Platform.h"
 
 #include <array>
@@ -15,14 +15,14 @@ class RuleInputs {
 public:
     RuleInputs(PatchEngine& engine, platform::Platform& system) : m_engine(engine), m_system(system) {}
 
-    const std::string& V();          // installed version, "0.0.0.0" when none is registered
-    std::optional<std::uint8_t> M(); // its major number; nothing when that is not a number
-    bool Listed();                   // a supported version
-    bool AutoOn();
-    bool MultiOn();
-    bool SmileyOn();
-    bool BackupThere(); // the installation has a backup (engine/InstallationStore.h)
-    bool HtmlThere();   // the HTML replacement file
+    const std::string& version();        // installed version, "0.0.0.0" when none is registered
+    std::optional<std::uint8_t> major(); // its major number; nothing when that is not a number
+    bool supported();                    // a supported version
+    bool autoStartOn();
+    bool multipleInstancesOn();
+    bool smileySearchOn();
+    bool hasBackup();          // the installation has a backup (engine/InstallationStore.h)
+    bool hasReplacementFile(); // the HTML replacement file
 
 private:
     PatchEngine& m_engine;

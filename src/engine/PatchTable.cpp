@@ -38,22 +38,22 @@ Patch chatAdvert() {
     auto replacement = pattern;
     replacement[0] = replacement[1] = 0;
     replacement[72] = replacement[73] = 0;
-    return {PatchId::ChatAdvert, "ChatAdvert", pattern, replacement};
+    return {PatchId::ChatRoomAdvert, "ChatAdvert", pattern, replacement};
 }
 
 } // namespace
 
 const std::array<Patch, 8>& Patches() {
     static const std::array<Patch, 8> patches{{
-        {PatchId::ChangeBanner, "ChangeBanner",
+        {PatchId::ChangeRoomBanner, "ChangeBanner",
          Utf16Bytes("http://" + std::string(ChatCaptchaHost) + "/go/captchat/leftpane"), blankPage(100)},
         chatAdvert(),
-        camPatch(PatchId::RegCam, "RegCam", "247048"),
-        camPatch(PatchId::MedCam, "MedCam", "113214"),
-        camPatch(PatchId::BigCam, "BigCam", "362951"),
-        camPatch(PatchId::UpCam, "UpCam", "573892"),
-        camPatch(PatchId::VidAd, "VidAd", "740130"),
-        {PatchId::Urls, "Urls", Utf16Bytes("urls"), std::vector<std::uint8_t>(8, 0)},
+        camPatch(PatchId::WebcamViewer, "RegCam", "247048"),
+        camPatch(PatchId::WebcamViewerMedium, "MedCam", "113214"),
+        camPatch(PatchId::WebcamViewerBig, "BigCam", "362951"),
+        camPatch(PatchId::WebcamUpload, "UpCam", "573892"),
+        camPatch(PatchId::VideoCall, "VidAd", "740130"),
+        {PatchId::AdvertUrls, "Urls", Utf16Bytes("urls"), std::vector<std::uint8_t>(8, 0)},
     }};
     return patches;
 }

@@ -8,7 +8,16 @@
 // The HTML replacement file; its path is also written into the executable in place of advert addresses.
 inline constexpr std::string_view HtmlReplacementPath = "C:\\BlankQLXP.html";
 
-enum class PatchId { ChangeBanner, ChatAdvert, RegCam, MedCam, BigCam, UpCam, VidAd, Urls };
+enum class PatchId {
+    ChangeRoomBanner,
+    ChatRoomAdvert,
+    WebcamViewer,
+    WebcamViewerMedium,
+    WebcamViewerBig,
+    WebcamUpload,
+    VideoCall,
+    AdvertUrls,
+};
 
 // One search-and-replace patch of the executable: the first occurrence of `pattern` becomes
 // `replacement`, both exactly as long as the patch's window.

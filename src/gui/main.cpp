@@ -1,16 +1,16 @@
 // Quellix: removes the adverts of Yahoo Messenger 9, 10 and 11.
-#include "adverts/uEdit.h"
-#include "adverts/uStatus.h"
+#include "adverts/HtmlFileEditor.h"
+#include "adverts/StatusWindow.h"
 #include "cli/Arguments.h"
-#include "help/uHelp.h"
+#include "help/HelpWindow.h"
 #include "platform/Platform.h"
-#include "shell/SingleInstance.h"
-#include "shell/Windows.h"
 #include "shell/MainWindow.h"
-#include "shell/uUpdate.h"
+#include "shell/SingleInstance.h"
+#include "shell/SplashScreen.h"
+#include "shell/Windows.h"
 #include "widgets/Pictures.h"
 #ifdef QUELLIX_TEST_HOOKS
-#include "updater/NuxAppUpdateNotify.h"
+#include "updatedialogs/UpdateOfferDialog.h"
 #include "widgets/MessageBox.h"
 
 #include <QPushButton>
@@ -50,7 +50,7 @@ void acceptUpdateWhenAsked() {
         return;
     UpdateOfferDialog::whenShown = [](UpdateOfferDialog& box) {
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        box.DownloadButton->click();
+        box.downloadButton->click();
     };
 #endif
 }
@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("1.0.4.8"));
     QApplication::setWindowIcon(QIcon(Picture(QStringLiteral("splash"))));
 
-    TfrmUpdate splash;
-    frmUpdate = &splash;
+    SplashScreen splash;
+    theSplashScreen = &splash;
     splash.showNow();
 
     SingleInstance instance(platform::current());
@@ -81,18 +81,17 @@ int main(int argc, char** argv) {
         return 0; // the running copy comes forward instead
 
     MainWindow mainWindow;
-    frmQLXP = &mainWindow;
     QObject::connect(&instance, &SingleInstance::anotherCopyStarted, &mainWindow, [&mainWindow] {
         qInfo("Quellix: another copy was started; coming forward");
         mainWindow.bringForward();
     });
 
-    TfrmStatus status([&mainWindow] { return mainWindow.advertFolder(); }, platform::current());
-    frmStatus = &status;
-    TfrmHelp help(mainWindow.storage());
-    frmHelp = &help;
-    TfrmEdit edit(mainWindow.engine());
-    frmEdit = &edit;
+    StatusWindow status([&mainWindow] { return mainWindow.advertFolder(); }, platform::current());
+    theStatusWindow = &status;
+    HelpWindow help(mainWindow.storage());
+    theHelpWindow = &help;
+    HtmlFileEditor edit(mainWindow.engine());
+    theHtmlFileEditor = &edit;
 
     acceptUpdateWhenAsked();
     mainWindow.show();

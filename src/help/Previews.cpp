@@ -1,6 +1,6 @@
 #include "help/Previews.h"
 
-#include "skins/Storage.h"
+#include "skins/StoredFiles.h"
 
 #include <QLabel>
 
@@ -79,7 +79,7 @@ QSize JpegSize(const std::vector<std::uint8_t>& jpeg) {
     return size;
 }
 
-void LoadPreview(const TmxStorage& storage, int index, QLabel* image) {
+void LoadPreview(const StoredFiles& storage, int index, QLabel* image) {
     const auto jpeg = storage.content(index);
     const QSize target = PreviewSize(image->size(), JpegSize(jpeg));
     const QImage picture = DecodeJpeg(jpeg, target);

@@ -7,7 +7,7 @@
 #include <vector>
 
 class QLabel;
-class TmxStorage;
+class StoredFiles;
 
 // Decodes a JPEG with libjpeg; an empty image when the data is not a JPEG it can read. With a size
 // to fill, libjpeg's own downscaling skips detail that stretching to that size would drop anyway.
@@ -19,4 +19,4 @@ QSize PreviewSize(QSize control, QSize picture);
 QSize JpegSize(const std::vector<std::uint8_t>& jpeg);
 
 // Shows stored picture `index` in `image`, stretched to PreviewSize, at its top-left corner.
-void LoadPreview(const TmxStorage& storage, int index, QLabel* image);
+void LoadPreview(const StoredFiles& storage, int index, QLabel* image);

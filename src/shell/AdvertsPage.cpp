@@ -1,59 +1,206 @@
-// "Apply Options" on the advert page: the workflow runs; the window feeds its lines to the status window.
+#include "shell/AdvertsPage.h"
+
 #include "adverts/ColorDialog.h"
-#include "adverts/uStatus.h"
+#include "adverts/Dropper.h"
+#include "adverts/HtmlFileEditor.h"
+#include "adverts/StatusWindow.h"
+#include "engine/InstallationStore.h"
+#include "engine/MessengerLocator.h"
+#include "engine/OptionRules.h"
+#include "shell/AvailabilityDelegate.h"
 #include "shell/OptionLists.h"
 #include "shell/RunLog.h"
+#include "shell/WindowState.h"
 #include "shell/Windows.h"
-#include "shell/MainWindow.h"
+#include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Pictures.h"
+#include "widgets/ShowModeless.h"
 #include "workflows/AdvertApply.h"
+#include "workflows/InstallationStatus.h"
+#include "workflows/StatusReport.h"
 
-#include "ui_MainWindow.h"
+#include "ui_AdvertsPage.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QTimer>
 
 namespace {
+constexpr QRgb HoverPen = qRgb(255, 0, 0);
+}
 
-// Keeps a second action from starting while this one pumps events, whichever way it ends.
-class BusyScope {
-public:
-    BusyScope(bool& busy, std::initializer_list<QWidget*> buttons) : m_busy(busy), m_buttons(buttons) {
-        m_busy = true;
-        for (QWidget* button : m_buttons)
-            button->setEnabled(false);
+AdvertsPage::AdvertsPage(WindowState& state, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::AdvertsPage>()), m_state(state) {
+    ui->setupUi(this);
+    ui->updatedLine->hide();                   // until the messenger is found updated over removed adverts
+    ui->version->setTextFormat(Qt::PlainText); // the registered version comes from outside
+    ui->dropperPicture->setPixmap(Picture(QStringLiteral("dropper")));
+    // The swatch paints itself whole (white until a colour is chosen), so the page is not painted beneath it.
+    ui->backgroundSwatch->setBrushColor(Qt::white);
+    m_dropper = new Dropper(
+        ui->dropperPicture, new QTimer(this), QPixmap(),
+        [this](ColorRef color) { ui->backgroundSwatch->setBrushColor(fromColorRef(color)); }, this);
+    for (QWidget* watched :
+         {static_cast<QWidget*>(ui->dropperPicture), static_cast<QWidget*>(ui->dropperFrame)})
+        watched->installEventFilter(this);
+
+    PrepareOptionList(ui->advertOptions);
+    ui->advertOptions->setItemDelegate(
+        new AvailabilityDelegate(ui->advertOptions, [this](int index) { return optionPaintedGrey(index); }));
+    ui->folderEdit->setText(m_state.installationFolder);
+    m_state.engine.messengerFolder = m_state.installationFolder.toStdString();
+    // The engine, and with it the clean list's rules, follow the installation in this box.
+    connect(ui->folderEdit->lineEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_state.engine.messengerFolder = text.toStdString(); });
+    connect(&m_state, &WindowState::busyChanged, ui->applyButton,
+            [this](bool busy) { ui->applyButton->setEnabled(!busy); });
+
+    connectHandler(ui->advertOptions, &QTreeWidget::itemChanged, this,
+                   [this](QTreeWidgetItem* item, int) { keepTickIfAllowed(item); });
+    connectHandler(ui->checkAllButton, &QPushButton::clicked, this, [this] { checkAllOptions(); });
+    connectHandler(ui->editReplacementButton, &QPushButton::clicked, this, [this] { editReplacementFile(); });
+    connectHandler(ui->applyButton, &QPushButton::clicked, this, [this] { applyAdverts(); });
+    connectHandler(ui->backgroundSwatch, &ColorSwatch::mouseReleased, this,
+                   [this] { chooseBackgroundColor(); });
+    connect(ui->backgroundSwatch, &ColorSwatch::mouseEntered, this,
+            [this] { ui->backgroundSwatch->setPenColor(QColor(HoverPen)); });
+    connect(ui->backgroundSwatch, &ColorSwatch::mouseLeft, this,
+            [this] { ui->backgroundSwatch->setPenColor(ColorSwatch::framePen()); });
+
+    runHandler(this, [this] { refreshCaptions(); });
+}
+
+AdvertsPage::~AdvertsPage() = default;
+
+FolderEdit* AdvertsPage::folderEdit() const {
+    return ui->folderEdit;
+}
+
+QString AdvertsPage::folder() const {
+    return ui->folderEdit->text();
+}
+
+QString AdvertsPage::messengerVersionShown() const {
+    return ui->version->text();
+}
+
+void AdvertsPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) // shown with its tab or the window, not restored from the task bar
+        runHandler(this, [this] { refresh(); });
+}
+
+bool AdvertsPage::eventFilter(QObject* watched, QEvent* event) {
+    const bool dropper = watched == ui->dropperPicture;
+    if (dropper && event->type() == QEvent::MouseButtonPress) {
+        m_dropper->press(static_cast<QMouseEvent*>(event)->button());
+        return true;
     }
-    ~BusyScope() {
-        m_busy = false;
-        for (QWidget* button : m_buttons)
-            button->setEnabled(true);
+    if (dropper && event->type() == QEvent::MouseButtonRelease) {
+        m_dropper->release(static_cast<QMouseEvent*>(event)->button());
+        return true;
     }
+    // The dropper's frame shows the hover mark for the frame and the picture inside it alike.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        ui->dropperFrame->setPenColor(event->type() == QEvent::Enter ? QColor(HoverPen)
+                                                                     : ColorSwatch::framePen());
+    return QWidget::eventFilter(watched, event);
+}
 
-private:
-    bool& m_busy;
-    std::vector<QWidget*> m_buttons;
-};
+void AdvertsPage::refresh() {
+    const std::string version = ReadMessengerVersion(m_state.system);
+    ui->version->setText(QString::fromStdString(version));
+    std::optional<std::uint8_t> major;
+    try {
+        major = MajorVersion(version);
+    } catch (const ConversionError&) {
+        // A version we cannot read is one we know nothing about: no version-bound option applies.
+    }
+    m_state.engine.majorVersion = major.value_or(0);
+    refreshCaptions();
+    setEnabled(version != NoMessengerVersion && major.has_value());
+    tellWhetherUpdatedSinceApply();
+}
 
-} // namespace
+void AdvertsPage::refreshCaptions() {
+    RefreshOptionCaptions(ui->advertOptions, ui->editReplacementButton, m_state.engine, m_state.system);
+    ui->advertOptions->viewport()->update();
+}
 
-void MainWindow::btnApplyClick() {
-    if (m_busy)
+void AdvertsPage::forgetUpdatedLine() {
+    m_updateTold = false;
+    ui->updatedLine->hide();
+}
+
+void AdvertsPage::tellWhetherUpdatedSinceApply() {
+    if (m_updateTold)
+        return;
+    m_updateTold = true;
+    if (!BackupOfInstallation(m_state.system, folder().toStdString()))
+        return; // nothing was applied to it: nothing to read at start-up
+    // After the window has shown, so the start never waits on reading two executables.
+    QTimer::singleShot(300, this, [this] {
+        runHandler(this, [this] {
+            if (MessengerUpdatedSinceApply(m_state.system, folder().toStdString())) {
+                ui->updatedLine->setText(
+                    QString::fromUtf8(UpdatedSinceApplyLine.data(), qsizetype(UpdatedSinceApplyLine.size())));
+                ui->updatedLine->show();
+            }
+        });
+    });
+}
+
+bool AdvertsPage::optionPaintedGrey(int index) {
+    return index >= 0 && index < int(AdvertOptionRules.size()) &&
+           OptionUnavailable(m_state.engine, m_state.system, AdvertOptionRules[index].paintedGrey);
+}
+
+bool AdvertsPage::optionRefused(int index) {
+    return index >= 0 && index < int(AdvertOptionRules.size()) &&
+           OptionUnavailable(m_state.engine, m_state.system, AdvertOptionRules[index].checkRefused);
+}
+
+void AdvertsPage::keepTickIfAllowed(QTreeWidgetItem* item) {
+    if (item->checkState(0) != Qt::Unchecked && optionRefused(ItemIndex(ui->advertOptions, item)))
+        item->setCheckState(0, Qt::Unchecked);
+}
+
+void AdvertsPage::checkAllOptions() {
+    CheckAll(ui->advertOptions);
+}
+
+void AdvertsPage::chooseBackgroundColor() {
+    if (const auto color = ColorDialog::choose(this))
+        ui->backgroundSwatch->setBrushColor(*color);
+}
+
+void AdvertsPage::editReplacementFile() {
+    ShowModeless(theHtmlFileEditor, window()->frameGeometry());
+}
+
+// The workflow runs; the page feeds its lines to the status window.
+void AdvertsPage::applyAdverts() {
+    if (m_state.busy())
         return; // a click that was queued while a run was under way
-    const ChangeSession session(m_system);
-    const AdvertRun run{ui->dePath->text().toStdString(), TicksOf<AdvertTicks>(ui->lvOptions),
-                        toColorRef(ui->shColor->brushColor())};
-    RunLog log(m_system, "Advert Options", ui->lvOptions);
+    const ChangeSession session(m_state.system);
+    const AdvertRun run{folder().toStdString(), TicksOf<AdvertTicks>(ui->advertOptions),
+                        toColorRef(ui->backgroundSwatch->brushColor())};
+    RunLog log(m_state.system, "Advert Options", ui->advertOptions);
     AdvertPlan plan;
-    if (const std::string refusal = AdvertRunRefusal(m_system, run, plan); !refusal.empty()) {
+    if (const std::string refusal = AdvertRunRefusal(m_state.system, run, plan); !refusal.empty()) {
         log.refused(QString::fromStdString(refusal));
         MessageBox::plain(this, QString::fromStdString(refusal));
         return;
     }
-    BusyScope busy(m_busy, {ui->btnApply, ui->btnUIApply, ui->btnClean});
-    TfrmStatus& status = *frmStatus;
+    BusyScope busy(m_state);
+    StatusWindow& status = *theStatusWindow;
     status.setCloseEnabled(false);
     log.run([&] {
         ApplyAdverts(
-            *Engine, m_system, run, plan,
+            m_state.engine, m_state.system, run, plan,
             [&status] {
                 QCoreApplication::processEvents();
                 status.showStatus();
@@ -63,10 +210,9 @@ void MainWindow::btnApplyClick() {
                 status.addLine(QString::fromUtf8(line.data(), qsizetype(line.size())));
             });
     });
-    RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);
-    UncheckAll(ui->lvOptions);
-    ui->lvOptions->viewport()->update();
-    Engine->Clear();
+    refreshCaptions();
+    UncheckAll(ui->advertOptions);
+    m_state.engine.clear();
     status.finish();
     status.setCloseEnabled(true);
 }

@@ -1,26 +1,70 @@
-// "Apply Options" on the clean page.
-#include "adverts/uStatus.h"
+#include "shell/CleanPage.h"
+
+#include "adverts/StatusWindow.h"
+#include "engine/OptionRules.h"
+#include "shell/AvailabilityDelegate.h"
+#include "shell/InstallationStatusWindow.h"
 #include "shell/OptionLists.h"
 #include "shell/RunLog.h"
+#include "shell/WindowState.h"
 #include "shell/Windows.h"
-#include "shell/MainWindow.h"
+#include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
+#include "widgets/ShowModeless.h"
 #include "workflows/Clean.h"
 
-#include "ui_MainWindow.h"
+#include "ui_CleanPage.h"
 
-void MainWindow::btnCleanClick() {
-    if (m_busy)
+CleanPage::CleanPage(WindowState& state, std::function<QString()> advertFolder, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::CleanPage>()), m_state(state),
+      m_advertFolder(std::move(advertFolder)) {
+    ui->setupUi(this);
+    PrepareOptionList(ui->cleanOptions);
+    ui->cleanOptions->setItemDelegate(
+        new AvailabilityDelegate(ui->cleanOptions, [this](int index) { return optionUnavailable(index); }));
+    ui->applyButton->setEnabled(!m_state.busy());
+    connect(&m_state, &WindowState::busyChanged, ui->applyButton,
+            [this](bool busy) { ui->applyButton->setEnabled(!busy); });
+    connectHandler(ui->cleanOptions, &QTreeWidget::itemChanged, this,
+                   [this](QTreeWidgetItem* item, int) { keepTickIfAllowed(item); });
+    connectHandler(ui->applyButton, &QPushButton::clicked, this, [this] { applyClean(); });
+    connectHandler(ui->installationStatusButton, &QPushButton::clicked, this,
+                   [this] { showInstallationStatus(); });
+}
+
+CleanPage::~CleanPage() = default;
+
+bool CleanPage::optionUnavailable(int index) {
+    return index >= 0 && index < int(CleanOptionRules.size()) &&
+           OptionUnavailable(m_state.engine, m_state.system, CleanOptionRules[index]);
+}
+
+void CleanPage::keepTickIfAllowed(QTreeWidgetItem* item) {
+    if (item->checkState(0) != Qt::Unchecked && optionUnavailable(ItemIndex(ui->cleanOptions, item)))
+        item->setCheckState(0, Qt::Unchecked);
+}
+
+void CleanPage::showInstallationStatus() {
+    if (!m_installationStatus) {
+        m_installationStatus = new InstallationStatusWindow(m_state.system, m_advertFolder, window());
+        m_installationStatus->setFont(window()->font());
+    }
+    m_installationStatus->refresh();
+    ShowModeless(m_installationStatus, window()->frameGeometry());
+}
+
+void CleanPage::applyClean() {
+    if (m_state.busy())
         return; // an advert run is under way and owns the image and the status window
-    const ChangeSession session(m_system);
-    const CleanRun run{ui->dePath->text().toStdString(), TicksOf<CleanTicks>(ui->lvClean)};
-    RunLog log(m_system, "Clean", ui->lvClean);
-    if (const std::string refusal = CleanRefusal(m_system, run); !refusal.empty()) {
+    const ChangeSession session(m_state.system);
+    const CleanRun run{m_advertFolder().toStdString(), TicksOf<CleanTicks>(ui->cleanOptions)};
+    RunLog log(m_state.system, "Clean", ui->cleanOptions);
+    if (const std::string refusal = CleanRefusal(m_state.system, run); !refusal.empty()) {
         log.refused(QString::fromStdString(refusal));
         MessageBox::plain(this, QString::fromStdString(refusal));
         return;
     }
-    TfrmStatus& status = *frmStatus;
+    StatusWindow& status = *theStatusWindow;
     status.showStatus();
     CleanPlan plan;
     const auto confirm = [this](std::string_view question) {
@@ -28,7 +72,7 @@ void MainWindow::btnCleanClick() {
                                QString::fromUtf8(question.data(), qsizetype(question.size())),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
-    const std::string refusal = PlanClean(m_system, run, plan, confirm);
+    const std::string refusal = PlanClean(m_state.system, run, plan, confirm);
     if (!refusal.empty()) {
         log.refused(QString::fromStdString(refusal));
         MessageBox::plain(this, QString::fromStdString(refusal));
@@ -40,12 +84,12 @@ void MainWindow::btnCleanClick() {
         return;
     }
     log.run([&] {
-        ApplyClean(*Engine, m_system, run, plan, [&status, &log](std::string_view line) {
+        ApplyClean(m_state.engine, m_state.system, run, plan, [&status, &log](std::string_view line) {
             log.line(line);
             status.addLine(QString::fromUtf8(line.data(), qsizetype(line.size())));
         });
     });
-    UncheckAll(ui->lvClean);
+    UncheckAll(ui->cleanOptions);
     status.finish();
-    RefreshOptionCaptions(ui->lvOptions, ui->btnReplace, *Engine, m_system);
+    emit cleaned();
 }

@@ -22,10 +22,10 @@ std::function<QString(QWidget*)> InstallationStatusWindow::chooseReportFile = []
 InstallationStatusWindow::InstallationStatusWindow(platform::Platform& system,
                                                    std::function<QString()> folder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      report(new QPlainTextEdit(this)), btnRefresh(new QPushButton(QStringLiteral("Refresh"), this)),
-      btnCopy(new QPushButton(QStringLiteral("Copy"), this)),
-      btnSaveReport(new QPushButton(QString::fromUtf8("Save Report\u2026"), this)),
-      btnClose(new QPushButton(QStringLiteral("Close"), this)), m_system(system),
+      report(new QPlainTextEdit(this)), refreshButton(new QPushButton(QStringLiteral("Refresh"), this)),
+      copyButton(new QPushButton(QStringLiteral("Copy"), this)),
+      saveReportButton(new QPushButton(QString::fromUtf8("Save Report\u2026"), this)),
+      closeButton(new QPushButton(QStringLiteral("Close"), this)), m_system(system),
       m_folder(std::move(folder)) {
     setWindowTitle(QStringLiteral("Installation Status"));
     setFixedSize(520, 520);
@@ -34,19 +34,19 @@ InstallationStatusWindow::InstallationStatusWindow(platform::Platform& system,
     report->setReadOnly(true);
     report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     report->setAccessibleName(QStringLiteral("Installation status"));
-    btnRefresh->setGeometry(8, 485, 88, 25);
-    btnCopy->setGeometry(103, 485, 88, 25);
-    btnSaveReport->setGeometry(198, 485, 110, 25);
-    btnClose->setGeometry(424, 485, 88, 25);
-    btnClose->setDefault(true);
-    setTabOrder(report, btnRefresh);
-    setTabOrder(btnRefresh, btnCopy);
-    setTabOrder(btnCopy, btnSaveReport);
-    setTabOrder(btnSaveReport, btnClose);
-    connectHandler(btnRefresh, &QPushButton::clicked, this, [this] { refresh(); });
-    connectHandler(btnCopy, &QPushButton::clicked, this, [this] { copyReport(); });
-    connectHandler(btnSaveReport, &QPushButton::clicked, this, [this] { saveReport(); });
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    refreshButton->setGeometry(8, 485, 88, 25);
+    copyButton->setGeometry(103, 485, 88, 25);
+    saveReportButton->setGeometry(198, 485, 110, 25);
+    closeButton->setGeometry(424, 485, 88, 25);
+    closeButton->setDefault(true);
+    setTabOrder(report, refreshButton);
+    setTabOrder(refreshButton, copyButton);
+    setTabOrder(copyButton, saveReportButton);
+    setTabOrder(saveReportButton, closeButton);
+    connectHandler(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
+    connectHandler(copyButton, &QPushButton::clicked, this, [this] { copyReport(); });
+    connectHandler(saveReportButton, &QPushButton::clicked, this, [this] { saveReport(); });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void InstallationStatusWindow::refresh() {

@@ -25,7 +25,7 @@ public:
     void saveReport();
 
     QPlainTextEdit* report;
-    QPushButton *btnRefresh, *btnCopy, *btnSaveReport, *btnClose;
+    QPushButton *refreshButton, *copyButton, *saveReportButton, *closeButton;
 
     // Tests: answers the save dialog; an empty name cancels.
     static std::function<QString(QWidget*)> chooseReportFile;

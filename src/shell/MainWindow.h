@@ -1,101 +1,89 @@
 #pragma once
 
-#include "engine/Vantrel.h"
 #include "platform/Platform.h"
 #include "shell/FolderEdit.h"
-#include "skins/Storage.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace Ui {
 class MainWindow;
 }
-class Dropper;
+class AboutAdvertsPage;
+class AboutPage;
+class AdvertsPage;
+class CleanPage;
+class DonatePage;
+class HelpPage;
 struct Installation;
-class InstallationStatusWindow;
-class TNuxAppUpdate;
-class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
+class PatchEngine;
+class StoredFiles;
+class UiOptionsPage;
+class UpdateCheck;
+class VersionsPage;
+class WindowState;
 
-// The main window: eight tabs of options, information and actions.
+// The main window: a frame of eight tabs. The advert page, shown at start, is built with the window;
+// every other page when its tab first shows.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
+    enum Tab { Adverts, UiOptions, Versions, AboutAdverts, Donate, About, Help, Clean, TabCount };
+
     explicit MainWindow(platform::Platform& system = platform::current(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Ui::MainWindow* form() const { return ui.get(); }
+    QWidget* tab(Tab tab) const;
+    // The page of a tab once it has been built; nullptr before.
+    QWidget* builtPage(Tab tab) const { return m_pages[tab]; }
+
+    // Each page, built now when its tab has not shown yet.
+    AdvertsPage& advertsPage() const { return *m_advertsPage; }
+    UiOptionsPage& uiOptionsPage();
+    VersionsPage& versionsPage();
+    AboutAdvertsPage& aboutAdvertsPage();
+    DonatePage& donatePage();
+    AboutPage& aboutPage();
+    HelpPage& helpPage();
+    CleanPage& cleanPage();
+
     // The messenger version the advert page shows.
     QString messengerVersionShown() const;
     // The advert page's messenger folder, as typed.
     QString advertFolder() const;
-    PatchEngine& engine() const { return *Engine; }
-    const TmxStorage& storage() const { return mxStorage; }
+    PatchEngine& engine() const;
+    const StoredFiles& storage() const;
+    UpdateCheck& updateCheck() const { return *m_updateCheck; }
+    // True while an "Apply Options" runs; nothing else that uses the image or the status window may start.
+    bool busy() const;
 
-    // The availability of an option, worked out afresh; a failing read counts as unavailable.
-    bool advertOptionPaintedGrey(int index);
-    bool advertOptionRefused(int index);
-    bool cleanOptionUnavailable(int index);
-
+    // "Check for Update": the splash while the check runs; the result is offered as it comes.
+    void checkForUpdate();
     // A later copy of the program asked this one to come forward.
     void bringForward();
-
-    void tbAdvertsShow();
-    void tbUIShow();
-    void lvOptionsItemChecked(QTreeWidgetItem* item);
-    void lvCleanItemChecked(QTreeWidgetItem* item);
-    void btnCallmClick();
-    void btnCalluClick();
-    void btnApplyClick();
-    void btnUIApplyClick();
-    void btnCleanClick();
-    void btnInstallStatusClick();
-    InstallationStatusWindow* installationStatus() const { return m_installationStatus; }
-    void btnReplaceClick();
-    void shColorMouseUp();
-    void btnHelpClick();
-    void btnUpdateClick();
-    TNuxAppUpdate& updater() const { return *NuxAppUpdate; }
-    void imgDonateClick();
-    void lvAboutAdsSelectItem(QTreeWidgetItem* item, bool selected);
-
-    // True while an "Apply Options" runs; nothing else that uses the image or the status window may start.
-    bool busy() const { return m_busy; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
-    void setUpLists();
-    void setUpLinks();
-    void setUpUpdates();
-    void connectHandlers();
-    void tabShown(int index);
-    // Once per start, and only with a backup in the working folder: says when the messenger was
-    // updated over removed adverts.
-    void tellWhetherUpdatedSinceApply();
+    QWidget* buildPage(Tab tab);
+    template <typename Page> Page& page(Tab tab) { return *static_cast<Page*>(buildPage(tab)); }
+    void setUpUpdateCheck();
+    void offerInstallations(FolderEdit* box);
     QString startingFolder();
     std::vector<FolderOffer> installationOffers(FolderEdit* box);
     void chooseInstallation(FolderEdit* box, const Installation& installation);
 
     std::unique_ptr<Ui::MainWindow> ui;
-    platform::Platform& m_system;
-    std::unique_ptr<PatchEngine> Engine;
-    TmxStorage mxStorage;
-    QTimer* tmrDrop;
-    Dropper* m_dropper = nullptr;
-    TNuxAppUpdate* NuxAppUpdate;
+    WindowState* m_state;
+    std::array<QWidget*, TabCount> m_pages{};
+    AdvertsPage* m_advertsPage = nullptr;
+    UpdateCheck* m_updateCheck;
     bool m_checking = false;
     bool m_updateChecked = false;
-    bool m_busy = false;
-    bool m_updateTold = false;
-    InstallationStatusWindow* m_installationStatus = nullptr; // made when first asked for
 };

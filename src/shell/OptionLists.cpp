@@ -1,7 +1,7 @@
 #include "shell/OptionLists.h"
 
+#include "engine/PatchEngine.h"
 #include "engine/PatchTable.h"
-#include "engine/Vantrel.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -69,10 +69,42 @@ bool ReplacementNeeded(const QTreeWidget* list) {
 void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, PatchEngine& engine,
                            platform::Platform& system) {
     editButton->setVisible(system.fileExists(HtmlReplacementPath));
-    ListItem(list, AdvertOption::MultipleInstances)->setText(
-        0, engine.CheckMulti()
-               ? QStringLiteral("Disable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8")
-               : QStringLiteral("Enable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8"));
-    ListItem(list, AdvertOption::SmileySearch)->setText(0, engine.CheckSmiley() ? QStringLiteral("Disable Smiley Search")
-                                                       : QStringLiteral("Enable Smiley Search"));
+    ListItem(list, AdvertOption::MultipleInstances)
+        ->setText(0, engine.multipleInstancesOn()
+                         ? QStringLiteral("Disable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8")
+                         : QStringLiteral("Enable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8"));
+    ListItem(list, AdvertOption::SmileySearch)
+        ->setText(0, engine.smileySearchOn() ? QStringLiteral("Disable Smiley Search")
+                                             : QStringLiteral("Enable Smiley Search"));
+}
+
+namespace {
+// Unlike expandAll, which lays the whole list out at once, this leaves the layout to the list's first
+// showing.
+void expandEveryGroup(QTreeWidgetItem* parent) {
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (QTreeWidgetItem* item = parent->child(i); item->childCount() > 0) {
+            item->setExpanded(true);
+            expandEveryGroup(item);
+        }
+}
+} // namespace
+
+void PrepareOptionList(QTreeWidget* list) {
+    expandEveryGroup(list->invisibleRootItem());
+    list->setColumnWidth(0, 420);
+}
+
+void MakeReadOnly(QTreeWidget* list) {
+    for (int i = 0; i < ItemCount(list); ++i)
+        ListItem(list, i)->setFlags(ListItem(list, i)->flags() & ~Qt::ItemIsUserCheckable);
+}
+
+bool OptionUnavailable(PatchEngine& engine, platform::Platform& system, Rule rule) {
+    RuleInputs inputs(engine, system);
+    try {
+        return rule(inputs);
+    } catch (const std::exception&) {
+        return true;
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/OptionRules.h"
 #include "engine/Options.h"
 
 #include <QString>
@@ -11,6 +12,13 @@ class PatchEngine;
 namespace platform {
 class Platform;
 }
+
+// Every group open and the first column wide, without laying the list out before it first shows.
+void PrepareOptionList(QTreeWidget* list);
+// Rows that are read, not ticked.
+void MakeReadOnly(QTreeWidget* list);
+// Whether the rule makes an option unavailable; an unreadable registry value makes nothing available.
+bool OptionUnavailable(PatchEngine& engine, platform::Platform& system, Rule rule);
 
 // The option lists hold their items in groups; these address them by their fixed index across groups.
 int ItemCount(const QTreeWidget* list);

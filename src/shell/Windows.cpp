@@ -1,7 +1,6 @@
 #include "shell/Windows.h"
 
-TfrmUpdate* frmUpdate = nullptr;
-MainWindow* frmQLXP = nullptr;
-TfrmStatus* frmStatus = nullptr;
-TfrmHelp* frmHelp = nullptr;
-TfrmEdit* frmEdit = nullptr;
+SplashScreen* theSplashScreen = nullptr;
+StatusWindow* theStatusWindow = nullptr;
+HelpWindow* theHelpWindow = nullptr;
+HtmlFileEditor* theHtmlFileEditor = nullptr;

@@ -2,13 +2,12 @@
 
 // The program-wide windows; each lives for the whole run once created.
 class MainWindow;
-class TfrmUpdate;
-class TfrmStatus;
-class TfrmHelp;
-class TfrmEdit;
+class SplashScreen;
+class StatusWindow;
+class HelpWindow;
+class HtmlFileEditor;
 
-extern TfrmUpdate* frmUpdate;
-extern MainWindow* frmQLXP;
-extern TfrmStatus* frmStatus;
-extern TfrmHelp* frmHelp;
-extern TfrmEdit* frmEdit;
+extern SplashScreen* theSplashScreen;
+extern StatusWindow* theStatusWindow;
+extern HelpWindow* theHelpWindow;
+extern HtmlFileEditor* theHtmlFileEditor;

@@ -3,9 +3,9 @@
 #include "engine/BackupRelation.h"
 #include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 #include "skins/SkinDerivation.h"
-#include "skins/Storage.h"
+#include "skins/StoredFiles.h"
 #include "update/Digest.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@ std::string unrecognised(const std::string& path) {
 }
 
 std::string emptyContactCard(platform::Platform& system) {
-    return text(TmxStorage(system).content(TmxStorage::Contact));
+    return text(StoredFiles(system).content(StoredFiles::EmptyContactCard));
 }
 
 std::string registeredVersion(platform::Platform& system) {

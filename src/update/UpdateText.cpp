@@ -120,7 +120,7 @@ bool ProfileText::hasSection(std::string_view section) const {
     return found;
 }
 
-std::string FormatFileSize(std::int64_t size, TNuxAppUpdateFileSizeUnit unit, std::string_view separator) {
+std::string FormatFileSize(std::int64_t size, SizeUnit unit, std::string_view separator) {
     constexpr std::int64_t kB = 1024, MB = kB * 1024, GB = MB * 1024;
     const auto text = [separator](std::int64_t number, const char* unitText) {
         std::string digits = std::to_string(number);
@@ -133,15 +133,15 @@ std::string FormatFileSize(std::int64_t size, TNuxAppUpdateFileSizeUnit unit, st
         return size == 0 ? text(0, unitText) : text(size < scale ? 1 : size / scale, unitText);
     };
     switch (unit) {
-    case TNuxAppUpdateFileSizeUnit::Bytes:
+    case SizeUnit::Bytes:
         return text(size, "B");
-    case TNuxAppUpdateFileSizeUnit::KiloBytes:
+    case SizeUnit::KiloBytes:
         return fixed(kB, "KB");
-    case TNuxAppUpdateFileSizeUnit::MegaBytes:
+    case SizeUnit::MegaBytes:
         return fixed(MB, "MB");
-    case TNuxAppUpdateFileSizeUnit::GigaBytes:
+    case SizeUnit::GigaBytes:
         return fixed(GB, "GB");
-    case TNuxAppUpdateFileSizeUnit::Auto:
+    case SizeUnit::Auto:
         break;
     }
     if (size > GB)

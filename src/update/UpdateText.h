@@ -7,7 +7,7 @@
 
 // The pure pieces of the self-update: version order, section name, the update file, sizes, names.
 
-enum class TNuxAppUpdateFileSizeUnit { Auto, Bytes, KiloBytes, MegaBytes, GigaBytes };
+enum class SizeUnit { Auto, Bytes, KiloBytes, MegaBytes, GigaBytes };
 
 // Dotted decimal numbers compared field by field, a missing field counting 0 ("1.0.4" equals "1.0.4.0");
 // equal is not newer. When either text is no such version nothing is newer, so garbage is never offered;
@@ -34,8 +34,7 @@ private:
 };
 
 // A byte count as the update dialogs show it: whole numbers grouped in thousands, a blank, the unit.
-std::string FormatFileSize(std::int64_t size, TNuxAppUpdateFileSizeUnit unit,
-                           std::string_view thousandsSeparator = ",");
+std::string FormatFileSize(std::int64_t size, SizeUnit unit, std::string_view thousandsSeparator = ",");
 
 // The text after the last "/"; the whole address without one; empty when it ends in "/".
 std::string UrlFileName(std::string_view url);

@@ -18,13 +18,13 @@ struct AddressPatch {
 };
 
 constexpr AddressPatch kAddressPatches[] = {
-    {AdvertOption::ChangeRoomBanner, &PatchEngine::ChangeBanner, "Change Room Banner"},
-    {AdvertOption::ChatRoomAdvert, &PatchEngine::ChatAdvert, "Chat Room Advert"},
-    {AdvertOption::WebcamAdverts, &PatchEngine::RegCam, "Webcam Viewer Ad"},
-    {AdvertOption::WebcamAdverts, &PatchEngine::MedCam, "Webcam Viewer Ad Medium"},
-    {AdvertOption::WebcamAdverts, &PatchEngine::BigCam, "Webcam Viewer Ad Big"},
-    {AdvertOption::WebcamAdverts, &PatchEngine::UpCam, "Webcam Upload Ad"},
-    {AdvertOption::VideoCallAdvert, &PatchEngine::VidAd, "Video Call Advert"},
+    {AdvertOption::ChangeRoomBanner, &PatchEngine::patchChangeRoomBanner, "Change Room Banner"},
+    {AdvertOption::ChatRoomAdvert, &PatchEngine::patchChatRoomAdvert, "Chat Room Advert"},
+    {AdvertOption::WebcamAdverts, &PatchEngine::patchWebcamViewer, "Webcam Viewer Ad"},
+    {AdvertOption::WebcamAdverts, &PatchEngine::patchWebcamViewerMedium, "Webcam Viewer Ad Medium"},
+    {AdvertOption::WebcamAdverts, &PatchEngine::patchWebcamViewerBig, "Webcam Viewer Ad Big"},
+    {AdvertOption::WebcamAdverts, &PatchEngine::patchWebcamUpload, "Webcam Upload Ad"},
+    {AdvertOption::VideoCallAdvert, &PatchEngine::patchVideoCall, "Video Call Advert"},
 };
 
 // The backup keeps the messenger's original: an image that carries our patches never becomes one, and
@@ -94,8 +94,8 @@ std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, A
 void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertRun& run,
                   const AdvertPlan& plan, const std::function<void()>& loaded, const AddLine& addLine) {
     const AdvertTicks& ticked = run.ticked;
-    engine.YahooMessengerPath = run.folder;
-    engine.LoadYahooMessenger();
+    engine.messengerFolder = run.folder;
+    engine.load();
     loaded();
 
     const bool executablePatched = AnyAdvertTicked(ticked);
@@ -108,7 +108,7 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
             std::error_code ignored; // a folder that cannot be made fails the backup, which says so
             std::filesystem::create_directories(
                 system.nativePath(InstallationStoreFolder(system, run.folder)), ignored);
-            addLine(engine.CreateBackup(BackupPath(system, run.folder))
+            addLine(engine.writeBackup(BackupPath(system, run.folder))
                         ? "Yahoo Messenger Backup: Successfully Created"
                         : "Yahoo Messenger Backup: Unable to Create Backup");
         }
@@ -120,7 +120,8 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
         return success;
     };
     if (ticked[AdvertOption::MainAdvert])
-        addLine(line("Main Messenger Advert", count(engine.MainAdvert(mainAdvertOffset)), "Already Patched"));
+        addLine(line("Main Messenger Advert", count(engine.patchMainAdvert(mainAdvertOffset)),
+                     "Already Patched"));
     for (const AddressPatch& step : kAddressPatches)
         if (ticked[step.option])
             addLine(line(step.feature, count((engine.*step.patch)())));
@@ -130,32 +131,32 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
         addLine("IM Statusbar Advert: Successfully Removed");
     }
     if (executablePatched)
-        addLine(line("Urls", count(engine.Urls())));
+        addLine(line("Urls", count(engine.patchAdvertUrls())));
 
     if (ReplacementTicked(ticked)) {
         if (system.fileExists(HtmlReplacementPath)) {
             addLine("HTML Replacement File: Already Exists");
         } else {
-            engine.CreateAdvertHTML(run.color);
+            engine.writeReplacementFile(run.color);
             addLine("HTML Replacement File: Successfully Saved");
         }
     }
     if (patched != 0)
-        addLine(engine.SaveYahooMessenger()
-                    ? "Save: Successfully saved changes to Yahoo Messenger"
-                    : "Save: Cannot save, Yahoo Messenger is being used by another program");
+        addLine(engine.save() ? "Save: Successfully saved changes to Yahoo Messenger"
+                              : "Save: Cannot save, Yahoo Messenger is being used by another program");
 
     if (ticked[AdvertOption::MultipleInstances]) {
-        const bool wasOn = engine.CheckMulti();
-        if (engine.YahooMulti(wasOn))
+        const bool wasOn = engine.multipleInstancesOn();
+        if (engine.toggleMultipleInstances(wasOn))
             addLine(wasOn ? "Multiple Instances: Successfully Disabled"
                           : "Multiple Instances: Successfully Enabled");
     }
     if (ticked[AdvertOption::AutoStart])
-        addLine(engine.AutoStart() ? "Auto Start: Successfully Disabled" : "Auto Start: Unable to Disable");
+        addLine(engine.disableAutoStart() ? "Auto Start: Successfully Disabled"
+                                          : "Auto Start: Unable to Disable");
     if (ticked[AdvertOption::SmileySearch]) {
-        const bool wasOn = engine.CheckSmiley();
-        if (engine.SmileySearch(wasOn))
+        const bool wasOn = engine.smileySearchOn();
+        if (engine.toggleSmileySearch(wasOn))
             addLine(wasOn ? "Smiley Search: Successfully Disabled" : "Smiley Search: Successfully Enabled");
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Options.h"
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 #include "platform/Platform.h"
 #include "skins/InstalledSkins.h"
 #include "workflows/Workflow.h"
@@ -13,7 +13,7 @@
 struct AdvertRun {
     std::string folder; // the messenger's folder as typed
     AdvertTicks ticked;
-    TColor color = 0xFFFFFF; // the background of a newly written HTML replacement file
+    ColorRef color = 0xFFFFFF; // the background of a newly written HTML replacement file
 };
 
 // What a run will write besides the executable, decided before anything changes.

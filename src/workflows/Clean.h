@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Options.h"
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 #include "platform/Platform.h"
 #include "workflows/Workflow.h"
 

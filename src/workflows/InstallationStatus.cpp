@@ -2,13 +2,13 @@
 
 #include "engine/BackupRelation.h"
 #include "engine/MessengerLocator.h"
+#include "engine/PatchEngine.h"
 #include "engine/PatchTable.h"
-#include "engine/Vantrel.h"
 #include "engine/VersionResource.h"
 #include "skins/FriendListEditor.h"
 #include "skins/InstalledSkins.h"
 #include "skins/SkinDerivation.h"
-#include "skins/Storage.h"
+#include "skins/StoredFiles.h"
 #include "workflows/Installations.h"
 #include "workflows/Workflow.h"
 
@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr PatchId kAddressPatches[] = {PatchId::ChangeBanner, PatchId::ChatAdvert, PatchId::RegCam,
-                                       PatchId::MedCam,       PatchId::BigCam,     PatchId::UpCam,
-                                       PatchId::VidAd,        PatchId::Urls};
+constexpr PatchId kAddressPatches[] = {
+    PatchId::ChangeRoomBanner, PatchId::ChatRoomAdvert, PatchId::WebcamViewer, PatchId::WebcamViewerMedium,
+    PatchId::WebcamViewerBig,  PatchId::WebcamUpload,   PatchId::VideoCall,    PatchId::AdvertUrls};
 
 std::string text(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
@@ -90,7 +90,7 @@ void readUiOptions(InstallationStatus& status, std::string_view installed, std::
 void readSkins(InstallationStatus& status, platform::Platform& system, const std::string& folder) {
     const InstalledSkins skins(system, folder);
     const bool keptHere = skins.keptFromThisRelease();
-    const std::string emptyCard = text(TmxStorage(system).content(TmxStorage::Contact));
+    const std::string emptyCard = text(StoredFiles(system).content(StoredFiles::EmptyContactCard));
     const Skin order[] = {Skin::IMWindow, Skin::FriendList, Skin::ContactCard};
     bool cardRemoved = false;
     for (std::size_t i = 0; i < std::size(order); ++i) {
@@ -178,9 +178,9 @@ InstallationStatus ReadInstallationStatus(platform::Platform& system, const std:
     readSkins(status, system, folder);
 
     PatchEngine engine(system);
-    status.multipleInstances = settingOn(&PatchEngine::CheckMulti, engine);
-    status.autoStart = settingOn(&PatchEngine::CheckAuto, engine);
-    status.smileySearch = settingOn(&PatchEngine::CheckSmiley, engine);
+    status.multipleInstances = settingOn(&PatchEngine::multipleInstancesOn, engine);
+    status.autoStart = settingOn(&PatchEngine::autoStartOn, engine);
+    status.smileySearch = settingOn(&PatchEngine::smileySearchOn, engine);
     return status;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 #include "engine/VersionResource.h"
 #include "platform/Text.h"
 #include "workflows/StatusReport.h"

@@ -4,7 +4,7 @@
 #include "cli/Arguments.h"
 #include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 #include "workflows/AdvertApply.h"
 
 #include "HeldFile.h"
@@ -406,7 +406,7 @@ TEST(CommandLineTest, AdvertsAppliedFromTheCommandLineEqualTheWindowsRun) {
     ASSERT_EQ(byCommand.run({"apply", "--adverts", "all"}).exit, 0);
     platform::Platform& system = byWindow.installation.system();
     PatchEngine engine(system);
-    engine.YahooMajor = MajorVersion(ReadMessengerVersion(system));
+    engine.majorVersion = MajorVersion(ReadMessengerVersion(system));
     const AdvertRun run{kFolder,
                         {AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner,
                          AdvertOption::ChatRoomAdvert, AdvertOption::WebcamAdverts,

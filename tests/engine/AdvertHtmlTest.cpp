@@ -1,5 +1,5 @@
+#include "engine/PatchEngine.h"
 #include "engine/PatchTable.h"
-#include "engine/Vantrel.h"
 
 #include "StandIn.h"
 
@@ -8,7 +8,7 @@
 namespace {
 
 TEST(AdvertHtmlTest, ColoursAreWrittenRedGreenBlueInUpperCase) {
-    const std::pair<TColor, const char*> cases[] = {
+    const std::pair<ColorRef, const char*> cases[] = {
         {0x0000FF, "#FF0000"},   {0xFF8000, "#0080FF"},   {0xC0B00A, "#0AB0C0"},
         {0xFFFFFFFF, "#FFFFFF"}, {0x12FFFFFF, "#FFFFFF"}, {0, "#000000"},
     };
@@ -19,11 +19,11 @@ TEST(AdvertHtmlTest, ColoursAreWrittenRedGreenBlueInUpperCase) {
 TEST(AdvertHtmlTest, TheFileIsTheOneLinePageAndALineBreak) {
     standin::Installation messenger;
     PatchEngine engine(messenger.system());
-    engine.CreateAdvertHTML(0x0000FF);
+    engine.writeReplacementFile(0x0000FF);
     const auto bytes = messenger.system().readFile(HtmlReplacementPath);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
               "<html><body bgcolor=\"#FF0000\" style=\"overflow: hidden;\"></body></html>\r\n");
-    engine.CreateAdvertHTML(0xC0B00A); // truncated, not appended
+    engine.writeReplacementFile(0xC0B00A); // truncated, not appended
     const auto again = messenger.system().readFile(HtmlReplacementPath);
     EXPECT_EQ(std::string(again.begin(), again.end()), AdvertPage(0xC0B00A) + "\r\n");
 }

@@ -18,7 +18,7 @@ standin::Options release(const char* version, std::size_t size) {
     options.exeSize = size;
     // Two "urls" windows: a later run patches the second.
     options.adverts = standin::defaultAdverts();
-    options.adverts.push_back({PatchId::Urls, 4000001});
+    options.adverts.push_back({PatchId::AdvertUrls, 4000001});
     return options;
 }
 
@@ -56,13 +56,13 @@ TEST(BackupRelationTest, AnImageComesFromTheBackupOnlyThroughOurPatches) {
                  patch(image, p.id);
          },
          BackupRelation::Derived},
-        {"only the urls (zeros) patched", [](Image& image) { patch(image, PatchId::Urls); },
+        {"only the urls (zeros) patched", [](Image& image) { patch(image, PatchId::AdvertUrls); },
          BackupRelation::Derived},
-        {"the second urls patched", [](Image& image) { patch(image, PatchId::Urls, 1); },
+        {"the second urls patched", [](Image& image) { patch(image, PatchId::AdvertUrls, 1); },
          BackupRelation::Derived},
         {"a byte beside a window",
          [](Image& image) {
-             patch(image, PatchId::RegCam);
+             patch(image, PatchId::WebcamViewer);
              image[image.size() - 40000 - 1] ^= 1;
          },
          BackupRelation::ChangedElsewhere},

@@ -1,4 +1,4 @@
-#include "engine/Vantrel.h"
+#include "engine/PatchEngine.h"
 
 #include "StandIn.h"
 
@@ -34,13 +34,13 @@ TEST(MessengerSettingsTest, PluralAtZeroIsOffAndSwitchingItOnWritesOne) {
     options.plural = dword(0);
     standin::Installation messenger(options);
     PatchEngine engine(messenger.system());
-    EXPECT_FALSE(engine.CheckMulti());
-    EXPECT_TRUE(engine.YahooMulti(false));
+    EXPECT_FALSE(engine.multipleInstancesOn());
+    EXPECT_TRUE(engine.toggleMultipleInstances(false));
     EXPECT_EQ(valueOf(messenger, kTest, "Plural"), 1);
-    EXPECT_TRUE(engine.CheckMulti());
-    EXPECT_TRUE(engine.YahooMulti(true));
+    EXPECT_TRUE(engine.multipleInstancesOn());
+    EXPECT_TRUE(engine.toggleMultipleInstances(true));
     EXPECT_EQ(valueOf(messenger, kTest, "Plural"), std::nullopt);
-    EXPECT_FALSE(engine.YahooMulti(true)) << "removing an absent value";
+    EXPECT_FALSE(engine.toggleMultipleInstances(true)) << "removing an absent value";
 }
 
 TEST(MessengerSettingsTest, AMissingKeyIsNeitherReadNorCreated) {
@@ -48,19 +48,19 @@ TEST(MessengerSettingsTest, AMissingKeyIsNeitherReadNorCreated) {
     options.testKey = false;
     standin::Installation messenger(options);
     PatchEngine engine(messenger.system());
-    EXPECT_FALSE(engine.CheckMulti());
-    EXPECT_FALSE(engine.YahooMulti(false));
+    EXPECT_FALSE(engine.multipleInstancesOn());
+    EXPECT_FALSE(engine.toggleMultipleInstances(false));
     EXPECT_FALSE(keyExists(messenger, kTest));
 }
 
 TEST(MessengerSettingsTest, RemovingAnAbsentSmileySearchWritesNothing) {
     standin::Installation messenger;
     PatchEngine engine(messenger.system());
-    EXPECT_FALSE(engine.CheckSmiley());
-    EXPECT_FALSE(engine.SmileySearch(true));
+    EXPECT_FALSE(engine.smileySearchOn());
+    EXPECT_FALSE(engine.toggleSmileySearch(true));
     EXPECT_EQ(valueOf(messenger, kPager, "SmileySearch"), std::nullopt);
-    EXPECT_TRUE(engine.SmileySearch(false));
-    EXPECT_TRUE(engine.CheckSmiley());
+    EXPECT_TRUE(engine.toggleSmileySearch(false));
+    EXPECT_TRUE(engine.smileySearchOn());
 }
 
 TEST(MessengerSettingsTest, OnlyPositiveNumbersCountAsOn) {
@@ -70,8 +70,8 @@ TEST(MessengerSettingsTest, OnlyPositiveNumbersCountAsOn) {
         options.launchOnStartup = dword(number);
         standin::Installation messenger(options);
         PatchEngine engine(messenger.system());
-        EXPECT_EQ(engine.CheckSmiley(), on) << number;
-        EXPECT_EQ(engine.CheckAuto(), on) << number;
+        EXPECT_EQ(engine.smileySearchOn(), on) << number;
+        EXPECT_EQ(engine.autoStartOn(), on) << number;
     }
 }
 
@@ -81,7 +81,7 @@ TEST(MessengerSettingsTest, ASettingStoredAsTextIsAnErrorNamingIt) {
     standin::Installation messenger(options);
     PatchEngine engine(messenger.system());
     try {
-        engine.CheckMulti();
+        engine.multipleInstancesOn();
         FAIL() << "text was read as a number";
     } catch (const platform::RegistryError& error) {
         EXPECT_STREQ(error.what(), "Invalid data type for 'Plural'");
@@ -113,14 +113,14 @@ TEST_P(AutoStartTest, SwitchesOffEveryTraceAndNeedsTwo) {
     standin::Installation messenger(options);
     PatchEngine engine(messenger.system());
 
-    EXPECT_EQ(engine.AutoStart(), c.result);
+    EXPECT_EQ(engine.disableAutoStart(), c.result);
     EXPECT_EQ(valueOf(messenger, kPager, "Launch on Startup"), c.launch ? std::optional(0) : std::nullopt);
     const auto run =
         messenger.system().openRegistryKey(RegistryRoot::CurrentUser, kRun, RegistryAccess::Read);
     ASSERT_TRUE(run);
     EXPECT_FALSE(run->valueExists("Yahoo! Pager"));
     EXPECT_FALSE(run->valueExists("Messenger (Yahoo!)"));
-    EXPECT_FALSE(engine.CheckAuto());
+    EXPECT_FALSE(engine.autoStartOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Traces, AutoStartTest,
@@ -197,7 +197,7 @@ TEST(MessengerSettingsTest, AutoStartCountsOnlyDeletionsThatHappened) {
     standin::Installation messenger(standin::startsWithWindows());
     DeletionsFail system(messenger.system());
     PatchEngine engine(system);
-    EXPECT_FALSE(engine.AutoStart()) << "only the flag was switched off";
+    EXPECT_FALSE(engine.disableAutoStart()) << "only the flag was switched off";
     EXPECT_EQ(valueOf(messenger, kPager, "Launch on Startup"), 0);
 }
 

@@ -1,9 +1,9 @@
-#include "adverts/uStatus.h"
+#include "adverts/StatusWindow.h"
 #include "engine/MessengerLocator.h"
 #include "shell/FolderEdit.h"
+#include "shell/MainWindow.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
-#include "shell/MainWindow.h"
 #include "widgets/MessageBox.h"
 
 #include "BusyRegistry.h"
@@ -47,13 +47,13 @@ struct Run : MainWindowFixture {
 
     void tick(std::initializer_list<int> items) {
         for (int item : items)
-            ListItem(window.form()->lvOptions, item)->setCheckState(0, Qt::Checked);
+            ListItem(window.advertsPage().form()->advertOptions, item)->setCheckState(0, Qt::Checked);
     }
-    void apply() { QTest::mouseClick(window.form()->btnApply, Qt::LeftButton); }
+    void apply() { QTest::mouseClick(window.advertsPage().form()->applyButton, Qt::LeftButton); }
     QStringList ticked() {
         QStringList result;
         for (int i = 0; i < 9; ++i)
-            if (ListItem(window.form()->lvOptions, i)->checkState(0) == Qt::Checked)
+            if (ListItem(window.advertsPage().form()->advertOptions, i)->checkState(0) == Qt::Checked)
                 result << QString::number(i);
         return result;
     }
@@ -92,8 +92,8 @@ private slots:
         options.registersFolder = true;
         Run run(options);
         const QString folder = QString::fromStdString(options.folder);
-        QCOMPARE(run.window.form()->dePath->text(), folder);
-        QCOMPARE(run.window.form()->deUpath->text(), folder);
+        QCOMPARE(run.window.advertsPage().form()->folderEdit->text(), folder);
+        QCOMPARE(run.window.uiOptionsPage().form()->folderEdit->text(), folder);
         const std::string exe = options.folder + "\\YahooMessenger.exe";
         const auto original = run.file(exe);
         run.tick({AdvertOption::MainAdvert});
@@ -107,8 +107,8 @@ private slots:
         const standin::Options options = standin::startsWithWindows();
         Run run(options);
         const auto original = run.file(kExe);
-        run.window.form()->shColor->setBrushColor(QColor(0x0A, 0xB0, 0xC0));
-        QTest::mouseClick(run.window.form()->btnCallm, Qt::LeftButton);
+        run.window.advertsPage().form()->backgroundSwatch->setBrushColor(QColor(0x0A, 0xB0, 0xC0));
+        QTest::mouseClick(run.window.advertsPage().form()->checkAllButton, Qt::LeftButton);
         QCOMPARE(run.ticked().size(), 9);
         run.apply();
 
@@ -129,14 +129,16 @@ private slots:
         QVERIFY(run.status.closeEnabled());
         QVERIFY(!run.status.barRunning());
 
-        const auto all = {PatchId::ChangeBanner, PatchId::ChatAdvert, PatchId::RegCam, PatchId::MedCam,
-                          PatchId::BigCam,       PatchId::UpCam,      PatchId::VidAd,  PatchId::Urls};
+        const auto all = {PatchId::ChangeRoomBanner,   PatchId::ChatRoomAdvert,  PatchId::WebcamViewer,
+                          PatchId::WebcamViewerMedium, PatchId::WebcamViewerBig, PatchId::WebcamUpload,
+                          PatchId::VideoCall,          PatchId::AdvertUrls};
         QCOMPARE(run.file(kExe), bytes(patchedImage(options, all, true)));
         QCOMPARE(run.file(run.fixture.native(run.fixture.installation().backupPath()).string()), original);
         QCOMPARE(
             run.file("C:\\BlankQLXP.html"),
             QByteArray("<html><body bgcolor=\"#0AB0C0\" style=\"overflow: hidden;\"></body></html>\r\n"));
-        QCOMPARE(run.file(kImSkin), bytes(TmxStorage(run.fixture.system()).content(TmxStorage::IMAdvert)));
+        QCOMPARE(run.file(kImSkin),
+                 bytes(StoredFiles(run.fixture.system()).content(StoredFiles::ImWindowWithoutAdvert)));
         QCOMPARE(run.setting("Software\\yahoo\\pager\\Test", "Plural"), std::optional(1));
         QCOMPARE(run.setting("Software\\yahoo\\pager", "Launch on Startup"), std::optional(0));
         QCOMPARE(run.setting("Software\\yahoo\\pager", "SmileySearch"), std::nullopt);
@@ -144,11 +146,12 @@ private slots:
                  std::nullopt);
 
         QVERIFY(run.ticked().isEmpty());
-        QCOMPARE(ListItem(run.window.form()->lvOptions, 6)->text(0),
+        QCOMPARE(ListItem(run.window.advertsPage().form()->advertOptions, 6)->text(0),
                  QString("Disable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8"));
-        QCOMPARE(ListItem(run.window.form()->lvOptions, 8)->text(0), QString("Enable Smiley Search"));
-        QVERIFY(run.window.form()->btnReplace->isVisible());
-        QVERIFY(run.window.engine().ExeImage().empty());
+        QCOMPARE(ListItem(run.window.advertsPage().form()->advertOptions, 8)->text(0),
+                 QString("Enable Smiley Search"));
+        QVERIFY(run.window.advertsPage().form()->editReplacementButton->isVisible());
+        QVERIFY(run.window.engine().image().empty());
     }
 
     void someOptions_data() {
@@ -255,10 +258,10 @@ private slots:
         QCOMPARE(runWith({2}), QString("Yahoo Messenger Backup: Original Backup Kept"));
         QCOMPARE(run.file(backup), original);
 
-        run.window.form()->pcMain->setCurrentWidget(run.window.form()->tbClean);
-        ListItem(run.window.form()->lvClean, 0)->setCheckState(0, Qt::Checked);
+        run.window.form()->pages->setCurrentWidget(run.window.tab(MainWindow::Clean));
+        ListItem(run.window.cleanPage().form()->cleanOptions, 0)->setCheckState(0, Qt::Checked);
         run.status.close();
-        QTest::mouseClick(run.window.form()->btnClean, Qt::LeftButton);
+        QTest::mouseClick(run.window.cleanPage().form()->applyButton, Qt::LeftButton);
         QCOMPARE(run.status.lines().first(), QString("Yahoo Messenger Backup: Successfully Restored"));
         QCOMPARE(run.file(kExe), original);
 
@@ -266,7 +269,7 @@ private slots:
         update[update.size() / 2] = char(update[update.size() / 2] ^ 0x5A); // another unpatched release
         run.fixture.createFile(backup, "an older backup");
         run.fixture.system().writeFile(kExe, std::vector<std::uint8_t>(update.begin(), update.end()));
-        run.window.form()->pcMain->setCurrentWidget(run.window.form()->tbAdverts);
+        run.window.form()->pages->setCurrentWidget(run.window.tab(MainWindow::Adverts));
         QCOMPARE(runWith({1}), QString("Yahoo Messenger Backup: Successfully Created"));
         QCOMPARE(run.file(backup), update);
     }
@@ -283,7 +286,7 @@ private slots:
             {QString::fromStdString(kFolder),
              "Yahoo Messenger is running. Close Yahoo Messenger and try again."}};
         for (const auto& [folder, message] : cases) {
-            run.window.form()->dePath->setText(folder);
+            run.window.advertsPage().form()->folderEdit->setText(folder);
             MessageBox::setNextAnswer(QMessageBox::Ok);
             run.apply();
             QCOMPARE(MessageBox::lastText(), message);
@@ -314,7 +317,7 @@ private slots:
         QVERIFY(!run.exists(backup));
         QVERIFY(!run.exists("C:\\BlankQLXP.html"));
 
-        ListItem(run.window.form()->lvOptions, 8)->setCheckState(0, Qt::Unchecked);
+        ListItem(run.window.advertsPage().form()->advertOptions, 8)->setCheckState(0, Qt::Unchecked);
         run.apply(); // the executable alone needs no registry
         QCOMPARE(run.status.lines().last(), QString("Save: Successfully saved changes to Yahoo Messenger"));
     }
@@ -322,10 +325,11 @@ private slots:
     // The dialog hands over the system's own folder; the box shows it as the messenger's Windows path.
     void aBrowsedFolderIsAppliedTo() {
         Run run(standin::startsWithWindows());
-        run.window.form()->dePath->setText("C:\\Nowhere");
+        run.window.advertsPage().form()->folderEdit->setText("C:\\Nowhere");
         FolderEdit::setNextChoice(QString::fromStdWString(run.fixture.native(kFolder).wstring()));
-        QTest::mouseClick(run.window.form()->dePath->findChild<QToolButton*>(), Qt::LeftButton);
-        QCOMPARE(run.window.form()->dePath->text(), QString::fromStdString(kFolder));
+        QTest::mouseClick(run.window.advertsPage().form()->folderEdit->findChild<QToolButton*>(),
+                          Qt::LeftButton);
+        QCOMPARE(run.window.advertsPage().form()->folderEdit->text(), QString::fromStdString(kFolder));
         run.tick({AdvertOption::MainAdvert});
         run.apply();
         QCOMPARE(run.status.lines().last(), QString("Save: Successfully saved changes to Yahoo Messenger"));
@@ -334,9 +338,10 @@ private slots:
             return; // on Windows every folder is the messenger's to see
         FolderEdit::setNextChoice(QString::fromStdWString(run.fixture.root().wstring()));
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        QTest::mouseClick(run.window.form()->dePath->findChild<QToolButton*>(), Qt::LeftButton);
+        QTest::mouseClick(run.window.advertsPage().form()->folderEdit->findChild<QToolButton*>(),
+                          Qt::LeftButton);
         QVERIFY(MessageBox::lastText().contains("outside every drive of the Wine prefix"));
-        QCOMPARE(run.window.form()->dePath->text(), QString::fromStdString(kFolder));
+        QCOMPARE(run.window.advertsPage().form()->folderEdit->text(), QString::fromStdString(kFolder));
     }
 
     void aLoadErrorEndsTheRunBeforeTheStatusWindow() {
@@ -350,7 +355,7 @@ private slots:
         QCOMPARE(MessageBox::lastText(), QString("Unable to load Yahoo Messenger data."));
         QVERIFY(!run.status.isVisible());
         QCOMPARE(run.ticked(), QStringList({"0", "5"}));
-        QVERIFY(run.window.form()->btnApply->isEnabled());
+        QVERIFY(run.window.advertsPage().form()->applyButton->isEnabled());
     }
 
     // The IM window is made from the installation's own; without one the run does not start.
@@ -394,11 +399,12 @@ private slots:
 
     void aTrailingBackslashStillFindsTheFiles() {
         Run run(standin::startsWithWindows());
-        run.window.form()->dePath->setText(QString::fromStdString(kFolder) + "\\");
+        run.window.advertsPage().form()->folderEdit->setText(QString::fromStdString(kFolder) + "\\");
         run.tick({AdvertOption::MainAdvert, AdvertOption::ImStatusbarAdvert});
         run.apply();
         QCOMPARE(run.status.lines().last(), QString("Save: Successfully saved changes to Yahoo Messenger"));
-        QCOMPARE(run.file(kImSkin), bytes(TmxStorage(run.fixture.system()).content(TmxStorage::IMAdvert)));
+        QCOMPARE(run.file(kImSkin),
+                 bytes(StoredFiles(run.fixture.system()).content(StoredFiles::ImWindowWithoutAdvert)));
     }
 
     void aSecondApplyDuringARunIsRefused() {
@@ -409,9 +415,9 @@ private slots:
         QTimer::singleShot(0, &run.window, [&] {
             ++clicks;
             QVERIFY(run.window.busy());
-            QVERIFY(!run.window.form()->btnApply->isEnabled());
-            run.window.btnApplyClick();
-            QTest::mouseClick(run.window.form()->btnApply, Qt::LeftButton);
+            QVERIFY(!run.window.advertsPage().form()->applyButton->isEnabled());
+            run.window.advertsPage().applyAdverts();
+            QTest::mouseClick(run.window.advertsPage().form()->applyButton, Qt::LeftButton);
         });
         run.apply();
         QCOMPARE(clicks, 1);
@@ -419,7 +425,7 @@ private slots:
                  QStringList({"Yahoo Messenger Backup: Successfully Created",
                               "Main Messenger Advert: Successfully Patched", "Urls: Successfully Patched",
                               "Save: Successfully saved changes to Yahoo Messenger"}));
-        QVERIFY(run.window.form()->btnApply->isEnabled());
+        QVERIFY(run.window.advertsPage().form()->applyButton->isEnabled());
     }
 };
 

@@ -1,9 +1,9 @@
-#include "adverts/uStatus.h"
+#include "adverts/StatusWindow.h"
 #include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
+#include "shell/MainWindow.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
-#include "shell/MainWindow.h"
 #include "skins/InstalledSkins.h"
 #include "widgets/MessageBox.h"
 
@@ -20,14 +20,14 @@ const std::string kSkins = kFolder + "\\skins\\Default\\";
 struct Clean : MainWindowFixture {
     explicit Clean(const standin::Options& options = standin::startsWithWindows())
         : MainWindowFixture(options) {
-        window.form()->pcMain->setCurrentWidget(window.form()->tbClean);
+        window.form()->pages->setCurrentWidget(window.tab(MainWindow::Clean));
     }
 
     void tick(std::initializer_list<int> items) {
         for (int item : items)
-            ListItem(window.form()->lvClean, item)->setCheckState(0, Qt::Checked);
+            ListItem(window.cleanPage().form()->cleanOptions, item)->setCheckState(0, Qt::Checked);
     }
-    void apply() { QTest::mouseClick(window.form()->btnClean, Qt::LeftButton); }
+    void apply() { QTest::mouseClick(window.cleanPage().form()->applyButton, Qt::LeftButton); }
     std::vector<std::uint8_t> file(const std::string& path) { return fixture.system().readFile(path); }
 };
 
@@ -47,15 +47,15 @@ private slots:
         patched[std::size_t(MainAdvertOffset("10.0.0.1270"))] = 0x56;
         clean.fixture.system().writeFile(kFolder + "\\YahooMessenger.exe", patched);
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
-        TmxStorage storage(clean.fixture.system());
+        StoredFiles storage(clean.fixture.system());
         const InstalledSkins skins(clean.fixture.system(), kFolder);
-        skins.write(Skin::IMWindow, text(storage.content(TmxStorage::IMAdvert)));
-        skins.write(Skin::ContactCard, text(storage.content(TmxStorage::Contact)));
-        clean.window.tbAdvertsShow(); // the edit button follows the file
-        QVERIFY(!clean.window.form()->btnReplace->isHidden());
+        skins.write(Skin::IMWindow, text(storage.content(StoredFiles::ImWindowWithoutAdvert)));
+        skins.write(Skin::ContactCard, text(storage.content(StoredFiles::EmptyContactCard)));
+        clean.window.advertsPage().refresh(); // the edit button follows the file
+        QVERIFY(!clean.window.advertsPage().form()->editReplacementButton->isHidden());
 
         clean.tick({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile, CleanOption::UiChanges});
-        QCOMPARE(ListItem(clean.window.form()->lvClean, 0)->checkState(0), Qt::Checked);
+        QCOMPARE(ListItem(clean.window.cleanPage().form()->cleanOptions, 0)->checkState(0), Qt::Checked);
         clean.apply();
         QCOMPARE(clean.status.lines(), QStringList({"Yahoo Messenger Backup: Successfully Restored",
                                                     "HTML Replacement File: Successfully Removed",
@@ -64,12 +64,14 @@ private slots:
         QCOMPARE(clean.file(kFolder + "\\YahooMessenger.exe"), original);
         QVERIFY(!clean.fixture.system().fileExists(clean.fixture.installation().backupPath()));
         QVERIFY(!clean.fixture.system().fileExists("C:\\BlankQLXP.html"));
-        QCOMPARE(clean.file(kSkins + "IMWindow\\IMWindow.xml"), storage.content(TmxStorage::ResIM));
-        QCOMPARE(clean.file(kSkins + "FriendList\\FriendList.xml"), storage.content(TmxStorage::FriendsRes));
+        QCOMPARE(clean.file(kSkins + "IMWindow\\IMWindow.xml"),
+                 storage.content(StoredFiles::OriginalImWindow));
+        QCOMPARE(clean.file(kSkins + "FriendList\\FriendList.xml"),
+                 storage.content(StoredFiles::OriginalFriendList));
         QCOMPARE(clean.file(kSkins + "ContactCard\\ContactCard.xml"),
-                 storage.content(TmxStorage::ContactRes));
-        QVERIFY(!AnyChecked(clean.window.form()->lvClean));
-        QVERIFY(clean.window.form()->btnReplace->isHidden());
+                 storage.content(StoredFiles::OriginalContactCard));
+        QVERIFY(!AnyChecked(clean.window.cleanPage().form()->cleanOptions));
+        QVERIFY(clean.window.advertsPage().form()->editReplacementButton->isHidden());
     }
 
     void restoringIntoAWrongFolderChangesNothing() {
@@ -81,7 +83,7 @@ private slots:
             clean.fixture.native(InstallationStoreFolder(system, "C:\\Nowhere")));
         system.writeFile(backup, std::vector<std::uint8_t>{'b', 'a', 'c', 'k', 'u', 'p'});
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
-        clean.window.form()->dePath->setText("C:\\Nowhere");
+        clean.window.advertsPage().form()->folderEdit->setText("C:\\Nowhere");
         clean.tick({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile, CleanOption::UiChanges});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         clean.apply();
@@ -92,7 +94,7 @@ private slots:
         QVERIFY(!clean.status.isVisible());
         QVERIFY(clean.fixture.system().fileExists("C:\\BlankQLXP.html"));
         QVERIFY(system.fileExists(backup));
-        QVERIFY(AnyChecked(clean.window.form()->lvClean));
+        QVERIFY(AnyChecked(clean.window.cleanPage().form()->cleanOptions));
     }
 
     // Skins whose originals are unknown stop the run before anything changes, the HTML file included.
@@ -118,10 +120,10 @@ private slots:
         Clean clean;
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
         if (emptyCard)
-            TmxStorage(clean.fixture.system())
-                .writeToFile(TmxStorage::Contact, kSkins + "ContactCard\\ContactCard.xml");
+            StoredFiles(clean.fixture.system())
+                .writeToFile(StoredFiles::EmptyContactCard, kSkins + "ContactCard\\ContactCard.xml");
         const auto before = filesUnder(clean.fixture.native(kFolder));
-        clean.window.form()->dePath->setText(folder);
+        clean.window.advertsPage().form()->folderEdit->setText(folder);
         clean.tick({CleanOption::HtmlReplacementFile, CleanOption::UiChanges});
         MessageBox::setNextAnswer(QMessageBox::Ok);
         clean.apply();
@@ -129,7 +131,7 @@ private slots:
         QVERIFY(!clean.status.isVisible());
         QVERIFY(clean.fixture.system().fileExists("C:\\BlankQLXP.html"));
         QVERIFY(filesUnder(clean.fixture.native(kFolder)) == before);
-        QVERIFY(AnyChecked(clean.window.form()->lvClean));
+        QVERIFY(AnyChecked(clean.window.cleanPage().form()->cleanOptions));
     }
 
     // Every change of the three pages undone: the skins are byte for byte what the messenger had.
@@ -142,19 +144,22 @@ private slots:
         };
         const auto before = skinFiles();
         auto* ui = clean.window.form();
-        ui->pcMain->setCurrentWidget(ui->tbAdverts);
-        ListItem(ui->lvOptions, AdvertOption::MainAdvert)->setCheckState(0, Qt::Checked);
-        ListItem(ui->lvOptions, AdvertOption::ImStatusbarAdvert)->setCheckState(0, Qt::Checked);
-        QTest::mouseClick(ui->btnApply, Qt::LeftButton);
-        ui->pcMain->setCurrentWidget(ui->tbUI);
+        ui->pages->setCurrentWidget(clean.window.tab(MainWindow::Adverts));
+        ListItem(clean.window.advertsPage().form()->advertOptions, AdvertOption::MainAdvert)
+            ->setCheckState(0, Qt::Checked);
+        ListItem(clean.window.advertsPage().form()->advertOptions, AdvertOption::ImStatusbarAdvert)
+            ->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(clean.window.advertsPage().form()->applyButton, Qt::LeftButton);
+        ui->pages->setCurrentWidget(clean.window.tab(MainWindow::UiOptions));
         for (std::initializer_list<int> options :
              {std::initializer_list<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}, {7}}) {
             for (int option : options)
-                ListItem(ui->lvUI, option)->setCheckState(0, Qt::Checked);
-            QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+                ListItem(clean.window.uiOptionsPage().form()->uiOptions, option)
+                    ->setCheckState(0, Qt::Checked);
+            QTest::mouseClick(clean.window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         }
         QVERIFY(skinFiles() != before);
-        ui->pcMain->setCurrentWidget(ui->tbClean);
+        ui->pages->setCurrentWidget(clean.window.tab(MainWindow::Clean));
         clean.tick({CleanOption::MessengerBackup, CleanOption::UiChanges});
         clean.apply();
         QCOMPARE(clean.status.lines().mid(clean.status.lines().size() - 2),
@@ -170,7 +175,7 @@ private slots:
         const std::filesystem::path native = clean.fixture.native(kFolder);
         if (QString::fromStdWString(native.wstring()) == QString::fromStdString(kFolder))
             QSKIP("on Windows a folder's native path is its Windows path");
-        clean.window.form()->dePath->setText(QString::fromStdWString(native.wstring()));
+        clean.window.advertsPage().form()->folderEdit->setText(QString::fromStdWString(native.wstring()));
         const auto entries = [&] {
             return std::distance(std::filesystem::directory_iterator(native.parent_path()),
                                  std::filesystem::directory_iterator());
@@ -219,7 +224,7 @@ private slots:
         QCOMPARE(clean.fixture.system().fileExists(clean.fixture.installation().backupPath()), !restored);
         QCOMPARE(clean.fixture.system().fileExists("C:\\BlankQLXP.html"), !restored);
         QCOMPARE(clean.status.isVisible(), restored);
-        QCOMPARE(AnyChecked(clean.window.form()->lvClean), !restored);
+        QCOMPARE(AnyChecked(clean.window.cleanPage().form()->cleanOptions), !restored);
     }
 
     void nothingTickedIsReportedBeforeTheRunningMessenger() {

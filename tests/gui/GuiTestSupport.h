@@ -3,11 +3,28 @@
 #include "RunningMessenger.h"
 #include "StandIn.h"
 
-#include "adverts/uStatus.h"
-#include "shell/Windows.h"
+#include "adverts/StatusWindow.h"
+#include "shell/AboutAdvertsPage.h"
+#include "shell/AboutPage.h"
+#include "shell/AdvertsPage.h"
+#include "shell/CleanPage.h"
+#include "shell/DonatePage.h"
+#include "shell/HelpPage.h"
 #include "shell/MainWindow.h"
+#include "shell/UiOptionsPage.h"
+#include "shell/VersionsPage.h"
+#include "shell/Windows.h"
+#include "skins/StoredFiles.h"
 
+#include "ui_AboutAdvertsPage.h"
+#include "ui_AboutPage.h"
+#include "ui_AdvertsPage.h"
+#include "ui_CleanPage.h"
+#include "ui_DonatePage.h"
+#include "ui_HelpPage.h"
 #include "ui_MainWindow.h"
+#include "ui_UiOptionsPage.h"
+#include "ui_VersionsPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,13 +97,13 @@ private:
 struct MainWindowFixture {
     explicit MainWindowFixture(const standin::Options& options = {})
         : fixture(options), window(fixture.system()),
-          status([this] { return window.form()->dePath->text(); }, fixture.system()) {
-        frmStatus = &status;
+          status([this] { return window.advertsPage().form()->folderEdit->text(); }, fixture.system()) {
+        theStatusWindow = &status;
         window.show();
     }
-    ~MainWindowFixture() { frmStatus = nullptr; }
+    ~MainWindowFixture() { theStatusWindow = nullptr; }
 
     GuiFixture fixture;
     MainWindow window;
-    TfrmStatus status;
+    StatusWindow status;
 };

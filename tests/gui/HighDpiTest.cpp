@@ -1,14 +1,14 @@
 // The windows at 150 % (144 DPI, as most Windows laptops run), or at the percentage
 // QUELLIX_TEST_SCALE_PERCENT names: scaled whole, every caption within its control. Under Wine the
 // prefix is set to the matching DPI; elsewhere Qt is told the same scale.
-#include "adverts/uEdit.h"
-#include "adverts/uStatus.h"
-#include "help/uHelp.h"
+#include "adverts/HtmlFileEditor.h"
+#include "adverts/StatusWindow.h"
+#include "help/HelpWindow.h"
 #include "shell/InstallationStatusWindow.h"
-#include "shell/Windows.h"
 #include "shell/MainWindow.h"
-#include "updater/NuxAppUpdateDownload.h"
-#include "updater/NuxAppUpdateNotify.h"
+#include "shell/Windows.h"
+#include "updatedialogs/UpdateDownloadDialog.h"
+#include "updatedialogs/UpdateOfferDialog.h"
 
 #include "GuiTestSupport.h"
 #include "ui_MainWindow.h"
@@ -31,7 +31,8 @@ QStringList clippedCaptions(QWidget* window) {
                            QString::number(room);
     };
     for (QLabel* label : window->findChildren<QLabel*>())
-        if (!label->isHidden() && !label->wordWrap() && label->textFormat() != Qt::RichText && label->pixmap().isNull())
+        if (!label->isHidden() && !label->wordWrap() && label->textFormat() != Qt::RichText &&
+            label->pixmap().isNull())
             check(label, label->text(), label->contentsRect().width());
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
         if (!button->isHidden() && !button->text().isEmpty())
@@ -51,9 +52,10 @@ private slots:
     void everyWindowScalesWholeAndShowsItsCaptions() {
         MainWindowFixture run(standin::startsWithWindows());
         auto& [fixture, window, status] = run;
-        TfrmEdit editor(window.engine(), fixture.system());
-        TfrmHelp help(window.storage());
-        InstallationStatusWindow report(fixture.system(), [] { return QString::fromLatin1(standin::DefaultFolder.data()); });
+        HtmlFileEditor editor(window.engine(), fixture.system());
+        HelpWindow help(window.storage());
+        InstallationStatusWindow report(fixture.system(),
+                                        [] { return QString::fromLatin1(standin::DefaultFolder.data()); });
         UpdateOfferDialog offer(fixture.system());
         UpdateDownloadDialog download;
         download.format = [](std::int64_t size) { return QString::number(size) + " KB"; };
@@ -69,13 +71,14 @@ private slots:
             const QStringList clipped = clippedCaptions(shown);
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
         }
-        for (QWidget* page : {window.form()->tbUI, window.form()->tbClean, window.form()->tbAbout}) {
-            window.form()->pcMain->setCurrentWidget(page);
+        for (QWidget* page : {window.tab(MainWindow::UiOptions), window.tab(MainWindow::Clean),
+                              window.tab(MainWindow::About)}) {
+            window.form()->pages->setCurrentWidget(page);
             const QStringList clipped = clippedCaptions(&window);
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
         }
         if (const char* folder = std::getenv("QUELLIX_PICTURE_FOLDER"); folder && scale == 1.5) {
-            window.form()->pcMain->setCurrentWidget(window.form()->tbAdverts);
+            window.form()->pages->setCurrentWidget(window.tab(MainWindow::Adverts));
             QVERIFY(window.grab().save(QDir(folder).filePath("main-window-150.png")));
         }
     }

@@ -1,8 +1,8 @@
+#include "help/HelpWindow.h"
 #include "help/Previews.h"
-#include "help/uHelp.h"
+#include "shell/MainWindow.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
-#include "shell/MainWindow.h"
 
 #include "GuiTestSupport.h"
 #include "StartRecorder.h"
@@ -32,40 +32,44 @@ private slots:
         QFETCH(QSize, shown);
         GuiFixture fixture;
         MainWindow window(fixture.system());
-        auto* ui = window.form();
-        ui->pcMain->setCurrentWidget(ui->tbAboutAdverts);
+        window.form()->pages->setCurrentWidget(window.tab(MainWindow::AboutAdverts));
         window.show();
-        ListItem(ui->lvAboutAds, row)->setSelected(true);
-        QCOMPARE(ui->imgPreview->pixmap().size(), shown);
+        auto* about = window.aboutAdvertsPage().form();
+        ListItem(about->advertList, row)->setSelected(true);
+        QCOMPARE(about->advertPreview->pixmap().size(), shown);
         // Every preview is a window under a blue title bar: swapped colour channels would show it orange.
-        const QColor title = ui->imgPreview->pixmap().toImage().pixelColor(shown.width() / 2, 3);
+        const QColor title = about->advertPreview->pixmap().toImage().pixelColor(shown.width() / 2, 3);
         QVERIFY2(title.blue() > title.red() + 60, qPrintable(title.name()));
-        QCOMPARE(ui->lbDisc->text(), ListItem(ui->lvAboutAds, row)->text(1));
+        QCOMPARE(about->advertDescription->text(), ListItem(about->advertList, row)->text(1));
         QCOMPARE(PreviewSize(QSize(189, 202), QSize(300, 300)), QSize(202, 202));
     }
 
     void theLastChangedRowStaysShown() {
         GuiFixture fixture;
         MainWindow window(fixture.system());
-        auto* ui = window.form();
-        QVERIFY(ui->imgPreview->pixmap().isNull()); // drawn when its page first shows
-        ui->pcMain->setCurrentWidget(ui->tbAboutAdverts);
-        QCOMPARE(ui->imgPreview->pixmap().size(), QSize(100, 202)); // row 0 at start-up, nothing selected
-        ListItem(ui->lvAboutAds, 1)->setSelected(true);
-        ui->lvAboutAds->setCurrentItem(ListItem(ui->lvAboutAds, 4)); // moves the selection: 1 out, 4 in
-        QCOMPARE(ui->imgPreview->pixmap().size(), QSize(175, 202));
-        QCOMPARE(ui->lbDisc->text(), ListItem(ui->lvAboutAds, 4)->text(1));
-        ui->lvAboutAds->clearSelection(); // unselecting keeps the row's picture and description
-        QCOMPARE(ui->imgPreview->pixmap().size(), QSize(175, 202));
-        QCOMPARE(ui->lbDisc->text(), ListItem(ui->lvAboutAds, 4)->text(1));
+        window.show();
+        QVERIFY(
+            !window.builtPage(MainWindow::AboutAdverts)); // built, and its picture drawn, when first shown
+        window.form()->pages->setCurrentWidget(window.tab(MainWindow::AboutAdverts));
+        QVERIFY(window.builtPage(MainWindow::AboutAdverts));
+        auto* about = window.aboutAdvertsPage().form();
+        QCOMPARE(about->advertPreview->pixmap().size(),
+                 QSize(100, 202)); // row 0 at start-up, nothing selected
+        ListItem(about->advertList, 1)->setSelected(true);
+        about->advertList->setCurrentItem(ListItem(about->advertList, 4)); // moves the selection: 1 out, 4 in
+        QCOMPARE(about->advertPreview->pixmap().size(), QSize(175, 202));
+        QCOMPARE(about->advertDescription->text(), ListItem(about->advertList, 4)->text(1));
+        about->advertList->clearSelection(); // unselecting keeps the row's picture and description
+        QCOMPARE(about->advertPreview->pixmap().size(), QSize(175, 202));
+        QCOMPARE(about->advertDescription->text(), ListItem(about->advertList, 4)->text(1));
     }
 
     void theHelpWindowIsOneWindowLoadedOnce() {
         GuiFixture fixture;
         MainWindow window(fixture.system());
-        TfrmHelp help(window.storage());
-        frmHelp = &help;
-        QTest::mouseClick(window.form()->btnHelp, Qt::LeftButton);
+        HelpWindow help(window.storage());
+        theHelpWindow = &help;
+        QTest::mouseClick(window.helpPage().form()->openHelpButton, Qt::LeftButton);
         QVERIFY(help.isVisible());
         QVERIFY(help.browser()->toPlainText().contains("Questions and Answers"));
         QCOMPARE(help.browser()->documentTitle(), QString("Quellix - Help"));
@@ -74,10 +78,10 @@ private slots:
         const int scrolled = help.browser()->verticalScrollBar()->value();
         help.close();
         QVERIFY(!help.isVisible());
-        QTest::mouseClick(window.form()->btnHelp, Qt::LeftButton);
+        QTest::mouseClick(window.helpPage().form()->openHelpButton, Qt::LeftButton);
         QVERIFY(help.isVisible());
         QCOMPARE(help.browser()->verticalScrollBar()->value(), scrolled);
-        frmHelp = nullptr;
+        theHelpWindow = nullptr;
     }
 
     void linksAndTheDonatePictureOpenTheirAddresses() {
@@ -86,11 +90,10 @@ private slots:
 
         GuiFixture fixture;
         MainWindow window(fixture.system());
-        auto* ui = window.form();
-        QCOMPARE(ui->mxLinkLabel1->text(), QString("quellix.example"));
-        QCOMPARE(ui->mxLinkLabel2->font().underline(), true);
-        QTest::mouseClick(ui->mxLinkLabel3, Qt::LeftButton);
-        QTest::mouseClick(ui->imgDonate, Qt::LeftButton);
+        QCOMPARE(window.helpPage().form()->helpSiteLink->text(), QString("quellix.example"));
+        QCOMPARE(window.donatePage().form()->donateSiteLink->font().underline(), true);
+        QTest::mouseClick(window.aboutPage().form()->aboutSiteLink, Qt::LeftButton);
+        QTest::mouseClick(window.donatePage().form()->donatePicture, Qt::LeftButton);
         // Two programs started one after the other may write in either order.
         const auto opened = [&] {
             QFile file(scratch.filePath(standin::StartRecorder::Urls));

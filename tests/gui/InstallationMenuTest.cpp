@@ -1,12 +1,15 @@
 // The folder boxes on a machine with the messenger in two Wine prefixes: the window starts with the
 // first, the "..." menu offers both, and choosing the other moves the whole window to its prefix.
+#include "shell/AdvertsPage.h"
 #include "shell/FolderEdit.h"
 #include "shell/MainWindow.h"
+#include "shell/UiOptionsPage.h"
 #include "widgets/MessageBox.h"
 
 #include "StandIn.h"
 #include "platform/wine/WinePlatform.h"
-#include "ui_MainWindow.h"
+#include "ui_AdvertsPage.h"
+#include "ui_UiOptionsPage.h"
 
 #include <QMenu>
 #include <QTemporaryDir>
@@ -39,13 +42,14 @@ private slots:
         MainWindow window(system);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* ui = window.form();
-        QCOMPARE(ui->dePath->text(), QString("C:\\Program Files\\Yahoo!\\Messenger"));
-        QCOMPARE(ui->lbVersion->text(), QString("10.0.0.1270"));
+        QCOMPARE(window.advertsPage().form()->folderEdit->text(),
+                 QString("C:\\Program Files\\Yahoo!\\Messenger"));
+        QCOMPARE(window.advertsPage().form()->version->text(), QString("10.0.0.1270"));
         QCOMPARE(system.winePrefix(), root / ".wine");
 
-        QTest::mouseClick(ui->deUpath->findChild<QToolButton*>(), Qt::LeftButton);
-        QMenu* menu = ui->deUpath->offersMenu();
+        QTest::mouseClick(window.uiOptionsPage().form()->folderEdit->findChild<QToolButton*>(),
+                          Qt::LeftButton);
+        QMenu* menu = window.uiOptionsPage().form()->folderEdit->offersMenu();
         QVERIFY(menu);
         const QList<QAction*> actions = menu->actions();
         QCOMPARE(actions.size(), 4); // two installations, a separator, the folder dialog
@@ -61,10 +65,12 @@ private slots:
         }
 
         actions[1]->trigger();
-        QCOMPARE(ui->dePath->text(), QString("C:\\Program Files (x86)\\Yahoo!\\Messenger"));
-        QCOMPARE(ui->deUpath->text(), QString("C:\\Program Files (x86)\\Yahoo!\\Messenger"));
+        QCOMPARE(window.advertsPage().form()->folderEdit->text(),
+                 QString("C:\\Program Files (x86)\\Yahoo!\\Messenger"));
+        QCOMPARE(window.uiOptionsPage().form()->folderEdit->text(),
+                 QString("C:\\Program Files (x86)\\Yahoo!\\Messenger"));
         QCOMPARE(system.winePrefix(), other);
-        QCOMPARE(ui->lbVersion->text(), QString("11.0.0.1751"));
+        QCOMPARE(window.advertsPage().form()->version->text(), QString("11.0.0.1751"));
         QVERIFY(MessageBox::lastText().isEmpty());
         menu->hide();
         qputenv("HOME", previousHome);

@@ -1,8 +1,8 @@
-#include "adverts/uStatus.h"
+#include "adverts/StatusWindow.h"
 #include "shell/InstallationStatusWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
-#include "shell/MainWindow.h"
 #include "widgets/MessageBox.h"
 
 #include "GuiTestSupport.h"
@@ -21,16 +21,16 @@ struct StatusFixture : MainWindowFixture {
     StatusFixture() : MainWindowFixture(standin::startsWithWindows()) {}
 
     InstallationStatusWindow& open() {
-        window.form()->pcMain->setCurrentWidget(window.form()->tbClean);
-        QTest::mouseClick(window.form()->btnInstallStatus, Qt::LeftButton);
-        InstallationStatusWindow* shown = window.installationStatus();
+        window.form()->pages->setCurrentWidget(window.tab(MainWindow::Clean));
+        QTest::mouseClick(window.cleanPage().form()->installationStatusButton, Qt::LeftButton);
+        InstallationStatusWindow* shown = window.cleanPage().installationStatus();
         return *shown;
     }
     void applyAdverts(std::initializer_list<int> items) {
-        window.form()->pcMain->setCurrentWidget(window.form()->tbAdverts);
+        window.form()->pages->setCurrentWidget(window.tab(MainWindow::Adverts));
         for (int item : items)
-            ListItem(window.form()->lvOptions, item)->setCheckState(0, Qt::Checked);
-        QTest::mouseClick(window.form()->btnApply, Qt::LeftButton);
+            ListItem(window.advertsPage().form()->advertOptions, item)->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(window.advertsPage().form()->applyButton, Qt::LeftButton);
     }
 };
 
@@ -45,8 +45,9 @@ private slots:
     // The button on the clean page opens the report of the advert page's folder, in words.
     void theCleanPageShowsWhereTheInstallationStands() {
         StatusFixture f;
-        QCOMPARE(f.window.form()->btnInstallStatus->geometry(), QRect(20, 395, 141, 25));
-        QCOMPARE(f.window.form()->btnInstallStatus->text(), QString("Installation Status"));
+        QCOMPARE(f.window.cleanPage().form()->installationStatusButton->geometry(), QRect(20, 395, 141, 25));
+        QCOMPARE(f.window.cleanPage().form()->installationStatusButton->text(),
+                 QString("Installation Status"));
         InstallationStatusWindow& status = f.open();
         QVERIFY(status.isVisible());
         QCOMPARE(status.windowTitle(), QString("Installation Status"));
@@ -62,14 +63,14 @@ private slots:
             QVERIFY(status.grab().save(QDir(folder).filePath("status-window.png")));
 
         f.applyAdverts({AdvertOption::MainAdvert, AdvertOption::WebcamAdverts});
-        QTest::mouseClick(status.btnRefresh, Qt::LeftButton);
+        QTest::mouseClick(status.refreshButton, Qt::LeftButton);
         const QString after = status.report->toPlainText();
         QVERIFY(after.contains("  Main Messenger Advert: removed"));
         QVERIFY(after.contains("  Chat Room Advert: present"));
         QVERIFY(after.contains("Backup YahooMessenger.bak: the original of this release"));
-        QTest::mouseClick(status.btnCopy, Qt::LeftButton);
+        QTest::mouseClick(status.copyButton, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), after);
-        QTest::mouseClick(status.btnClose, Qt::LeftButton);
+        QTest::mouseClick(status.closeButton, Qt::LeftButton);
         QVERIFY(!status.isVisible());
     }
 
@@ -81,7 +82,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath("report.txt");
         InstallationStatusWindow::chooseReportFile = [&](QWidget*) { return file; };
-        QTest::mouseClick(status.btnSaveReport, Qt::LeftButton);
+        QTest::mouseClick(status.saveReportButton, Qt::LeftButton);
         InstallationStatusWindow::chooseReportFile = [](QWidget*) { return QString(); };
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -101,9 +102,9 @@ private slots:
         fixture.installation().writeBackup(standin::executableImage(older));
         MainWindow window(fixture.system());
         window.show();
-        window.tbAdvertsShow();
-        QTRY_VERIFY(window.form()->lbUpdated->isVisible());
-        QCOMPARE(window.form()->lbUpdated->text(),
+        window.advertsPage().refresh();
+        QTRY_VERIFY(window.advertsPage().form()->updatedLine->isVisible());
+        QCOMPARE(window.advertsPage().form()->updatedLine->text(),
                  QString("Yahoo Messenger was updated: apply the advert options again."));
     }
 
@@ -115,9 +116,9 @@ private slots:
         fixture.installation().writeBackup(standin::executableImage(standin::startsWithWindows()));
         MainWindow window(fixture.system());
         window.show();
-        window.tbAdvertsShow();
+        window.advertsPage().refresh();
         QTest::qWait(600); // past the moment the line would have been shown
-        QVERIFY(!window.form()->lbUpdated->isVisible());
+        QVERIFY(!window.advertsPage().form()->updatedLine->isVisible());
     }
 };
 

@@ -1,9 +1,9 @@
-#include "adverts/uEdit.h"
-#include "help/uHelp.h"
+#include "shell/MainWindow.h"
+#include "adverts/HtmlFileEditor.h"
+#include "help/HelpWindow.h"
 #include "shell/AvailabilityDelegate.h"
 #include "shell/OptionLists.h"
-#include "shell/MainWindow.h"
-#include "shell/uUpdate.h"
+#include "shell/SplashScreen.h"
 #include "widgets/MessageBox.h"
 
 #include "GuiTestSupport.h"
@@ -118,17 +118,19 @@ private slots:
         window.show();
         auto* ui = window.form();
 
-        QCOMPARE(greyMask(ui->lvOptions), advertGrey);
-        QCOMPARE(refusedMask(ui->lvOptions), advertRefused);
-        QCOMPARE(greyMask(ui->lvClean), clean);
-        QCOMPARE(refusedMask(ui->lvClean), clean);
-        QCOMPARE(ui->tbAdverts->isEnabled(), advertPage);
-        QCOMPARE(int(window.engine().YahooMajor), major);
-        QCOMPARE(ui->lbVersion->text(), QString::fromStdString(machine.version.value_or("0.0.0.0")));
+        QCOMPARE(greyMask(window.advertsPage().form()->advertOptions), advertGrey);
+        QCOMPARE(refusedMask(window.advertsPage().form()->advertOptions), advertRefused);
+        QCOMPARE(greyMask(window.cleanPage().form()->cleanOptions), clean);
+        QCOMPARE(refusedMask(window.cleanPage().form()->cleanOptions), clean);
+        QCOMPARE(window.advertsPage().isEnabled(), advertPage);
+        QCOMPARE(int(window.engine().majorVersion), major);
+        QCOMPARE(window.advertsPage().form()->version->text(),
+                 QString::fromStdString(machine.version.value_or("0.0.0.0")));
 
-        ui->pcMain->setCurrentWidget(ui->tbUI);
-        QCOMPARE(ui->tbUI->isEnabled(), uiPage);
-        QCOMPARE(ui->lbUIVer->text(), ui->lbVersion->text());
+        ui->pages->setCurrentWidget(window.tab(MainWindow::UiOptions));
+        QCOMPARE(window.uiOptionsPage().isEnabled(), uiPage);
+        QCOMPARE(window.uiOptionsPage().form()->version->text(),
+                 window.advertsPage().form()->version->text());
         QVERIFY2(MessageBox::lastText().isEmpty(), qPrintable(MessageBox::lastText()));
     }
 
@@ -136,39 +138,38 @@ private slots:
         GuiFixture fixture(optionsFor({"10.0.0.1270", true}));
         MainWindow window(fixture.system());
         window.show();
-        auto* ui = window.form();
-        QCOMPARE(greyMask(ui->lvClean), QString("110"));
+        QCOMPARE(greyMask(window.cleanPage().form()->cleanOptions), QString("110"));
         fixture.installation().writeBackup(std::vector<std::uint8_t>{'x'});
         fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
-        QCOMPARE(greyMask(ui->lvClean), QString("000"));
-        PatchEngine(fixture.system()).AutoStart();
-        QCOMPARE(greyMask(ui->lvOptions), QString("000000010"));
+        QCOMPARE(greyMask(window.cleanPage().form()->cleanOptions), QString("000"));
+        PatchEngine(fixture.system()).disableAutoStart();
+        QCOMPARE(greyMask(window.advertsPage().form()->advertOptions), QString("000000010"));
     }
 
     void checkAllKeepsOnlyAvailableItems() {
         GuiFixture fixture(optionsFor({"9.0.0.2162", true}));
         MainWindow window(fixture.system());
         window.show();
-        QTest::mouseClick(window.form()->btnCallm, Qt::LeftButton);
-        QCOMPARE(checkedMask(window.form()->lvOptions), QString("111110010"));
-        QVERIFY(AnyAdvertChecked(window.form()->lvOptions));
-        QVERIFY(ReplacementNeeded(window.form()->lvOptions));
-        UncheckAll(window.form()->lvOptions);
-        QVERIFY(!AnyChecked(window.form()->lvOptions));
+        QTest::mouseClick(window.advertsPage().form()->checkAllButton, Qt::LeftButton);
+        QCOMPARE(checkedMask(window.advertsPage().form()->advertOptions), QString("111110010"));
+        QVERIFY(AnyAdvertChecked(window.advertsPage().form()->advertOptions));
+        QVERIFY(ReplacementNeeded(window.advertsPage().form()->advertOptions));
+        UncheckAll(window.advertsPage().form()->advertOptions);
+        QVERIFY(!AnyChecked(window.advertsPage().form()->advertOptions));
 
         GuiFixture ten(optionsFor({"10.0.0.1270", true}));
         MainWindow tenWindow(ten.system());
         tenWindow.show();
-        tenWindow.form()->pcMain->setCurrentWidget(tenWindow.form()->tbUI);
-        QTest::mouseClick(tenWindow.form()->btnCallu, Qt::LeftButton);
-        QCOMPARE(checkedMask(tenWindow.form()->lvUI), QString("111111111"));
+        tenWindow.form()->pages->setCurrentWidget(tenWindow.tab(MainWindow::UiOptions));
+        QTest::mouseClick(tenWindow.uiOptionsPage().form()->checkAllButton, Qt::LeftButton);
+        QCOMPARE(checkedMask(tenWindow.uiOptionsPage().form()->uiOptions), QString("111111111"));
     }
 
     void listOperationsLookAtTheirItems() {
         GuiFixture fixture(optionsFor({"10.0.0.1270", true}));
         MainWindow window(fixture.system());
         window.show();
-        QTreeWidget* list = window.form()->lvOptions;
+        QTreeWidget* list = window.advertsPage().form()->advertOptions;
         const std::pair<int, std::pair<bool, bool>> cases[] = {{0, {true, false}},  {1, {true, true}},
                                                                {3, {true, true}},   {4, {true, false}},
                                                                {5, {false, false}}, {8, {false, false}}};
@@ -198,12 +199,12 @@ private slots:
             fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
         MainWindow window(fixture.system());
         window.show();
-        auto* ui = window.form();
-        QCOMPARE(ListItem(ui->lvOptions, 6)->text(0),
+        QCOMPARE(ListItem(window.advertsPage().form()->advertOptions, 6)->text(0),
                  QString(on ? "Disable" : "Enable") +
                      " Multiple Instances of Yahoo Messenger 11, 10, 9, or 8");
-        QCOMPARE(ListItem(ui->lvOptions, 8)->text(0), QString(on ? "Disable" : "Enable") + " Smiley Search");
-        QCOMPARE(ui->btnReplace->isVisible(), on);
+        QCOMPARE(ListItem(window.advertsPage().form()->advertOptions, 8)->text(0),
+                 QString(on ? "Disable" : "Enable") + " Smiley Search");
+        QCOMPARE(window.advertsPage().form()->editReplacementButton->isVisible(), on);
     }
 
     void startsWithoutAMessenger() {
@@ -216,15 +217,47 @@ private slots:
         MainWindow window(fixture.system());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* ui = window.form();
-        QCOMPARE(ui->lbVersion->text(), QString("0.0.0.0"));
-        QCOMPARE(ui->dePath->text(), QString("C:\\Program Files\\Yahoo!\\Messenger"));
-        QCOMPARE(ui->deUpath->text(), QString("C:\\Program Files\\Yahoo!\\Messenger"));
-        QCOMPARE(window.engine().YahooMessengerPath, std::string("C:\\Program Files\\Yahoo!\\Messenger"));
-        QCOMPARE(ui->lbDisc->text(), ListItem(ui->lvAboutAds, 0)->text(1));
-        QCOMPARE(ItemCount(ui->lvVersions), 21);
-        QVERIFY(!(ListItem(ui->lvVersions, 0)->flags() & Qt::ItemIsUserCheckable));
-        QCOMPARE(ListItem(ui->lvVersions, 20)->text(0), QString("Yahoo Messenger 9.0.0.2018"));
+        QCOMPARE(window.advertsPage().form()->version->text(), QString("0.0.0.0"));
+        QCOMPARE(window.advertsPage().form()->folderEdit->text(),
+                 QString("C:\\Program Files\\Yahoo!\\Messenger"));
+        QCOMPARE(window.uiOptionsPage().form()->folderEdit->text(),
+                 QString("C:\\Program Files\\Yahoo!\\Messenger"));
+        QCOMPARE(window.engine().messengerFolder, std::string("C:\\Program Files\\Yahoo!\\Messenger"));
+        QCOMPARE(window.aboutAdvertsPage().form()->advertDescription->text(),
+                 ListItem(window.aboutAdvertsPage().form()->advertList, 0)->text(1));
+        QCOMPARE(ItemCount(window.versionsPage().form()->supportedVersions), 21);
+        QVERIFY(!(ListItem(window.versionsPage().form()->supportedVersions, 0)->flags() &
+                  Qt::ItemIsUserCheckable));
+        QCOMPARE(ListItem(window.versionsPage().form()->supportedVersions, 20)->text(0),
+                 QString("Yahoo Messenger 9.0.0.2018"));
+        QVERIFY(MessageBox::lastText().isEmpty());
+    }
+
+    // Only the advert page is built with the window; each other page when its tab first shows, filling
+    // its tab, with its captions and the tab's own name as before.
+    void eachPageIsBuiltWhenItsTabFirstShows() {
+        GuiFixture fixture(standin::startsWithWindows());
+        MainWindow window(fixture.system());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList names = {"Adverts Options", "UI Options", "Versions", "About Adverts",
+                                   "Donate",          "About",      "Help",     "Clean"};
+        for (int index = 0; index < MainWindow::TabCount; ++index) {
+            const auto tab = MainWindow::Tab(index);
+            QCOMPARE(window.builtPage(tab) != nullptr, tab == MainWindow::Adverts);
+            QCOMPARE(window.form()->pages->tabText(index), names[index]);
+            QCOMPARE(window.tab(tab)->accessibleName(), names[index]);
+        }
+        for (int index = MainWindow::TabCount - 1; index >= 0; --index) {
+            const auto tab = MainWindow::Tab(index);
+            window.form()->pages->setCurrentIndex(index);
+            QWidget* page = window.builtPage(tab);
+            QVERIFY(page);
+            QVERIFY(page->isVisible());
+            QVERIFY2(page->geometry() == window.tab(tab)->rect(), qPrintable(names[index]));
+        }
+        QCOMPARE(window.uiOptionsPage().form()->version->text(), QString("10.0.0.1270"));
+        QVERIFY(window.uiOptionsPage().isEnabled());
         QVERIFY(MessageBox::lastText().isEmpty());
     }
 
@@ -237,19 +270,19 @@ private slots:
         window.show();
         QCOMPARE(MessageBox::lastText(), QString("Invalid data type for 'ProductVersion'"));
         // Painting carries on, with nothing available.
-        QCOMPARE(greyMask(window.form()->lvOptions), QString("111111111"));
+        QCOMPARE(greyMask(window.advertsPage().form()->advertOptions), QString("111111111"));
     }
 
     void anErrorAtStartStillTakesTheSplashAway() {
         standin::Options options = standin::startsWithWindows();
         options.plural = standin::text("1"); // read as a number while the window is made
         GuiFixture fixture(options);
-        TfrmUpdate splash;
-        frmUpdate = &splash;
+        SplashScreen splash;
+        theSplashScreen = &splash;
         splash.showNow();
         MessageBox::setNextAnswer(QMessageBox::Ok);
         MainWindow window(fixture.system());
-        frmUpdate = nullptr;
+        theSplashScreen = nullptr;
         QCOMPARE(MessageBox::lastText(), QString("Invalid data type for 'Plural'"));
         QVERIFY(!splash.isVisible());
     }
@@ -261,45 +294,47 @@ private slots:
             return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
         };
         auto* ui = run.window.form();
-        QCOMPARE(heard(ui->lbVersion), QString("10.0.0.1270"));
-        ui->pcMain->setCurrentWidget(ui->tbUI);
-        QCOMPARE(heard(ui->lbUIVer), QString("10.0.0.1270"));
-        ListItem(ui->lvUI, UiOption::ContactCard)->setCheckState(0, Qt::Checked);
-        QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        QCOMPARE(heard(run.window.advertsPage().form()->version), QString("10.0.0.1270"));
+        ui->pages->setCurrentWidget(run.window.tab(MainWindow::UiOptions));
+        QCOMPARE(heard(run.window.uiOptionsPage().form()->version), QString("10.0.0.1270"));
+        ListItem(run.window.uiOptionsPage().form()->uiOptions, UiOption::ContactCard)
+            ->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(run.window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         QCOMPARE(run.status.heading(), QString("Applying Options Complete"));
-        QCOMPARE(heard(run.status.findChild<QLabel*>("lbStatus")), QString("Applying Options Complete"));
-        ui->pcMain->setCurrentWidget(ui->tbAboutAdverts);
-        ListItem(ui->lvAboutAds, 2)->setSelected(true);
-        QCOMPARE(heard(ui->lbDisc), ui->lbDisc->text());
+        QCOMPARE(heard(run.status.findChild<QLabel*>("headingLabel")), QString("Applying Options Complete"));
+        ui->pages->setCurrentWidget(run.window.tab(MainWindow::AboutAdverts));
+        ListItem(run.window.aboutAdvertsPage().form()->advertList, 2)->setSelected(true);
+        QCOMPARE(heard(run.window.aboutAdvertsPage().form()->advertDescription),
+                 run.window.aboutAdvertsPage().form()->advertDescription->text());
     }
 
     // The help window is fixed in size and centred on the screen; the editor opens over the main window.
     void secondaryWindowsOpenWhereTheyBelong() {
         MainWindowFixture run;
-        TfrmHelp help(run.window.storage());
-        TfrmEdit edit(run.window.engine(), run.fixture.system());
-        frmHelp = &help;
-        frmEdit = &edit;
+        HelpWindow help(run.window.storage());
+        HtmlFileEditor edit(run.window.engine(), run.fixture.system());
+        theHelpWindow = &help;
+        theHtmlFileEditor = &edit;
         const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; };
         run.window.move(30, 20);
-        run.window.btnHelpClick();
+        run.window.helpPage().openHelp();
         QVERIFY(help.isVisible());
         QCOMPARE(help.minimumSize(), QSize(641, 458));
         QCOMPARE(help.maximumSize(), QSize(641, 458));
         QVERIFY(near(help.frameGeometry().center(), run.window.screen()->availableGeometry().center()));
-        run.window.btnReplaceClick();
+        run.window.advertsPage().editReplacementFile();
         QVERIFY(edit.isVisible());
         QVERIFY(near(edit.frameGeometry().center(), run.window.frameGeometry().center()));
-        frmHelp = nullptr;
-        frmEdit = nullptr;
+        theHelpWindow = nullptr;
+        theHtmlFileEditor = nullptr;
     }
 
     void theVersionIsShownAsPlainText() {
         GuiFixture fixture(optionsFor({"<b>10</b>.0", true}));
         MainWindow window(fixture.system());
         window.show();
-        QCOMPARE(window.form()->lbVersion->textFormat(), Qt::PlainText);
-        QCOMPARE(window.form()->lbVersion->text(), QString("<b>10</b>.0"));
+        QCOMPARE(window.advertsPage().form()->version->textFormat(), Qt::PlainText);
+        QCOMPARE(window.advertsPage().form()->version->text(), QString("<b>10</b>.0"));
     }
 };
 

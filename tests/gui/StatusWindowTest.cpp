@@ -1,4 +1,4 @@
-#include "adverts/uStatus.h"
+#include "adverts/StatusWindow.h"
 #include "platform/wine/WinePlatform.h"
 
 #include <QtTest>
@@ -43,7 +43,7 @@ private slots:
 
     void runsThroughItsStatesAndForgetsLinesOnClose() {
         platform::wine::WinePlatform system(m_scratch.filePath("prefix").toStdString());
-        TfrmStatus status([this] { return m_folder; }, system);
+        StatusWindow status([this] { return m_folder; }, system);
         status.setCloseEnabled(false);
         status.showStatus();
         QCOMPARE(status.heading(), QString("Applying selected Options ..."));
@@ -76,7 +76,7 @@ private slots:
 
     void startsTheMessengerFromTheAdvertFolderWhenTicked() {
         platform::wine::WinePlatform system(m_scratch.filePath("prefix").toStdString());
-        TfrmStatus status([this] { return m_folder; }, system);
+        StatusWindow status([this] { return m_folder; }, system);
         status.showStatus();
         status.setOpenMessengerTicked(true);
         status.closeWindow();

@@ -1,4 +1,4 @@
-#include "skins/Storage.h"
+#include "skins/StoredFiles.h"
 
 #include "GuiTestSupport.h"
 
@@ -8,7 +8,7 @@
 namespace {
 
 QByteArray item(int index) {
-    const auto bytes = TmxStorage().content(index);
+    const auto bytes = StoredFiles().content(index);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
@@ -45,13 +45,15 @@ class StoredFilesTest : public QObject {
 
 private slots:
     void theThirteenItemsInTheirOrder() {
-        const QStringList names = {"mxMain",       "mxChange",  "mxChat",     "mxWebcam", "mxVideo",
-                                   "mxImAd",       "mxHelp",    "mxIMAdvert", "mxResIM",  "mxFriendsRes",
-                                   "mxContactRes", "mxFriends", "mxContact"};
-        QCOMPARE(TmxStorage::count(), 13);
+        const QStringList names = {"MainAdvertPreview",  "ChangeRoomPreview",     "ChatRoomPreview",
+                                   "WebcamPreview",      "VideoCallPreview",      "ImStatusbarPreview",
+                                   "HelpDocument",       "ImWindowWithoutAdvert", "OriginalImWindow",
+                                   "OriginalFriendList", "OriginalContactCard",   "MarkedFriendList",
+                                   "EmptyContactCard"};
+        QCOMPARE(StoredFiles::count(), 13);
         for (int i = 0; i < 13; ++i)
-            QCOMPARE(QString::fromLatin1(TmxStorage::name(i).data(), TmxStorage::name(i).size()), names[i]);
-        QCOMPARE(QByteArray(TmxStorage::fileName(TmxStorage::Friends).data()),
+            QCOMPARE(QString::fromLatin1(StoredFiles::name(i).data(), StoredFiles::name(i).size()), names[i]);
+        QCOMPARE(QByteArray(StoredFiles::fileName(StoredFiles::MarkedFriendList).data()),
                  QByteArray("FriendList_Temp.xml"));
     }
 
@@ -72,7 +74,8 @@ private slots:
     }
 
     void skinsAreWellFormedAsciiWithCrLf() {
-        for (int index = TmxStorage::IMAdvert; index <= TmxStorage::Contact; ++index) {
+        for (int index = StoredFiles::ImWindowWithoutAdvert; index <= StoredFiles::EmptyContactCard;
+             ++index) {
             const QByteArray text = item(index);
             QVERIFY2(xmlError(text).isEmpty(), qPrintable(QString::number(index) + ": " + xmlError(text)));
             QVERIFY(text.startsWith(
@@ -80,17 +83,18 @@ private slots:
             QCOMPARE(text.count('\n'), text.count("\r\n"));
             for (char c : text)
                 QVERIFY(uchar(c) < 0x80);
-            const bool imWindow = index == TmxStorage::IMAdvert || index == TmxStorage::ResIM;
+            const bool imWindow =
+                index == StoredFiles::ImWindowWithoutAdvert || index == StoredFiles::OriginalImWindow;
             QVERIFY(text.endsWith(imWindow ? "</theme>\r\n" : "</theme>"));
         }
-        QCOMPARE(item(TmxStorage::Contact),
+        QCOMPARE(item(StoredFiles::EmptyContactCard),
                  QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n<theme app=\"Y!Msgr\" "
                             "version=\"2\" >\r\n\r\n</theme>"));
-        QCOMPARE(item(TmxStorage::ContactRes).count("\r\n") + 1, 216);
+        QCOMPARE(item(StoredFiles::OriginalContactCard).count("\r\n") + 1, 216);
     }
 
     void theImWindowPairDiffersInFourCommentedLabels() {
-        const QByteArray withoutAdvert = item(TmxStorage::IMAdvert);
+        const QByteArray withoutAdvert = item(StoredFiles::ImWindowWithoutAdvert);
         QByteArray restored = withoutAdvert;
         for (const char* id :
              {"IMWnd.StatusBarTag", "IMWnd.StatusBar\"", "IMWnd.StatusBarGap", "IMWnd.StatusBarUrl\""}) {
@@ -102,12 +106,12 @@ private slots:
             restored.remove(close + 2, 3);
             restored.remove(open, 4);
         }
-        QCOMPARE(withoutAdvert.size(), item(TmxStorage::ResIM).size() + 28);
-        QCOMPARE(restored, item(TmxStorage::ResIM));
+        QCOMPARE(withoutAdvert.size(), item(StoredFiles::OriginalImWindow).size() + 28);
+        QCOMPARE(restored, item(StoredFiles::OriginalImWindow));
     }
 
     void theFriendListTemplateIsTheSkinWithSixteenMarkers() {
-        QByteArray marked = item(TmxStorage::Friends);
+        QByteArray marked = item(StoredFiles::MarkedFriendList);
         for (const char* region : kRegions) {
             for (const QByteArray& marker :
                  {"<!-- {" + QByteArray(region) + "} -->", "<!-- {/" + QByteArray(region) + "} -->"}) {
@@ -117,7 +121,7 @@ private slots:
         }
         // The one white-space change before the first region.
         marked.replace(QByteArray(14, ' ') + "\r\n\t\t\t  ", QByteArray(14, ' '));
-        QCOMPARE(marked, item(TmxStorage::FriendsRes));
+        QCOMPARE(marked, item(StoredFiles::OriginalFriendList));
         for (const char* tag :
              {"<dockpanel id=\"NewToolbar\" dock=\"top\" width=\"100%\" >",
               "<dockpanel id=\"NewToolbarLeft\" dock=\"left\" width=\"50%\" >",
@@ -126,11 +130,11 @@ private slots:
               "imagefile=\"BottomPluginEdge.png\" resizemargin=\"7,0,7,0\" />",
               "<dockpanel id=\"PluginPanel\" dock=\"bottom\" imagefile=\"PluginPanel.png\" width=\"100%\" "
               "resizemargin=\"5,5,5,5\" margin=\"5,3,5,0\" spacersize=\"5\" >"})
-            QCOMPARE(item(TmxStorage::Friends).count(tag), 1);
+            QCOMPARE(item(StoredFiles::MarkedFriendList).count(tag), 1);
     }
 
     void theTemplateStaysWellFormedWhateverRegionsAreCommentedOut() {
-        const QByteArray text = item(TmxStorage::Friends);
+        const QByteArray text = item(StoredFiles::MarkedFriendList);
         for (int set = 0; set < 256; ++set) {
             QByteArray edited = text;
             for (int region = 0; region < 8; ++region) {
@@ -146,18 +150,18 @@ private slots:
 
     void writingCreatesOrTruncatesAndNeverCreatesFolders() {
         GuiFixture fixture;
-        TmxStorage storage(fixture.system());
+        StoredFiles storage(fixture.system());
         const std::string card =
             "C:\\Program Files\\Yahoo!\\Messenger\\skins\\Default\\ContactCard\\ContactCard.xml";
-        storage.writeToFile(TmxStorage::Contact, card);
-        storage.writeToFile(TmxStorage::ContactRes, card);
+        storage.writeToFile(StoredFiles::EmptyContactCard, card);
+        storage.writeToFile(StoredFiles::OriginalContactCard, card);
         const auto written = fixture.system().readFile(card);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(written.data()), qsizetype(written.size())),
-                 item(TmxStorage::ContactRes));
+                 item(StoredFiles::OriginalContactCard));
         const std::string missing =
             "C:\\Program Files\\Yahoo!\\Messenger\\skins\\Other\\IMWindow\\IMWindow.xml";
         QVERIFY_THROWS_EXCEPTION(platform::FileCreateError,
-                                 storage.writeToFile(TmxStorage::IMAdvert, missing));
+                                 storage.writeToFile(StoredFiles::ImWindowWithoutAdvert, missing));
         QVERIFY(
             !std::filesystem::exists(fixture.native("C:\\Program Files\\Yahoo!\\Messenger\\skins\\Other")));
     }

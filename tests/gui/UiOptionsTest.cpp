@@ -1,8 +1,8 @@
-#include "adverts/uStatus.h"
+#include "adverts/StatusWindow.h"
 #include "engine/InstallationStore.h"
+#include "shell/MainWindow.h"
 #include "shell/OptionLists.h"
 #include "shell/Windows.h"
-#include "shell/MainWindow.h"
 #include "skins/FriendListEditor.h"
 #include "skins/InstalledSkins.h"
 #include "skins/SkinDerivation.h"
@@ -24,7 +24,7 @@ const std::string kCard = kSkins + "ContactCard\\ContactCard.xml";
 enum class Spoil { FriendListUnrecognised, FriendListMissing, CardUnrecognised, CardMissing, FriendListHeld };
 
 std::string templateText() {
-    const auto bytes = TmxStorage().content(TmxStorage::Friends);
+    const auto bytes = StoredFiles().content(StoredFiles::MarkedFriendList);
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -144,28 +144,31 @@ private slots:
         MainWindowFixture run;
         auto& [fixture, window, status] = run;
         auto* ui = window.form();
-        ui->pcMain->setCurrentWidget(ui->tbUI);
+        ui->pages->setCurrentWidget(window.tab(MainWindow::UiOptions));
         const auto friendList = [&] {
             const auto bytes = fixture.system().readFile(kSkins + "FriendList\\FriendList.xml");
             return std::string(bytes.begin(), bytes.end());
         };
 
-        ListItem(ui->lvUI, UiOption::InsiderButton)->setCheckState(0, Qt::Checked);
-        QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        ListItem(window.uiOptionsPage().form()->uiOptions, UiOption::InsiderButton)
+            ->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         QVERIFY(!live(friendList(), "Insider"));
-        ListItem(ui->lvUI, UiOption::EmailButton)->setCheckState(0, Qt::Checked);
-        QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        ListItem(window.uiOptionsPage().form()->uiOptions, UiOption::EmailButton)
+            ->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         QVERIFY(live(friendList(), "Insider"));
         QVERIFY(!live(friendList(), "Email"));
         QCOMPARE(status.lines(),
                  QStringList({"Insider Button: Successfully Removed", "Email Button: Successfully Removed"}));
         QCOMPARE(status.heading(), QString("Applying Options Complete"));
-        QVERIFY(!AnyChecked(ui->lvUI));
+        QVERIFY(!AnyChecked(window.uiOptionsPage().form()->uiOptions));
 
-        ListItem(ui->lvUI, UiOption::ContactCard)->setCheckState(0, Qt::Checked);
-        QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        ListItem(window.uiOptionsPage().form()->uiOptions, UiOption::ContactCard)
+            ->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         const auto card = fixture.system().readFile(kSkins + "ContactCard\\ContactCard.xml");
-        QCOMPARE(card, TmxStorage().content(TmxStorage::Contact));
+        QCOMPARE(card, StoredFiles().content(StoredFiles::EmptyContactCard));
     }
 
     // The friend list written is the installation's own, edited: here one laid out otherwise.
@@ -177,9 +180,10 @@ private slots:
                                          "<textbutton dock=\"left\" id=\"GoMobile\"");
         write(fixture.system(), kFriendList, own);
         auto* ui = window.form();
-        ui->pcMain->setCurrentWidget(ui->tbUI);
-        ListItem(ui->lvUI, UiOption::MobileButton)->setCheckState(0, Qt::Checked);
-        QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        ui->pages->setCurrentWidget(window.tab(MainWindow::UiOptions));
+        ListItem(window.uiOptionsPage().form()->uiOptions, UiOption::MobileButton)
+            ->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         std::string expected = *FriendListTemplate(own);
         CommentOut(expected, "Mobile");
         QCOMPARE(text(fixture.system().readFile(kFriendList)), expected);
@@ -237,14 +241,16 @@ private slots:
         }
         const auto before = filesUnder(fixture.native(std::string(standin::DefaultFolder)));
         auto* ui = window.form();
-        ui->pcMain->setCurrentWidget(ui->tbUI);
-        ListItem(ui->lvUI, UiOption::VoiceButton)->setCheckState(0, Qt::Checked);
-        ListItem(ui->lvUI, UiOption::ContactCard)->setCheckState(0, Qt::Checked);
+        ui->pages->setCurrentWidget(window.tab(MainWindow::UiOptions));
+        ListItem(window.uiOptionsPage().form()->uiOptions, UiOption::VoiceButton)
+            ->setCheckState(0, Qt::Checked);
+        ListItem(window.uiOptionsPage().form()->uiOptions, UiOption::ContactCard)
+            ->setCheckState(0, Qt::Checked);
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+        QTest::mouseClick(window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         QVERIFY2(MessageBox::lastText().startsWith(message), qPrintable(MessageBox::lastText()));
         QVERIFY(!status.isVisible());
-        QVERIFY(AnyChecked(ui->lvUI));
+        QVERIFY(AnyChecked(window.uiOptionsPage().form()->uiOptions));
         QVERIFY(filesUnder(fixture.native(std::string(standin::DefaultFolder))) == before);
         QVERIFY(!std::filesystem::exists(fixture.native(InstallationStoreRoot(system))));
     }

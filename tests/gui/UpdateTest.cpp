@@ -1,6 +1,6 @@
-#include "updater/NuxAppUpdate.h"
-#include "updater/NuxAppUpdateDownload.h"
-#include "updater/NuxAppUpdateNotify.h"
+#include "updatedialogs/UpdateCheck.h"
+#include "updatedialogs/UpdateDownloadDialog.h"
+#include "updatedialogs/UpdateOfferDialog.h"
 #include "widgets/MessageBox.h"
 
 #include "GuiTestSupport.h"
@@ -10,8 +10,8 @@
 
 #include "ui_MainWindow.h"
 
-#include <QFileInfo>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -57,7 +57,7 @@ class UpdateTest : public QObject {
     std::unique_ptr<StartRecorder> m_recorder;
     std::string m_installer; // what the server offers as the new version's installer
     std::unique_ptr<Server> m_server;
-    std::unique_ptr<TNuxAppUpdate> m_update;
+    std::unique_ptr<UpdateCheck> m_update;
     std::string m_sha1, m_md5, m_crc;
     int m_shown = 0;
     QString m_readme;
@@ -70,7 +70,8 @@ class UpdateTest : public QObject {
         const QString started = record(StartRecorder::Programs);
 #ifdef _WIN32
         const QFileInfo copy(started.trimmed());
-        if (copy.fileName() == QFileInfo(target).fileName() && copy.dir().dirName().startsWith("Quellix Update "))
+        if (copy.fileName() == QFileInfo(target).fileName() &&
+            copy.dir().dirName().startsWith("Quellix Update "))
             return QDir::toNativeSeparators(target) + "\n";
 #endif
         return started;
@@ -86,7 +87,9 @@ class UpdateTest : public QObject {
         }
         return text;
     }
-    QStringList tempFiles() { return QDir(m_scratch.filePath("tmp")).entryList(QDir::Files); }
+    QStringList tempFiles() {
+        return QDir(m_scratch.filePath("tmp")).entryList(QDir::Files);
+    }
     QString downloads() {
         return QString::fromStdWString(
             (m_system->localAppDataFolder() / "Downloaded Installations").wstring());
@@ -114,9 +117,9 @@ class UpdateTest : public QObject {
         UpdateOfferDialog::whenShown = [before](UpdateOfferDialog& box) {
             if (before)
                 before(box);
-            box.DownloadButton->click();
+            box.downloadButton->click();
         };
-        QVERIFY(m_update->CheckForUpdate(true));
+        QVERIFY(m_update->checkNow(true));
     }
     // The installer's reply, its headers held back after a few bytes and then sent a byte at a time,
     // far slower than anyone waits yet fast enough never to count as a stall.
@@ -164,20 +167,20 @@ private slots:
 
     void init() {
         m_server = std::make_unique<Server>();
-        m_update = std::make_unique<TNuxAppUpdate>(*m_system);
-        m_update->Version = "1.0.4.8";
-        m_update->UpdateFileURL = QString::fromStdString(m_server->url("/VantrelUpdate.txt"));
-        m_update->UpdatePageURL = "https://quellix.example/";
+        m_update = std::make_unique<UpdateCheck>(*m_system);
+        m_update->version = "1.0.4.8";
+        m_update->updateFileUrl = QString::fromStdString(m_server->url("/VantrelUpdate.txt"));
+        m_update->updatePageUrl = "https://quellix.example/";
         m_shown = 0;
         m_readme.clear();
         UpdateOfferDialog::whenShown = [this](UpdateOfferDialog& box) {
             ++m_shown;
-            m_readme = box.ReadmeMemo->toPlainText();
-            box.OKButton->click();
+            m_readme = box.readme->toPlainText();
+            box.okButton->click();
         };
         m_failure.clear();
         UpdateDownloadDialog::whenFailed = [this](UpdateDownloadDialog& box) {
-            m_failure = box.StatusLabel->text();
+            m_failure = box.statusLabel->text();
             box.close(); // as the title bar's button does
         };
         MessageBox::clearLastText();
@@ -197,7 +200,9 @@ private slots:
             QFile::remove(QDir(downloads()).filePath(file));
     }
 
-    void theSectionIsNamedAfterTheProgram() { QCOMPARE(UpdateSectionName, std::string("UpdateTest")); }
+    void theSectionIsNamedAfterTheProgram() {
+        QCOMPARE(UpdateSectionName, std::string("UpdateTest"));
+    }
 
     void aNewerVersionIsOfferedAnyOtherIsNot_data() {
         QTest::addColumn<QString>("announced");
@@ -206,7 +211,8 @@ private slots:
         QTest::newRow("1.0.4.9") << "1.0.4.9" << true << "";
         QTest::newRow("equal") << "1.0.4.8" << false << "There are no new versions available.";
         QTest::newRow("1.0.4.10 is newer by number") << "1.0.4.10" << true << "";
-        QTest::newRow("1.0.3.99 is older by number") << "1.0.3.99" << false << "There are no new versions available.";
+        QTest::newRow("1.0.3.99 is older by number")
+            << "1.0.3.99" << false << "There are no new versions available.";
         QTest::newRow("1.0.4.8.1") << "1.0.4.8.1" << true << "";
     }
     void aNewerVersionIsOfferedAnyOtherIsNot() {
@@ -214,10 +220,10 @@ private slots:
         QFETCH(bool, offered);
         QFETCH(QString, message);
         serveUpdateFile(section(announced.toStdString()));
-        QCOMPARE(m_update->CheckForUpdate(true), offered);
+        QCOMPARE(m_update->checkNow(true), offered);
         QVERIFY2(MessageBox::lastText().isEmpty(), "silent");
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        QCOMPARE(m_update->CheckForUpdate(false), offered);
+        QCOMPARE(m_update->checkNow(false), offered);
         QCOMPARE(MessageBox::lastText(), message);
         QCOMPARE(m_shown, offered ? 2 : 0);
     }
@@ -225,7 +231,7 @@ private slots:
     void withoutAnAnnouncementTheWebPageIsOffered() {
         serveUpdateFile("[Other]\r\nVersion=9.9.9.9\r\n");
         MessageBox::setNextAnswer(QMessageBox::Yes);
-        QVERIFY(!m_update->CheckForUpdate(false));
+        QVERIFY(!m_update->checkNow(false));
         QCOMPARE(
             MessageBox::lastText(),
             QString("There are no advertised versions available.\nDo you want to open the update web page?"));
@@ -249,19 +255,19 @@ private slots:
                 Server gone;
                 port = gone.port();
             }
-            m_update->UpdateFileURL = QString("http://127.0.0.1:%1/VantrelUpdate.txt").arg(port);
+            m_update->updateFileUrl = QString("http://127.0.0.1:%1/VantrelUpdate.txt").arg(port);
         }
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        QVERIFY(!m_update->CheckForUpdate(false));
+        QVERIFY(!m_update->checkNow(false));
         QVERIFY2(MessageBox::lastText().startsWith("The check for updates could not be made.\n" + why),
                  qPrintable(MessageBox::lastText()));
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Urls)));
     }
 
     void anEmptyAddressFetchesNothing() {
-        m_update->UpdateFileURL.clear();
+        m_update->updateFileUrl.clear();
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        QVERIFY(!m_update->CheckForUpdate(false));
+        QVERIFY(!m_update->checkNow(false));
         QCOMPARE(MessageBox::lastText(), QString("There are no new versions available."));
         QVERIFY(m_server->requests().empty());
     }
@@ -269,12 +275,12 @@ private slots:
     void aMissingReadmeShowsItsFailureLine() {
         serveUpdateFile(section("1.0.4.9", "ReadmeFileURL=" + m_server->url("/readme.txt") + "\r\n"));
         m_server->on("/readme.txt", {Server::response("404 Readme Gone", {}, "")});
-        QVERIFY(m_update->CheckForUpdate(true));
+        QVERIFY(m_update->checkNow(true));
         QCOMPARE(m_readme, QString("Failed: 404 Readme Gone"));
 
         m_server->on("/readme.txt",
                      {Server::response("200 OK", {}, "\xEF\xBB\xBFWhat's new: <b>not bold</b>\r\nLine two")});
-        QVERIFY(m_update->CheckForUpdate(true));
+        QVERIFY(m_update->checkNow(true));
         QCOMPARE(m_readme, QString("What's new: <b>not bold</b>\nLine two"));
     }
 
@@ -282,17 +288,17 @@ private slots:
     void aVerifiedDownloadEndsTheProgramAndStartsTheInstaller_data() {
         QTest::addColumn<int>("hashType");
         QTest::addColumn<bool>("lowerCase");
-        QTest::newRow("SHA-1") << int(THashType::SHA1) << false;
-        QTest::newRow("SHA-1 in lower case") << int(THashType::SHA1) << true;
-        QTest::newRow("MD5") << int(THashType::MD5) << false;
-        QTest::newRow("MD5 in lower case") << int(THashType::MD5) << true;
-        QTest::newRow("CRC-32") << int(THashType::CRC32) << false;
-        QTest::newRow("CRC-32 in lower case") << int(THashType::CRC32) << true;
+        QTest::newRow("SHA-1") << int(HashType::SHA1) << false;
+        QTest::newRow("SHA-1 in lower case") << int(HashType::SHA1) << true;
+        QTest::newRow("MD5") << int(HashType::MD5) << false;
+        QTest::newRow("MD5 in lower case") << int(HashType::MD5) << true;
+        QTest::newRow("CRC-32") << int(HashType::CRC32) << false;
+        QTest::newRow("CRC-32 in lower case") << int(HashType::CRC32) << true;
     }
     void aVerifiedDownloadEndsTheProgramAndStartsTheInstaller() {
         QFETCH(int, hashType);
         QFETCH(bool, lowerCase);
-        m_update->HashType = THashType(hashType);
+        m_update->hashType = HashType(hashType);
         const std::string hashes =
             "SHA1Hash=" + m_sha1 + "\r\nMD5Hash=" + m_md5 + "\r\nCRC32Hash=" + m_crc + "\r\n";
         serveUpdateFile(
@@ -313,15 +319,15 @@ private slots:
         QTest::addColumn<std::string>("extra");
         QTest::addColumn<QString>("message");
         QTest::newRow("no SHA-1 in the update file")
-            << int(THashType::SHA1) << std::string() << "The downloaded file is corrupted.";
+            << int(HashType::SHA1) << std::string() << "The downloaded file is corrupted.";
         QTest::newRow("MD5 of other bytes")
-            << int(THashType::MD5) << std::string("MD5Hash=other") << "The downloaded file is corrupted.";
+            << int(HashType::MD5) << std::string("MD5Hash=other") << "The downloaded file is corrupted.";
     }
     void nothingUncheckedIsEverStarted() {
         QFETCH(int, hashType);
         QFETCH(std::string, extra);
         QFETCH(QString, message);
-        m_update->HashType = THashType(hashType);
+        m_update->hashType = HashType(hashType);
         if (extra == "MD5Hash=other")
             extra = "MD5Hash=" + sha1Of(m_installer + "x", QCryptographicHash::Md5);
         serveUpdateFile(section("1.0.4.9", extra + "\r\n"));
@@ -343,7 +349,7 @@ private slots:
     }
     void anInstallerChangedBeforeItsStartIsNotStarted() {
         QFETCH(bool, inPlace);
-        m_update->HashType = THashType::SHA1;
+        m_update->hashType = HashType::SHA1;
         serveUpdateFile(section("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\n"));
         const QString target = QDir(downloads()).filePath("Setup.exe");
         std::string impostor = m_installer;
@@ -393,7 +399,7 @@ private slots:
 #ifdef _WIN32
         QSKIP("the failing write comes from a POSIX file-size limit");
 #else
-        m_update->HashType = THashType::SHA1;
+        m_update->hashType = HashType::SHA1;
         serveUpdateFile(section("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\n"));
         // The process may then write no file beyond 1000 bytes: the installer's write fails part way.
         rlimit saved{};
@@ -440,7 +446,7 @@ private slots:
     void downloadsThatCannotStartLeaveNothing() {
         QFETCH(std::string, reply);
         QFETCH(QString, failure);
-        m_update->HashType = THashType::None;
+        m_update->hashType = HashType::None;
         m_server->on("/files/Setup.exe", {reply});
         serveUpdateFile(section("1.0.4.9"));
         download();
@@ -461,16 +467,16 @@ private slots:
     }
     void aFailureStaysShownUntilClosed() {
         QFETCH(QString, closedBy);
-        m_update->HashType = THashType::None;
+        m_update->hashType = HashType::None;
         m_server->on("/files/Setup.exe", {Server::response("503 Try Later", {}, "")});
         serveUpdateFile(section("1.0.4.9"));
         bool stayed = false, closed = false;
         UpdateDownloadDialog::whenFailed = [&](UpdateDownloadDialog& box) {
             QTest::qWait(300);
-            stayed = box.isVisible() && box.StatusLabel->text() == "Failed: 503 Try Later" &&
-                     box.CancelButton->isEnabled();
+            stayed = box.isVisible() && box.statusLabel->text() == "Failed: 503 Try Later" &&
+                     box.cancelButton->isEnabled();
             if (closedBy == "Cancel")
-                box.CancelButton->click();
+                box.cancelButton->click();
             else if (closedBy == "Esc")
                 QTest::keyClick(&box, Qt::Key_Escape);
             else
@@ -497,7 +503,7 @@ private slots:
     void onlyAStartedInstallerEndsTheProgram() {
         QFETCH(bool, sha1Matches);
         // The download is checked by its MD5; the start by the SHA-1 the update file gives.
-        m_update->HashType = THashType::MD5;
+        m_update->hashType = HashType::MD5;
         const std::string sha1 = sha1Matches ? m_sha1 : sha1Of(m_installer + "x", QCryptographicHash::Sha1);
         serveUpdateFile(section("1.0.4.9", "MD5Hash=" + m_md5 + "\r\nSHA1Hash=" + sha1 + "\r\n"));
         MessageBox::setNextAnswer(QMessageBox::Ok); // will close
@@ -543,7 +549,7 @@ private slots:
     }
 
     void cancellingHalfWayDeletesThePartialFile() {
-        m_update->HashType = THashType::None;
+        m_update->hashType = HashType::None;
         Server::Reply reply{Server::response(
             "200 OK", {"Content-Length: " + std::to_string(m_installer.size())}, m_installer)};
         reply.pauseAfter = reply.bytes.size() - m_installer.size() / 2;
@@ -554,10 +560,10 @@ private slots:
             for (auto* box : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<UpdateDownloadDialog*>(box);
                     dialog && dialog->isVisible() && dialog->received > 0 &&
-                    dialog->CancelButton->isEnabled()) {
+                    dialog->cancelButton->isEnabled()) {
                     MessageBox::setNextAnswer(QMessageBox::Yes);
                     MessageBox::setNextAnswer(QMessageBox::Ok);
-                    dialog->CancelButton->click();
+                    dialog->cancelButton->click();
                     m_server->resume();
                 }
         });
@@ -574,14 +580,16 @@ private slots:
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("the deadline passes") << false << "" << "Failed: 404 ";
-        QTest::newRow("cancelled") << true << "The update was not completed." << "";
+        QTest::newRow("the deadline passes") << false << ""
+                                             << "Failed: 404 ";
+        QTest::newRow("cancelled") << true << "The update was not completed."
+                                   << "";
     }
     void aServerSlowToGiveTheSizeHoldsNothing() {
         QFETCH(bool, cancel);
         QFETCH(QString, message);
         QFETCH(QString, failure);
-        m_update->HashType = THashType::None;
+        m_update->hashType = HashType::None;
         m_server->on("/files/Setup.exe", tricklingHeaders());
         serveUpdateFile(section("1.0.4.9"));
         QTimer poll;
@@ -589,12 +597,12 @@ private slots:
             for (auto* box : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<UpdateDownloadDialog*>(box);
                     dialog && dialog->isVisible() &&
-                    dialog->StatusLabel->text() == "Getting file information" &&
-                    dialog->CancelButton->isEnabled()) {
+                    dialog->statusLabel->text() == "Getting file information" &&
+                    dialog->cancelButton->isEnabled()) {
                     poll.stop();
                     MessageBox::setNextAnswer(QMessageBox::Yes);
                     MessageBox::setNextAnswer(QMessageBox::Ok);
-                    dialog->CancelButton->click();
+                    dialog->cancelButton->click();
                 }
         });
         if (cancel)
@@ -619,10 +627,10 @@ private slots:
         QCOMPARE(m_shown, 0); // nothing is fetched before the window shows
         window.show();
         QTRY_COMPARE(m_shown, 1);
-        QCOMPARE(window.updater().HashType, THashType::SHA1);
+        QCOMPARE(window.updateCheck().hashType, HashType::SHA1);
         serveUpdateFile(section("1.0.4.8"));
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        QTest::mouseClick(window.form()->btnUpdate, Qt::LeftButton);
+        QTest::mouseClick(window.helpPage().form()->checkForUpdateButton, Qt::LeftButton);
         QCOMPARE(MessageBox::lastText(), QString("There are no new versions available."));
         qputenv("QUELLIX_UPDATE_FILE_URL", "");
     }
@@ -638,13 +646,13 @@ private slots:
             MainWindow window(fixture.system());
             window.show();
             QTRY_VERIFY(!m_server->requests().empty());
-            QVERIFY(window.updater().checkingInBackground());
+            QVERIFY(window.updateCheck().checkingInBackground());
             auto* ui = window.form();
-            ui->pcMain->setCurrentWidget(ui->tbUI);
+            ui->pages->setCurrentWidget(window.tab(MainWindow::UiOptions));
             MessageBox::setNextAnswer(QMessageBox::Ok);
-            QTest::mouseClick(ui->btnUIApply, Qt::LeftButton);
+            QTest::mouseClick(window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
             QCOMPARE(MessageBox::lastText(), QString("You must select at least one option first."));
-            QVERIFY(window.updater().checkingInBackground());
+            QVERIFY(window.updateCheck().checkingInBackground());
         } // closing the window ends the transfer
         m_server->resume();
         qputenv("QUELLIX_UPDATE_FILE_URL", "");
@@ -657,7 +665,8 @@ private slots:
         const QString binary = QStringLiteral(QUELLIX_BINARY);
 #elif defined(QUELLIX_BINARY_FROM_TESTS)
         // The cross-built program, found from this one's folder (a path Windows can read).
-        const QString binary = QDir(QCoreApplication::applicationDirPath()).filePath(QUELLIX_BINARY_FROM_TESTS);
+        const QString binary =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QUELLIX_BINARY_FROM_TESTS);
 #else
         QSKIP("the program's own binary is run where it is built for this system");
 #endif
@@ -693,18 +702,18 @@ private slots:
     void timesAreShownAsATimeOfDayAcrossMidnight() {
         UpdateDownloadDialog box;
         box.format = [](std::int64_t size) {
-            return QString::fromStdString(FormatFileSize(size, TNuxAppUpdateFileSizeUnit::Auto));
+            return QString::fromStdString(FormatFileSize(size, SizeUnit::Auto));
         };
-        box.ProgressBar1->setMaximum(4000);
-        box.StartTime = QDateTime(QDate(2026, 12, 16), QTime(23, 59, 50));
+        box.progressBar->setMaximum(4000);
+        box.startTime = QDateTime(QDate(2026, 12, 16), QTime(23, 59, 50));
         UpdateDownloadDialog::clock = [] { return QDateTime(QDate(2026, 12, 17), QTime(0, 0, 30)); };
         box.showBytesReceived(1000);
         box.showProgress(true);
         box.showSpeedAndTimes();
-        QCOMPARE(box.ElapsedTimeLabel->text(), QString("00:00:40"));
-        QCOMPARE(box.SpeedLabel->text(), QString("25 B/sec"));
-        QCOMPARE(box.RemainingTimeLabel->text(), QString("00:02:00"));
-        QCOMPARE(box.TransferLabel->text(), QString("1,000 B of 3 KB (25%)"));
+        QCOMPARE(box.elapsedTimeLabel->text(), QString("00:00:40"));
+        QCOMPARE(box.speedLabel->text(), QString("25 B/sec"));
+        QCOMPARE(box.remainingTimeLabel->text(), QString("00:02:00"));
+        QCOMPARE(box.transferLabel->text(), QString("1,000 B of 3 KB (25%)"));
         QCOMPARE(UpdateDownloadDialog::timeOfDay(86400 + 61), QString("00:01:01"));
         UpdateDownloadDialog::clock = [] { return QDateTime::currentDateTime(); };
     }

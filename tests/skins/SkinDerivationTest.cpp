@@ -1,6 +1,6 @@
-#include "skins/FriendListEditor.h"
 #include "skins/SkinDerivation.h"
-#include "skins/Storage.h"
+#include "skins/FriendListEditor.h"
+#include "skins/StoredFiles.h"
 #include "skins/XmlScan.h"
 
 #include <QXmlStreamReader>
@@ -11,8 +11,8 @@
 
 namespace {
 
-std::string stored(TmxStorage::Item item) {
-    const auto bytes = TmxStorage().content(item);
+std::string stored(StoredFiles::Item item) {
+    const auto bytes = StoredFiles().content(item);
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -42,35 +42,43 @@ std::string edited(std::string text, std::initializer_list<int> options) {
     std::array<bool, 9> ticked{};
     for (int option : options)
         ticked[option] = true;
-    ApplyUiOptions(text, ticked, [] {}, [](std::string_view) {});
+    ApplyUiOptions(
+        text, ticked, [] {}, [](std::string_view) {});
     return text;
 }
 
 // The messenger's own friend list, laid out differently: tabs for indentation, an id written last,
 // an element of its own between two regions.
 std::string reformattedFriendList() {
-    std::string text = std::regex_replace(stored(TmxStorage::FriendsRes), std::regex("\n    "), "\n\t");
-    text = replaced(text, "<textbutton id=\"GoMobile\" dock=\"left\"", "<textbutton dock=\"left\" id=\"GoMobile\"");
+    std::string text =
+        std::regex_replace(stored(StoredFiles::OriginalFriendList), std::regex("\n    "), "\n\t");
+    text = replaced(text, "<textbutton id=\"GoMobile\" dock=\"left\"",
+                    "<textbutton dock=\"left\" id=\"GoMobile\"");
     return replaced(text, "<textbutton id=\"Voice\"",
                     "<label id=\"Spacer\" width=\"2\" />\r\n        <textbutton id=\"Voice\"");
 }
 
 TEST(SkinDerivationTest, TheMessengersOwnSkinsGiveTheEditedOnesByteForByte) {
-    EXPECT_EQ(ImWindowWithoutAdvert(stored(TmxStorage::ResIM)), stored(TmxStorage::IMAdvert));
-    EXPECT_EQ(FriendListTemplate(stored(TmxStorage::FriendsRes)), stored(TmxStorage::Friends));
+    EXPECT_EQ(ImWindowWithoutAdvert(stored(StoredFiles::OriginalImWindow)),
+              stored(StoredFiles::ImWindowWithoutAdvert));
+    EXPECT_EQ(FriendListTemplate(stored(StoredFiles::OriginalFriendList)),
+              stored(StoredFiles::MarkedFriendList));
 }
 
 TEST(SkinDerivationTest, EverySkinThisProgramWroteGivesBackTheOriginal) {
-    EXPECT_EQ(RecoverImWindow(stored(TmxStorage::ResIM)), stored(TmxStorage::ResIM));
-    EXPECT_EQ(RecoverImWindow(stored(TmxStorage::IMAdvert)), stored(TmxStorage::ResIM));
-    const std::string original = stored(TmxStorage::FriendsRes);
-    const std::string markedUp = stored(TmxStorage::Friends);
-    const std::initializer_list<int> applies[] = {{}, {0}, {1, 2, 3}, {5}, {6}, {7}, {6, 7}, {0, 1, 2, 3, 5, 6, 7, 8}};
+    EXPECT_EQ(RecoverImWindow(stored(StoredFiles::OriginalImWindow)), stored(StoredFiles::OriginalImWindow));
+    EXPECT_EQ(RecoverImWindow(stored(StoredFiles::ImWindowWithoutAdvert)),
+              stored(StoredFiles::OriginalImWindow));
+    const std::string original = stored(StoredFiles::OriginalFriendList);
+    const std::string markedUp = stored(StoredFiles::MarkedFriendList);
+    const std::initializer_list<int> applies[] = {{},  {0}, {1, 2, 3}, {5},
+                                                  {6}, {7}, {6, 7},    {0, 1, 2, 3, 5, 6, 7, 8}};
     EXPECT_EQ(RecoverFriendList(original), original);
     for (const auto& options : applies)
         EXPECT_EQ(RecoverFriendList(edited(markedUp, options)), original) << "options " << options.size();
-    const std::string emptyCard = stored(TmxStorage::Contact);
-    EXPECT_EQ(RecoverContactCard(stored(TmxStorage::ContactRes), emptyCard), stored(TmxStorage::ContactRes));
+    const std::string emptyCard = stored(StoredFiles::EmptyContactCard);
+    EXPECT_EQ(RecoverContactCard(stored(StoredFiles::OriginalContactCard), emptyCard),
+              stored(StoredFiles::OriginalContactCard));
     EXPECT_EQ(RecoverContactCard(emptyCard, emptyCard), std::nullopt) << "its original is gone";
 }
 
@@ -94,14 +102,17 @@ TEST(SkinDerivationTest, AReformattedFriendListIsMarkedByItsElements) {
 }
 
 TEST(SkinDerivationTest, AnUnrecognisedSkinIsNotEdited) {
-    const std::string friends = stored(TmxStorage::FriendsRes);
-    const std::string imWindow = stored(TmxStorage::ResIM);
+    const std::string friends = stored(StoredFiles::OriginalFriendList);
+    const std::string imWindow = stored(StoredFiles::OriginalImWindow);
     const std::pair<const char*, std::string> friendLists[] = {
         {"a region's element missing", replaced(friends, "id=\"GoMobile\"", "id=\"GoMobile2\"")},
-        {"an id twice", replaced(friends, "<textbutton id=\"Voice\"", "<textbutton id=\"Email\" /><textbutton id=\"Voice\"")},
+        {"an id twice", replaced(friends, "<textbutton id=\"Voice\"",
+                                 "<textbutton id=\"Email\" /><textbutton id=\"Voice\"")},
         {"a panel tag spelled otherwise", replaced(friends, "width=\"50%\" >", "width=\"49%\" >")},
-        {"a region's ends in different panels", replaced(friends, "id=\"BtnContacts\"", "id=\"BtnContactsOld\"")},
-        {"a comment inside a region", replaced(friends, "<textbutton id=\"InsiderIcon\"", "<!-- icon --><textbutton id=\"InsiderIcon\"")},
+        {"a region's ends in different panels",
+         replaced(friends, "id=\"BtnContacts\"", "id=\"BtnContactsOld\"")},
+        {"a comment inside a region",
+         replaced(friends, "<textbutton id=\"InsiderIcon\"", "<!-- icon --><textbutton id=\"InsiderIcon\"")},
         {"not well-formed", friends.substr(0, friends.size() / 2)},
     };
     for (const auto& [why, skin] : friendLists) {
@@ -110,7 +121,8 @@ TEST(SkinDerivationTest, AnUnrecognisedSkinIsNotEdited) {
     }
     const std::pair<const char*, std::string> imWindows[] = {
         {"a label missing", replaced(imWindow, "id=\"IMWnd.StatusBarGap\"", "id=\"IMWnd.Gap\"")},
-        {"a label that is no label", replaced(imWindow, "<label id=\"IMWnd.StatusBarUrl\"", "<text id=\"IMWnd.StatusBarUrl\"")},
+        {"a label that is no label",
+         replaced(imWindow, "<label id=\"IMWnd.StatusBarUrl\"", "<text id=\"IMWnd.StatusBarUrl\"")},
         {"not well-formed", imWindow + "</theme>"},
     };
     for (const auto& [why, skin] : imWindows) {

@@ -2,7 +2,7 @@
 
 #include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
-#include "skins/Storage.h"
+#include "skins/StoredFiles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,9 +12,10 @@
 namespace standin {
 
 std::vector<AdvertPlacement> defaultAdverts() {
-    return {{PatchId::ChangeBanner, -60000}, {PatchId::ChatAdvert, -50001}, {PatchId::RegCam, -40000},
-            {PatchId::MedCam, -39001},       {PatchId::BigCam, -30000},     {PatchId::UpCam, -20000},
-            {PatchId::VidAd, -10001},        {PatchId::Urls, -5000}};
+    return {{PatchId::ChangeRoomBanner, -60000}, {PatchId::ChatRoomAdvert, -50001},
+            {PatchId::WebcamViewer, -40000},     {PatchId::WebcamViewerMedium, -39001},
+            {PatchId::WebcamViewerBig, -30000},  {PatchId::WebcamUpload, -20000},
+            {PatchId::VideoCall, -10001},        {PatchId::AdvertUrls, -5000}};
 }
 
 std::string Installation::backupPath() {
@@ -116,12 +117,12 @@ void writeBytes(const std::filesystem::path& file, std::string_view bytes) {
 
 #if defined(QUELLIX_STANDIN_STORED_SKINS)
 // The messenger's own skins are the ones the program carries for restoring them.
-std::string skin(TmxStorage::Item item, std::string_view) {
-    const auto bytes = TmxStorage().content(item);
+std::string skin(StoredFiles::Item item, std::string_view) {
+    const auto bytes = StoredFiles().content(item);
     return std::string(bytes.begin(), bytes.end());
 }
 #else
-std::string skin(TmxStorage::Item, std::string_view root) {
+std::string skin(StoredFiles::Item, std::string_view root) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<" + std::string(root) + ">\r\n</" +
            std::string(root) + ">\r\n";
 }
@@ -150,11 +151,12 @@ void writeMessengerFolder(const std::filesystem::path& folder, const Options& op
                 text.insert(text.find('\n') + 1, "<!-- " + options.skinsComment + " -->\r\n");
             return text;
         };
-        writeBytes(skins / "IMWindow" / "IMWindow.xml", release(skin(TmxStorage::ResIM, "IMWindow")));
+        writeBytes(skins / "IMWindow" / "IMWindow.xml",
+                   release(skin(StoredFiles::OriginalImWindow, "IMWindow")));
         writeBytes(skins / "FriendList" / "FriendList.xml",
-                   release(skin(TmxStorage::FriendsRes, "FriendList")));
+                   release(skin(StoredFiles::OriginalFriendList, "FriendList")));
         writeBytes(skins / "ContactCard" / "ContactCard.xml",
-                   release(skin(TmxStorage::ContactRes, "ContactCard")));
+                   release(skin(StoredFiles::OriginalContactCard, "ContactCard")));
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Unit = TNuxAppUpdateFileSizeUnit;
+using Unit = SizeUnit;
 
 TEST(UpdateTextTest, VersionsCompareFieldByFieldAsNumbers) {
     const std::tuple<const char*, const char*, bool> cases[] = {
@@ -101,11 +101,12 @@ TEST(UpdateTextTest, DownloadNamesComeFromTheAddressAndMustBePlain) {
     EXPECT_EQ(UrlFileName("https://example.org/files/Setup.exe"), "Setup.exe");
     EXPECT_EQ(UrlFileName("Setup.exe"), "Setup.exe");
     EXPECT_EQ(UrlFileName("https://example.org/files/"), "");
-    for (const char* name : {"Setup.exe", "Quellix 1.0.4.9.exe", "setup", "com10.exe", "compact.exe", "lpt.txt"})
+    for (const char* name :
+         {"Setup.exe", "Quellix 1.0.4.9.exe", "setup", "com10.exe", "compact.exe", "lpt.txt"})
         EXPECT_TRUE(IsPlainFileName(name)) << name;
-    for (const char* name : {"", ".", "..", "a\\b.exe", "a/b", "C:x.exe", "con", "CON.exe", "lpt1.txt",
-                             "com9", "x?.exe", "trailing.", "tab\t.exe", "CONIN$", "conout$.exe",
-                             "COM\xC2\xB9.exe", "lpt\xC2\xB3", "com0"})
+    for (const char* name :
+         {"", ".", "..", "a\\b.exe", "a/b", "C:x.exe", "con", "CON.exe", "lpt1.txt", "com9", "x?.exe",
+          "trailing.", "tab\t.exe", "CONIN$", "conout$.exe", "COM\xC2\xB9.exe", "lpt\xC2\xB3", "com0"})
         EXPECT_FALSE(IsPlainFileName(name)) << name;
 }
 
@@ -128,17 +129,17 @@ TEST(UpdateTextTest, TheSizeComesFromTheFirstExactContentLengthLine) {
 TEST(UpdateTextTest, HashesAreUpperCaseHexAndCompareInEitherCase) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "quellix-hash-test.bin";
     std::ofstream(file, std::ios::binary) << "The quick brown fox jumps over the lazy dog";
-    EXPECT_EQ(FileHash(file, THashType::CRC32), "414FA339");
-    EXPECT_EQ(FileHash(file, THashType::MD5), "9E107D9D372BB6826BD81D3542A419D6");
-    EXPECT_EQ(FileHash(file, THashType::SHA1), "2FD4E1C67A2D28FCED849EE1BB76E7391B93EB12");
-    EXPECT_TRUE(HashMatches(file, THashType::MD5, "9E107D9D372BB6826BD81D3542A419D6"));
-    EXPECT_TRUE(HashMatches(file, THashType::MD5, "9e107d9d372bb6826bd81d3542a419d6")) << "lower case";
-    EXPECT_TRUE(HashMatches(file, THashType::SHA1, "2fd4e1c67a2d28fced849ee1bb76e7391b93EB12")) << "mixed";
-    EXPECT_TRUE(HashMatches(file, THashType::CRC32, "414fa339"));
-    EXPECT_FALSE(HashMatches(file, THashType::SHA1, "2fd4e1c67a2d28fced849ee1bb76e7391b93eb13"));
-    EXPECT_FALSE(HashMatches(file, THashType::CRC32, "414FA339 ")) << "only case is forgiven";
-    EXPECT_FALSE(HashMatches(file, THashType::SHA1, "")) << "nothing to check against";
-    EXPECT_TRUE(HashMatches(file, THashType::None, ""));
+    EXPECT_EQ(FileHash(file, HashType::CRC32), "414FA339");
+    EXPECT_EQ(FileHash(file, HashType::MD5), "9E107D9D372BB6826BD81D3542A419D6");
+    EXPECT_EQ(FileHash(file, HashType::SHA1), "2FD4E1C67A2D28FCED849EE1BB76E7391B93EB12");
+    EXPECT_TRUE(HashMatches(file, HashType::MD5, "9E107D9D372BB6826BD81D3542A419D6"));
+    EXPECT_TRUE(HashMatches(file, HashType::MD5, "9e107d9d372bb6826bd81d3542a419d6")) << "lower case";
+    EXPECT_TRUE(HashMatches(file, HashType::SHA1, "2fd4e1c67a2d28fced849ee1bb76e7391b93EB12")) << "mixed";
+    EXPECT_TRUE(HashMatches(file, HashType::CRC32, "414fa339"));
+    EXPECT_FALSE(HashMatches(file, HashType::SHA1, "2fd4e1c67a2d28fced849ee1bb76e7391b93eb13"));
+    EXPECT_FALSE(HashMatches(file, HashType::CRC32, "414FA339 ")) << "only case is forgiven";
+    EXPECT_FALSE(HashMatches(file, HashType::SHA1, "")) << "nothing to check against";
+    EXPECT_TRUE(HashMatches(file, HashType::None, ""));
     std::filesystem::remove(file);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/MessengerLocator.h"
 #include "engine/PatchTable.h"
 #include "skins/SkinDerivation.h"
-#include "skins/Storage.h"
+#include "skins/StoredFiles.h"
 
 #include "HeldFile.h"
 #include "RunningMessenger.h"
@@ -111,7 +111,7 @@ TEST(AdvertApplyTest, TheImWindowWrittenIsTheInstallationsOwnWithoutItsAdvert) {
 // is the case a marker could not tell.
 TEST(AdvertApplyTest, LaterRunsKeepTheOriginalWhateverTheFirstPatched) {
     standin::Options onlyUrls = standin::startsWithWindows();
-    onlyUrls.adverts = {{PatchId::Urls, -5000}};
+    onlyUrls.adverts = {{PatchId::AdvertUrls, -5000}};
     const struct {
         const char* name;
         standin::Options options;

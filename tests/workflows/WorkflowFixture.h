@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skins/Storage.h"
+#include "skins/StoredFiles.h"
 #include "workflows/AdvertApply.h"
 #include "workflows/Clean.h"
 #include "workflows/UiApply.h"
@@ -50,7 +50,7 @@ struct Messenger {
         std::string friendList;
         if (std::string refusal = UiRunRefusal(system(), run, friendList); !refusal.empty())
             return refusal;
-        const auto card = TmxStorage(system()).content(TmxStorage::Contact);
+        const auto card = StoredFiles(system()).content(StoredFiles::EmptyContactCard);
         ApplyUi(system(), run, std::move(friendList),
                 std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
                 [&](std::string_view line) {

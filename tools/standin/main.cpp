@@ -6,8 +6,8 @@
 //                   [--user-reg-size BYTES] [--describe-only]
 #include "engine/ByteSearch.h"
 #include "engine/MessengerLocator.h"
+#include "engine/PatchEngine.h"
 #include "engine/PatchTable.h"
-#include "engine/Vantrel.h"
 #include "platform/wine/WinePlatform.h"
 
 #include "StandIn.h"
@@ -49,26 +49,26 @@ std::string onOff(bool on) {
 void describe(const std::filesystem::path& prefix) {
     platform::wine::WinePlatform system(prefix);
     PatchEngine engine(system);
-    engine.YahooMessengerPath = std::string(standin::DefaultFolder);
+    engine.messengerFolder = std::string(standin::DefaultFolder);
     const std::string version = ReadMessengerVersion(system);
     const std::int32_t offset = MainAdvertOffset(version);
     std::printf("Prefix:               %s\n", prefix.c_str());
     std::printf("Registered version:   %s\n", version.c_str());
     std::printf("Major version:        %u\n", MajorVersion(version));
     std::printf("Supported:            %s\n", offset ? "yes" : "no");
-    std::printf("Messenger folder:     %s\n", engine.YahooMessengerPath.c_str());
-    std::printf("Multiple instances:   %s\n", onOff(engine.CheckMulti()).c_str());
-    std::printf("Start with Windows:   %s\n", onOff(engine.CheckAuto()).c_str());
-    std::printf("Smiley search:        %s\n", onOff(engine.CheckSmiley()).c_str());
+    std::printf("Messenger folder:     %s\n", engine.messengerFolder.c_str());
+    std::printf("Multiple instances:   %s\n", onOff(engine.multipleInstancesOn()).c_str());
+    std::printf("Start with Windows:   %s\n", onOff(engine.autoStartOn()).c_str());
+    std::printf("Smiley search:        %s\n", onOff(engine.smileySearchOn()).c_str());
     std::printf("Messenger running:    %s\n", IsMessengerRunning(system) ? "yes" : "no");
     try {
-        engine.LoadYahooMessenger();
+        engine.load();
     } catch (const std::exception& error) {
         std::printf("Executable:           %s\n", error.what());
         return;
     }
-    const auto& image = engine.ExeImage();
-    std::printf("Executable:           %s (%zu bytes)\n", engine.ExecutablePath().c_str(), image.size());
+    const auto& image = engine.image();
+    std::printf("Executable:           %s (%zu bytes)\n", engine.executablePath().c_str(), image.size());
     if (offset > 0 && static_cast<std::size_t>(offset) < image.size())
         std::printf("Main advert byte:     0x%02X at 0x%X\n", image[static_cast<std::size_t>(offset)],
                     static_cast<unsigned>(offset));
@@ -81,7 +81,7 @@ void describe(const std::filesystem::path& prefix) {
     }
     for (const char* skin :
          {"IMWindow\\IMWindow.xml", "FriendList\\FriendList.xml", "ContactCard\\ContactCard.xml"}) {
-        const std::string path = engine.YahooMessengerPath + "\\skins\\Default\\" + skin;
+        const std::string path = engine.messengerFolder + "\\skins\\Default\\" + skin;
         std::printf("Skin %-28s %s\n", skin, system.fileExists(path) ? "present" : "absent");
     }
 }

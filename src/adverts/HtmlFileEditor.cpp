@@ -1,0 +1,104 @@
+#include "adverts/HtmlFileEditor.h"
+
+#include "adverts/ColorDialog.h"
+#include "adverts/Dropper.h"
+#include "engine/PatchTable.h"
+#include "widgets/Handlers.h"
+#include "widgets/MessageBox.h"
+#include "widgets/Pictures.h"
+
+#include "ui_HtmlFileEditor.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+QString g_previewHtml;
+constexpr QRgb kHoverPen = 0xFFFF0000; // pure red
+} // namespace
+
+const QString& PreviewHtml() {
+    return g_previewHtml;
+}
+
+HtmlFileEditor::HtmlFileEditor(PatchEngine& engine, platform::Platform& system, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint), ui(std::make_unique<Ui::HtmlFileEditor>()),
+      m_engine(engine), m_system(system), m_dropperTimer(new QTimer(this)) {
+    setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    setFont(font); // before the controls exist, so they are made with it rather than told of it
+    ui->setupUi(this);
+    setFixedSize(345, 295); // a dialog border: not resizable
+    ui->dropperPicture->setPixmap(Picture(QStringLiteral("dropper")));
+    ui->backgroundSwatch->setBrushColor(Qt::white);
+    m_dropper = new Dropper(
+        ui->dropperPicture, m_dropperTimer, QPixmap(), [this](ColorRef color) { showColor(color); }, this);
+    ui->dropperPicture->installEventFilter(this);
+
+    connect(ui->backgroundSwatch, &ColorSwatch::mouseEntered, this,
+            [this] { ui->backgroundSwatch->setPenColor(QColor(kHoverPen)); });
+    connect(ui->backgroundSwatch, &ColorSwatch::mouseLeft, this,
+            [this] { ui->backgroundSwatch->setPenColor(ColorSwatch::framePen()); });
+    connectHandler(ui->backgroundSwatch, &ColorSwatch::mouseReleased, this,
+                   [this] { chooseBackgroundColor(); });
+    connectHandler(ui->saveButton, &QPushButton::clicked, this, [this] { save(); });
+    showReplacementFile();
+}
+
+HtmlFileEditor::~HtmlFileEditor() = default;
+
+void HtmlFileEditor::showReplacementFile() {
+    // The file as it is at start-up; not reloaded when the editor is shown later.
+    const auto file = m_system.nativePath(HtmlReplacementPath);
+    if (m_system.fileExists(HtmlReplacementPath))
+        ui->preview->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    else
+        ui->preview->setPlainText(QStringLiteral("The HTML Replacement File does not exist yet."));
+}
+
+void HtmlFileEditor::showColor(ColorRef color) {
+    ui->backgroundSwatch->setBrushColor(fromColorRef(color));
+    g_previewHtml = QString::fromStdString(AdvertPage(color));
+    ui->preview->setHtml(g_previewHtml);
+}
+
+void HtmlFileEditor::chooseBackgroundColor() {
+    if (const auto color = ColorDialog::choose(this))
+        showColor(toColorRef(*color));
+}
+
+void HtmlFileEditor::save() {
+    // Before a colour is chosen there is no page to save; the user's file stays as it is.
+    if (g_previewHtml.isEmpty()) {
+        MessageBox::plain(this, QStringLiteral("Choose a background color first, then save."));
+        return;
+    }
+    const std::string page = g_previewHtml.toStdString() + "\r\n";
+    m_system.writeFile(HtmlReplacementPath,
+                       std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
+    close();
+}
+
+bool HtmlFileEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->dropperPicture) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            m_dropper->press(static_cast<QMouseEvent*>(event)->button());
+            return true;
+        case QEvent::MouseButtonRelease:
+            m_dropper->release(static_cast<QMouseEvent*>(event)->button());
+            return true;
+        case QEvent::Enter:
+            ui->dropperFrame->setPenColor(QColor(kHoverPen));
+            break;
+        case QEvent::Leave:
+            ui->dropperFrame->setPenColor(ColorSwatch::framePen());
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

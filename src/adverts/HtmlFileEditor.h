@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/PatchEngine.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class HtmlFileEditor;
+}
+class Dropper;
+class QTimer;
+
+// The last page built in the editor; empty until a colour is chosen there.
+const QString& PreviewHtml();
+
+// The editor of the HTML replacement file: previews it and saves it with another colour.
+class HtmlFileEditor : public QWidget {
+    Q_OBJECT
+public:
+    explicit HtmlFileEditor(PatchEngine& engine, platform::Platform& system = platform::current(),
+                            QWidget* parent = nullptr);
+    ~HtmlFileEditor() override;
+
+    Ui::HtmlFileEditor* form() const { return ui.get(); }
+
+    void chooseBackgroundColor();
+    void save();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showReplacementFile();
+    void showColor(ColorRef color);
+
+    std::unique_ptr<Ui::HtmlFileEditor> ui;
+    PatchEngine& m_engine;
+    platform::Platform& m_system;
+    QTimer* m_dropperTimer;
+    Dropper* m_dropper;
+};

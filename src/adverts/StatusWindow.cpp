@@ -1,0 +1,101 @@
+#include "adverts/StatusWindow.h"
+
+#include "engine/PatchEngine.h"
+#include "platform/Platform.h"
+
+#include "ui_StatusWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+StatusWindow::StatusWindow(std::function<QString()> advertFolder, platform::Platform& system, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::StatusWindow>()), m_advertFolder(std::move(advertFolder)), m_system(system) {
+    QFont font(QStringLiteral("Trebuchet MS"));
+    font.setPixelSize(12);
+    setFont(font); // before the controls exist, so they are made with it rather than told of it
+    ui->setupUi(this);
+    setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
+    ui->progressBar->setStyleSheet(QStringLiteral(
+        "QProgressBar { background: #0080C0; border: none; } QProgressBar::chunk { background: #0080FF; }"));
+    connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+StatusWindow::~StatusWindow() = default;
+
+void StatusWindow::showStatus() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    show();
+}
+
+void StatusWindow::addLine(const QString& line) {
+    ui->statusLines->appendPlainText(line);
+}
+
+void StatusWindow::finish() {
+    ui->headingLabel->setText(QStringLiteral("Applying Options Complete"));
+    setBarRunning(false);
+}
+
+void StatusWindow::setCloseEnabled(bool enabled) {
+    ui->closeButton->setEnabled(enabled);
+}
+
+void StatusWindow::closeWindow() {
+    close();
+}
+
+QStringList StatusWindow::lines() const {
+    const QString text = ui->statusLines->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+QString StatusWindow::heading() const {
+    return ui->headingLabel->text();
+}
+bool StatusWindow::barRunning() const {
+    return ui->progressBar->maximum() == 0;
+}
+bool StatusWindow::closeEnabled() const {
+    return ui->closeButton->isEnabled();
+}
+void StatusWindow::setOpenMessengerTicked(bool ticked) {
+    ui->openMessengerBox->setChecked(ticked);
+}
+
+void StatusWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        startReport(); // hidden to visible, not a restore from the task bar
+    QWidget::showEvent(event);
+}
+
+void StatusWindow::closeEvent(QCloseEvent* event) {
+    endReport();
+    event->accept(); // hidden, never destroyed
+}
+
+void StatusWindow::startReport() {
+    ui->headingLabel->setText(QStringLiteral("Applying selected Options ..."));
+    setBarRunning(true);
+}
+
+void StatusWindow::endReport() {
+    if (ui->openMessengerBox->isChecked())
+        m_system.openProgram(MessengerExecutable(m_advertFolder().toStdString()), true);
+    ui->statusLines->clear();
+}
+
+void StatusWindow::setBarRunning(bool running) {
+    // A range of 0 to 0 is the moving marquee; a real range stops it.
+    ui->progressBar->setRange(0, running ? 0 : 1);
+    ui->progressBar->setValue(0);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/ByteSearch.h"
+#include "engine/PatchTable.h"
+#include "platform/Platform.h"
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Raised when the messenger's executable cannot be read into memory.
+class EngineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file name of the backup of the messenger's executable (where it lies: engine/InstallationStore.h).
+inline constexpr std::string_view BackupFileName = "YahooMessenger.bak";
+
+// The messenger's executable in a folder given as typed: the name is appended without a separator check.
+inline std::string MessengerExecutable(std::string_view folder) {
+    return std::string(folder) + "\\YahooMessenger.exe";
+}
+
+// A Windows colour reference: red in bits 0 to 7, green 8 to 15, blue 16 to 23.
+using ColorRef = std::uint32_t;
+
+// "#RRGGBB" in upper case; bits 24 to 31 are ignored.
+std::string ColorToHtml(ColorRef color);
+// The HTML replacement file's one line for a colour, without its line break.
+std::string AdvertPage(ColorRef color);
+
+// The main advert's byte before and after its patch, for a major version.
+std::pair<std::uint8_t, std::uint8_t> MainAdvertBytes(std::uint8_t major);
+
+// Whether an image carries this program's patches: the main advert's byte at `pos` (0: the release has
+// none) in its patched state, or the replacement of any advert address. (The Urls replacement, eight zero
+// bytes, proves nothing; whether an image comes from the backup is decided by RelationToBackup.)
+bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::uint8_t major,
+                    const Pump& pump = {});
+
+// The patch engine: holds the messenger's executable in memory, patches it there and moves it
+// between memory and disk. Also switches the messenger's own settings in the registry.
+class PatchEngine {
+public:
+    explicit PatchEngine(platform::Platform& system = platform::current());
+
+    std::string messengerFolder;   // the installation folder as the user entered it
+    std::uint8_t majorVersion = 0; // the installed messenger's major version
+
+    // Runs pending window events during scans; the windows stay alive while the engine works.
+    void setPump(Pump pump) { m_pump = std::move(pump); }
+
+    // messengerFolder followed by "\YahooMessenger.exe", joined as it stands.
+    std::string executablePath() const;
+    const std::vector<std::uint8_t>& image() const { return m_exeImage; }
+
+    // EngineError "Unable to load Yahoo Messenger data." when the file cannot be read.
+    void load();
+    void clear();
+    // False when nothing is loaded or the executable cannot be opened for writing (held by a running
+    // program).
+    bool save();
+    // False when nothing is loaded; otherwise whether a file exists at `path` after writing the image there.
+    bool writeBackup(std::string_view path);
+    // Whether the loaded image carries this program's patches, for majorVersion.
+    bool carriesPatches(std::int32_t pos) const;
+    // Copies the file at `path` over the executable; false on any failure. The image is not touched.
+    bool restoreBackup(std::string_view path);
+
+    // Switches the main advert's byte at `pos` when it holds the unpatched value for majorVersion.
+    bool patchMainAdvert(std::int32_t pos);
+
+    bool patchChangeRoomBanner();
+    bool patchChatRoomAdvert();
+    bool patchWebcamViewer();
+    bool patchWebcamViewerMedium();
+    bool patchWebcamViewerBig();
+    bool patchWebcamUpload();
+    bool patchVideoCall();
+    bool patchAdvertUrls();
+
+    // Writes the HTML replacement file for the colour (created or truncated); FileCreateError when it cannot.
+    void writeReplacementFile(ColorRef Color);
+
+    // The messenger's settings under HKEY_CURRENT_USER; keys are never created.
+    bool multipleInstancesOn();
+    bool toggleMultipleInstances(bool turnOff);
+    bool autoStartOn();
+    bool disableAutoStart();
+    bool smileySearchOn();
+    bool toggleSmileySearch(bool turnOff);
+
+private:
+    bool applyPatch(PatchId id);
+
+    platform::Platform& m_system;
+    std::vector<std::uint8_t> m_exeImage;
+    bool m_loaded = false;
+    Pump m_pump;
+};

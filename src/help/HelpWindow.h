@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+class StoredFiles;
+
+// The help document window; hidden on close and shown again as the user left it. The document is read
+// when the window first shows, not when the program starts.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `storage` must outlive the window.
+    explicit HelpWindow(const StoredFiles& storage, QWidget* parent = nullptr);
+
+    QTextBrowser* browser() const { return m_browser; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void loadDocument();
+
+    const StoredFiles& m_storage;
+    QTextBrowser* m_browser;
+    bool m_loaded = false;
+};

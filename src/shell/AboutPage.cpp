@@ -1,0 +1,16 @@
+#include "shell/AboutPage.h"
+
+#include "shell/SiteLink.h"
+#include "shell/WindowState.h"
+#include "widgets/Pictures.h"
+
+#include "ui_AboutPage.h"
+
+AboutPage::AboutPage(WindowState& state, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::AboutPage>()) {
+    ui->setupUi(this);
+    ui->logo->setPixmap(Picture(QStringLiteral("logo")));
+    MakeSiteLink(ui->aboutSiteLink, state.system);
+}
+
+AboutPage::~AboutPage() = default;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class AboutPage;
+}
+class WindowState;
+
+// "About": what the program does, its terms, its version and the web site.
+class AboutPage : public QWidget {
+    Q_OBJECT
+public:
+    AboutPage(WindowState& state, QWidget* parent);
+    ~AboutPage() override;
+    Ui::AboutPage* form() const { return ui.get(); }
+
+private:
+    std::unique_ptr<Ui::AboutPage> ui;
+};

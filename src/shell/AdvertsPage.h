@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class AdvertsPage;
+}
+class Dropper;
+class FolderEdit;
+class QTreeWidgetItem;
+class WindowState;
+
+// "Adverts Options": the advert and settings options, the replacement file's background colour, the
+// messenger folder and its version, and "Apply Options".
+class AdvertsPage : public QWidget {
+    Q_OBJECT
+public:
+    AdvertsPage(WindowState& state, QWidget* parent);
+    ~AdvertsPage() override;
+
+    Ui::AdvertsPage* form() const { return ui.get(); }
+    FolderEdit* folderEdit() const;
+    // The messenger folder, as typed.
+    QString folder() const;
+    QString messengerVersionShown() const;
+
+    // Reads the registered version again; the page is usable only for a version it knows.
+    void refresh();
+    // The captions and the edit button follow what a run changed.
+    void refreshCaptions();
+    // Another installation was chosen: whether it was updated over removed adverts is asked again.
+    void forgetUpdatedLine();
+
+    void applyAdverts();
+    void checkAllOptions();
+    void chooseBackgroundColor();
+    void editReplacementFile();
+
+    // The availability of an option, worked out afresh; a failing read counts as unavailable.
+    bool optionPaintedGrey(int index);
+    bool optionRefused(int index);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void keepTickIfAllowed(QTreeWidgetItem* item);
+    // Once per installation, and only when it has a backup: says when the messenger was updated over
+    // removed adverts.
+    void tellWhetherUpdatedSinceApply();
+
+    std::unique_ptr<Ui::AdvertsPage> ui;
+    WindowState& m_state;
+    Dropper* m_dropper;
+    bool m_updateTold = false;
+};

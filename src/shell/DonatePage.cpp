@@ -1,0 +1,23 @@
+#include "shell/DonatePage.h"
+
+#include "shell/SiteLink.h"
+#include "shell/WindowState.h"
+#include "widgets/ClickableLabel.h"
+#include "widgets/Pictures.h"
+
+#include "ui_DonatePage.h"
+
+DonatePage::DonatePage(WindowState& state, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::DonatePage>()), m_state(state) {
+    ui->setupUi(this);
+    ui->donatePicture->setPixmap(Picture(QStringLiteral("donate")));
+    MakeSiteLink(ui->donateSiteLink, state.system);
+    connect(ui->donatePicture, &ClickableLabel::clicked, this, [this] { openDonationPage(); });
+}
+
+DonatePage::~DonatePage() = default;
+
+void DonatePage::openDonationPage() {
+    m_state.system.openUrl("https://" QUELLIX_PAYMENT_HOST
+                           "/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=" QUELLIX_DONATE_BUTTON);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class DonatePage;
+}
+class WindowState;
+
+// "Donate": the donation page's button and the web site.
+class DonatePage : public QWidget {
+    Q_OBJECT
+public:
+    DonatePage(WindowState& state, QWidget* parent);
+    ~DonatePage() override;
+    Ui::DonatePage* form() const { return ui.get(); }
+
+    void openDonationPage();
+
+private:
+    std::unique_ptr<Ui::DonatePage> ui;
+    WindowState& m_state;
+};

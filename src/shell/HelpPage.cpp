@@ -1,0 +1,26 @@
+#include "shell/HelpPage.h"
+
+#include "help/HelpWindow.h"
+#include "shell/SiteLink.h"
+#include "shell/WindowState.h"
+#include "shell/Windows.h"
+#include "widgets/Handlers.h"
+#include "widgets/ShowModeless.h"
+
+#include "ui_HelpPage.h"
+
+#include <QScreen>
+
+HelpPage::HelpPage(WindowState& state, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HelpPage>()) {
+    ui->setupUi(this);
+    MakeSiteLink(ui->helpSiteLink, state.system);
+    connectHandler(ui->openHelpButton, &QPushButton::clicked, this, [this] { openHelp(); });
+    connect(ui->checkForUpdateButton, &QPushButton::clicked, this, &HelpPage::updateCheckAsked);
+}
+
+HelpPage::~HelpPage() = default;
+
+void HelpPage::openHelp() {
+    ShowModeless(theHelpWindow, screen()->availableGeometry());
+}

@@ -1,0 +1,20 @@
+#include "shell/SiteLink.h"
+
+#include "platform/Platform.h"
+#include "widgets/ClickableLabel.h"
+
+void MakeSiteLink(ClickableLabel* label, platform::Platform& system) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(12);
+    font.setUnderline(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0xC0));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QStringLiteral(QUELLIX_SITE_HOST));
+    label->setFont(font);
+    label->setPalette(palette);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setAccessibleName(QStringLiteral("Quellix web site"));
+    QObject::connect(label, &ClickableLabel::clicked, label,
+                     [&system] { system.openUrl("http://" QUELLIX_SITE_HOST "/"); });
+}

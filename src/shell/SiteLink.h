@@ -1,0 +1,10 @@
+#pragma once
+
+class ClickableLabel;
+namespace platform {
+class Platform;
+}
+
+// Makes the label the product web site's link, as the About, Donate and Help pages show it: the host in
+// underlined blue, a pointing hand, and a click opens the site.
+void MakeSiteLink(ClickableLabel* label, platform::Platform& system);

@@ -1,0 +1,34 @@
+#include "shell/SplashScreen.h"
+
+#include "widgets/Pictures.h"
+
+#include "ui_SplashScreen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+SplashScreen::SplashScreen(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), ui(std::make_unique<Ui::SplashScreen>()) {
+    ui->setupUi(this);
+    ui->picture->setPixmap(Picture(QStringLiteral("splash")));
+    QFont title(QStringLiteral("Tahoma"));
+    title.setPixelSize(19);
+    ui->title->setFont(title);
+    QFont text(QStringLiteral("Trebuchet MS"));
+    text.setPixelSize(12);
+    ui->message->setFont(text);
+    for (QLabel* label : {ui->title, ui->message}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+}
+
+SplashScreen::~SplashScreen() = default;
+
+void SplashScreen::showNow() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    repaint();
+}

@@ -1,0 +1,77 @@
+#include "shell/UiOptionsPage.h"
+
+#include "adverts/StatusWindow.h"
+#include "engine/OptionRules.h"
+#include "shell/OptionLists.h"
+#include "shell/RunLog.h"
+#include "shell/WindowState.h"
+#include "shell/Windows.h"
+#include "widgets/Handlers.h"
+#include "widgets/MessageBox.h"
+#include "workflows/UiApply.h"
+
+#include "ui_UiOptionsPage.h"
+
+#include <QShowEvent>
+
+UiOptionsPage::UiOptionsPage(WindowState& state, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::UiOptionsPage>()), m_state(state) {
+    ui->setupUi(this);
+    ui->version->setTextFormat(Qt::PlainText); // the registered version comes from outside
+    PrepareOptionList(ui->uiOptions);
+    ui->folderEdit->setText(m_state.installationFolder);
+    ui->applyButton->setEnabled(!m_state.busy());
+    connect(&m_state, &WindowState::busyChanged, ui->applyButton,
+            [this](bool busy) { ui->applyButton->setEnabled(!busy); });
+    connectHandler(ui->checkAllButton, &QPushButton::clicked, this, [this] { checkAllOptions(); });
+    connectHandler(ui->applyButton, &QPushButton::clicked, this, [this] { applyUiOptions(); });
+}
+
+UiOptionsPage::~UiOptionsPage() = default;
+
+FolderEdit* UiOptionsPage::folderEdit() const {
+    return ui->folderEdit;
+}
+
+void UiOptionsPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        runHandler(this, [this] { refresh(); });
+}
+
+void UiOptionsPage::refresh() {
+    RuleInputs inputs(m_state.engine, m_state.system);
+    ui->version->setText(QString::fromStdString(inputs.version()));
+    setEnabled(MajorWithin(inputs, 10, 11));
+}
+
+void UiOptionsPage::checkAllOptions() {
+    CheckAll(ui->uiOptions);
+}
+
+void UiOptionsPage::applyUiOptions() {
+    if (m_state.busy())
+        return; // an advert run is under way and owns the status window
+    const ChangeSession session(m_state.system);
+    const UiRun run{ui->folderEdit->text().toStdString(), TicksOf<UiTicks>(ui->uiOptions)};
+    RunLog log(m_state.system, "UI Options", ui->uiOptions);
+    std::string friendList;
+    if (const std::string refusal = UiRunRefusal(m_state.system, run, friendList); !refusal.empty()) {
+        log.refused(QString::fromStdString(refusal));
+        MessageBox::plain(this, QString::fromStdString(refusal));
+        return;
+    }
+    StatusWindow& status = *theStatusWindow;
+    status.showStatus();
+    const auto card = m_state.storedFiles.content(StoredFiles::EmptyContactCard);
+    log.run([&] {
+        ApplyUi(m_state.system, run, std::move(friendList),
+                std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
+                [&status, &log](std::string_view line) {
+                    log.line(line);
+                    status.addLine(QString::fromUtf8(line.data(), qsizetype(line.size())));
+                });
+    });
+    UncheckAll(ui->uiOptions);
+    status.finish();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class VersionsPage;
+}
+
+// "Versions": the messenger releases this program knows.
+class VersionsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit VersionsPage(QWidget* parent);
+    ~VersionsPage() override;
+    Ui::VersionsPage* form() const { return ui.get(); }
+
+private:
+    std::unique_ptr<Ui::VersionsPage> ui;
+};

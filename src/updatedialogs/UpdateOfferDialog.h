@@ -1,0 +1,62 @@
+#pragma once
+
+#include "update/FileHash.h"
+#include "update/HttpClient.h"
+#include "update/UpdateText.h"
+#include "updatedialogs/UpdateCheck.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QPlainTextEdit;
+class QPushButton;
+class UpdateDownloadDialog;
+namespace platform {
+class Platform;
+}
+
+// What the update file says for this program.
+struct UpdateValues {
+    QString downloadFileUrl, readmeFileUrl, updatePageUrl, version, crc32, md5, sha1;
+};
+
+// "New Version Available": the readme, and Download, Open Web Page and OK.
+class UpdateOfferDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit UpdateOfferDialog(platform::Platform& system, QWidget* parent = nullptr);
+
+    QPlainTextEdit* readme;
+    QPushButton* downloadButton;
+    QPushButton* openWebPageButton;
+    QPushButton* okButton;
+    HttpClient httpClient;
+
+    UpdateValues values;
+    SizeUnit sizeUnit = SizeUnit::Auto;
+    HashType hashType = HashType::None;
+
+    // No installer is larger than this, whatever a server announces.
+    static constexpr std::int64_t InstallerMaxBytes = 512ll * 1024 * 1024;
+    // The download's first request, for the installer's size, ends within this, as the check does.
+    int headDeadlineMilliseconds = UpdateCheck::CheckDeadlineMilliseconds;
+
+    QString formatSize(std::int64_t size) const;
+    void openWebPage();
+    void download();
+    platform::Platform& system() const { return m_system; }
+
+    // Tests: runs once the dialog is on screen, instead of waiting for a person.
+    static std::function<void(UpdateOfferDialog&)> whenShown;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Fetches the installer, checks it and starts it: the failure the download box is to show, or empty
+    // (started, or cancelled). Errors are raised.
+    QString downloadAndStart(UpdateDownloadDialog& download);
+
+    platform::Platform& m_system;
+};
