@@ -80,6 +80,12 @@ add_test(NAME windows_https_schannel
   COMMAND ${PROJECT_SOURCE_DIR}/tests/support/https-under-wine $<TARGET_FILE:tls-serve>
           ${cross_directory}/tests/trust-root.exe ${cross_directory}/tests/https_schannel_tests.exe)
 set_tests_properties(windows_https_schannel PROPERTIES TIMEOUT 600 LABELS wine)
+add_test(NAME windows_program_hardening
+  COMMAND sh -c "$0 $1 && $0 $2" ${PROJECT_SOURCE_DIR}/tests/support/check-windows-hardening
+          ${cross_directory}/src/gui/Quellix.exe ${cross_directory}/src/gui/Quellix.com)
+add_test(NAME windows_hardening_check_refuses_unhardened
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check-windows-hardening ${cross_directory}/tests/unhardened_probe.exe)
+set_tests_properties(windows_hardening_check_refuses_unhardened PROPERTIES WILL_FAIL TRUE)
 add_test(NAME windows_program_imports
   COMMAND sh -c "$0 $1 && $0 $2" ${PROJECT_SOURCE_DIR}/tests/support/check-windows-imports
           ${cross_directory}/src/gui/Quellix.exe ${cross_directory}/src/gui/Quellix.com)

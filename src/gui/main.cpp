@@ -1,8 +1,5 @@
 // Quellix: removes the adverts of Yahoo Messenger 9, 10 and 11.
-#include "adverts/HtmlFileEditor.h"
-#include "adverts/StatusWindow.h"
 #include "cli/Arguments.h"
-#include "help/HelpWindow.h"
 #include "platform/Platform.h"
 #include "shell/MainWindow.h"
 #include "shell/SingleInstance.h"
@@ -85,13 +82,6 @@ int main(int argc, char** argv) {
         qInfo("Quellix: another copy was started; coming forward");
         mainWindow.bringForward();
     });
-
-    StatusWindow status([&mainWindow] { return mainWindow.advertFolder(); }, platform::current());
-    theStatusWindow = &status;
-    HelpWindow help(mainWindow.storage());
-    theHelpWindow = &help;
-    HtmlFileEditor edit(mainWindow.engine());
-    theHtmlFileEditor = &edit;
 
     acceptUpdateWhenAsked();
     mainWindow.show();

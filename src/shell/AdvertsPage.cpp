@@ -11,7 +11,6 @@
 #include "shell/OptionLists.h"
 #include "shell/RunLog.h"
 #include "shell/WindowState.h"
-#include "shell/Windows.h"
 #include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Pictures.h"
@@ -178,7 +177,7 @@ void AdvertsPage::chooseBackgroundColor() {
 }
 
 void AdvertsPage::editReplacementFile() {
-    ShowModeless(theHtmlFileEditor, window()->frameGeometry());
+    ShowModeless(&m_state.htmlFileEditor(), window()->frameGeometry());
 }
 
 // The workflow runs; the page feeds its lines to the status window.
@@ -196,7 +195,7 @@ void AdvertsPage::applyAdverts() {
         return;
     }
     BusyScope busy(m_state);
-    StatusWindow& status = *theStatusWindow;
+    StatusWindow& status = m_state.statusWindow();
     status.setCloseEnabled(false);
     log.run([&] {
         ApplyAdverts(

@@ -7,7 +7,6 @@
 #include "shell/OptionLists.h"
 #include "shell/RunLog.h"
 #include "shell/WindowState.h"
-#include "shell/Windows.h"
 #include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ShowModeless.h"
@@ -64,7 +63,7 @@ void CleanPage::applyClean() {
         MessageBox::plain(this, QString::fromStdString(refusal));
         return;
     }
-    StatusWindow& status = *theStatusWindow;
+    StatusWindow& status = m_state.statusWindow();
     status.showStatus();
     CleanPlan plan;
     const auto confirm = [this](std::string_view question) {

@@ -3,7 +3,6 @@
 #include "help/HelpWindow.h"
 #include "shell/SiteLink.h"
 #include "shell/WindowState.h"
-#include "shell/Windows.h"
 #include "widgets/Handlers.h"
 #include "widgets/ShowModeless.h"
 
@@ -12,7 +11,7 @@
 #include <QScreen>
 
 HelpPage::HelpPage(WindowState& state, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HelpPage>()) {
+    : QWidget(parent), ui(std::make_unique<Ui::HelpPage>()), m_state(state) {
     ui->setupUi(this);
     MakeSiteLink(ui->helpSiteLink, state.system);
     connectHandler(ui->openHelpButton, &QPushButton::clicked, this, [this] { openHelp(); });
@@ -22,5 +21,5 @@ HelpPage::HelpPage(WindowState& state, QWidget* parent)
 HelpPage::~HelpPage() = default;
 
 void HelpPage::openHelp() {
-    ShowModeless(theHelpWindow, screen()->availableGeometry());
+    ShowModeless(&m_state.helpWindow(), screen()->availableGeometry());
 }

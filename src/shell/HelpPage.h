@@ -25,4 +25,5 @@ signals:
 
 private:
     std::unique_ptr<Ui::HelpPage> ui;
+    WindowState& m_state;
 };

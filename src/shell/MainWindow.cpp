@@ -86,6 +86,7 @@ MainWindow::MainWindow(platform::Platform& system, QWidget* parent)
                                   QCursor(Picture(QStringLiteral("dropper-cursor")), 0, 15));
     runHandler(this, [this] { m_state->installationFolder = startingFolder(); });
     m_advertsPage = &page<AdvertsPage>(Adverts);
+    m_state->advertFolder = [this] { return advertFolder(); };
 }
 
 MainWindow::~MainWindow() = default;

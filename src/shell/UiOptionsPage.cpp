@@ -5,7 +5,6 @@
 #include "shell/OptionLists.h"
 #include "shell/RunLog.h"
 #include "shell/WindowState.h"
-#include "shell/Windows.h"
 #include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
 #include "workflows/UiApply.h"
@@ -61,7 +60,7 @@ void UiOptionsPage::applyUiOptions() {
         MessageBox::plain(this, QString::fromStdString(refusal));
         return;
     }
-    StatusWindow& status = *theStatusWindow;
+    StatusWindow& status = m_state.statusWindow();
     status.showStatus();
     const auto card = m_state.storedFiles.content(StoredFiles::EmptyContactCard);
     log.run([&] {

@@ -1,10 +1,53 @@
 #include "shell/WindowState.h"
 
+#include "adverts/HtmlFileEditor.h"
+#include "adverts/StatusWindow.h"
+#include "help/HelpWindow.h"
+#include "shell/Windows.h"
+
 #include <QCoreApplication>
+
+namespace {
+// The window a test put in place, else ours, made now if need be.
+template <typename Window, typename Make>
+Window& madeWhenNeeded(Window*& shared, std::unique_ptr<Window>& own, Make make) {
+    if (!shared) {
+        own = make();
+        shared = own.get();
+    }
+    return *shared;
+}
+
+template <typename Window> void forget(Window*& shared, const std::unique_ptr<Window>& own) {
+    if (own && shared == own.get())
+        shared = nullptr;
+}
+} // namespace
 
 WindowState::WindowState(platform::Platform& system, QObject* parent)
     : QObject(parent), system(system), engine(system), storedFiles(system) {
     engine.setPump([] { QCoreApplication::processEvents(); });
+}
+
+WindowState::~WindowState() {
+    forget(theStatusWindow, m_statusWindow);
+    forget(theHelpWindow, m_helpWindow);
+    forget(theHtmlFileEditor, m_htmlFileEditor);
+}
+
+StatusWindow& WindowState::statusWindow() {
+    return madeWhenNeeded(theStatusWindow, m_statusWindow,
+                          [this] { return std::make_unique<StatusWindow>(advertFolder, system); });
+}
+
+HelpWindow& WindowState::helpWindow() {
+    return madeWhenNeeded(theHelpWindow, m_helpWindow,
+                          [this] { return std::make_unique<HelpWindow>(storedFiles); });
+}
+
+HtmlFileEditor& WindowState::htmlFileEditor() {
+    return madeWhenNeeded(theHtmlFileEditor, m_htmlFileEditor,
+                          [this] { return std::make_unique<HtmlFileEditor>(engine, system); });
 }
 
 void WindowState::setBusy(bool busy) {

@@ -7,12 +7,20 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class HelpWindow;
+class HtmlFileEditor;
+class StatusWindow;
+
 // What the main window's pages share: the system, the patch engine and its image, the files carried
 // inside the program, the installation the folder boxes start at, and whether an advert run is under way.
 class WindowState : public QObject {
     Q_OBJECT
 public:
     explicit WindowState(platform::Platform& system, QObject* parent = nullptr);
+    ~WindowState() override;
 
     platform::Platform& system;
     PatchEngine engine;
@@ -20,6 +28,14 @@ public:
     // What a folder box shows when its page is built: the installation found at start, or the one
     // last chosen in another Wine prefix.
     QString installationFolder;
+    // The advert page's folder, from which the status window starts the messenger.
+    std::function<QString()> advertFolder;
+
+    // The secondary windows, made when first needed (not at start) and kept; one a test put in place
+    // (shell/Windows.h) is used instead.
+    StatusWindow& statusWindow();
+    HelpWindow& helpWindow();
+    HtmlFileEditor& htmlFileEditor();
 
     // True while an advert run holds the image and the status window: no other run may start.
     bool busy() const { return m_busy; }
@@ -30,6 +46,9 @@ signals:
 
 private:
     bool m_busy = false;
+    std::unique_ptr<StatusWindow> m_statusWindow;
+    std::unique_ptr<HelpWindow> m_helpWindow;
+    std::unique_ptr<HtmlFileEditor> m_htmlFileEditor;
 };
 
 // Holds the window busy for one run, whichever way the run ends.

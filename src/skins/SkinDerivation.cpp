@@ -200,6 +200,11 @@ std::optional<std::string> RecoverFriendList(std::string_view installed) {
         &edited);
     if (!original)
         return std::nullopt;
+    // This program writes each marker once: one left over means the text is not of its making.
+    for (const Region& region : kRegions)
+        if (original->find(RegionOpening(region.name)) != std::string::npos ||
+            original->find(RegionClosing(region.name)) != std::string::npos)
+            return std::nullopt;
     if (edited) {
         for (const panels::Edit& edit : panels::Edits)
             if (original->find(edit.original) == std::string::npos && count(*original, edit.edited) == 1)

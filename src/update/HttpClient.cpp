@@ -7,6 +7,7 @@
 #include <cctype>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -19,20 +20,7 @@ struct Transfer {
 };
 
 size_t onHeader(char* text, size_t size, size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    std::string line(text, size * count);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    if (line.rfind("HTTP/", 0) == 0) {
-        // A new response (after a redirection): only the last one counts.
-        transfer->response.headerLines.clear();
-        const size_t first = line.find(' ');
-        const size_t second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
-        transfer->response.status = first == std::string::npos ? 0 : std::atoi(line.c_str() + first + 1);
-        transfer->response.reason = second == std::string::npos ? std::string() : line.substr(second + 1);
-    }
-    if (!line.empty())
-        transfer->response.headerLines.push_back(line);
+    AddHeaderLine(static_cast<Transfer*>(user)->response, std::string_view(text, size * count));
     return size * count;
 }
 
@@ -210,7 +198,38 @@ private:
     std::string m_reason;
 };
 
+// The status of a status line as libcurl accepts one: "HTTP/", a version, a blank, three digits, then a
+// blank or the end. libcurl checks only a response's first line: a later header spelled alike is a header.
+std::optional<int> statusOf(std::string_view line) {
+    const size_t blank = line.find(' ');
+    if (!line.starts_with("HTTP/") || blank == std::string_view::npos || blank == 5 ||
+        line.size() < blank + 4 || (line.size() > blank + 4 && line[blank + 4] != ' '))
+        return std::nullopt;
+    int status = 0;
+    for (const char digit : line.substr(blank + 1, 3)) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        status = status * 10 + (digit - '0');
+    }
+    return status;
+}
+
 } // namespace
+
+void AddHeaderLine(HttpResponse& response, std::string_view text) {
+    std::string line(text);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    if (const auto status = statusOf(line)) {
+        // A new response (after a redirection): only the last one counts.
+        response.headerLines.clear();
+        const size_t second = line.find(' ', line.find(' ') + 1);
+        response.status = *status;
+        response.reason = second == std::string::npos ? std::string() : line.substr(second + 1);
+    }
+    if (!line.empty())
+        response.headerLines.push_back(line);
+}
 
 std::unique_ptr<HttpTransfer>
 HttpClient::start(std::string_view url, bool headOnly,

@@ -33,6 +33,11 @@ struct HttpResponse {
     bool failed() const { return status >= 400 && status != 401 && status != 407; }
 };
 
+// Takes one header line as libcurl hands it over, line break included: a status line ("HTTP/1.1 302
+// Found") begins the next response of a redirection, with its status and reason; any other line that is
+// not blank joins the header lines.
+void AddHeaderLine(HttpResponse& response, std::string_view line);
+
 // One request under way. Advancing it never waits, so an event loop can drive it from a timer.
 class HttpTransfer {
 public:

@@ -418,7 +418,16 @@ std::string RegFile::withDword(std::string_view keyPath, std::string_view name, 
     std::string line = name.empty() ? "@=" : "\"" + escapeRegString(name) + "\"=";
     line += digits;
     line += lineEnding();
-    if (key->insertAt == out.size() && !out.empty() && out.back() != '\n')
+    std::string_view before(out.data(), key->insertAt);
+    const bool lineEnded = before.ends_with('\n');
+    if (lineEnded)
+        before.remove_suffix(1);
+    if (before.ends_with('\r'))
+        before.remove_suffix(1);
+    // A line ending in "\" (data cut short at the file's end) continues on the next: a blank line ends it.
+    if (before.ends_with('\\'))
+        line.insert(0, lineEnding());
+    if (!lineEnded && !out.empty() && key->insertAt == out.size())
         line.insert(0, lineEnding());
     out.insert(key->insertAt, line);
     return out;
