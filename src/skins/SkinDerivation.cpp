@@ -136,6 +136,15 @@ std::optional<std::string> FriendListTemplate(std::string_view original) {
     for (std::string_view tag : panels::Originals)
         if (count(original, tag) != 1)
             return std::nullopt;
+    // A text holding what the options write (a marker, an edited panel) already could not be told from
+    // the skin edited from it, nor recovered from that.
+    for (const panels::Edit& edit : panels::Edits)
+        if (original.find(edit.edited) != std::string_view::npos)
+            return std::nullopt;
+    for (const Region& region : kRegions)
+        if (original.find(RegionOpening(region.name)) != std::string_view::npos ||
+            original.find(RegionClosing(region.name)) != std::string_view::npos)
+            return std::nullopt;
     const auto scan = ScanXml(original);
     if (!scan)
         return std::nullopt;
@@ -200,11 +209,6 @@ std::optional<std::string> RecoverFriendList(std::string_view installed) {
         &edited);
     if (!original)
         return std::nullopt;
-    // This program writes each marker once: one left over means the text is not of its making.
-    for (const Region& region : kRegions)
-        if (original->find(RegionOpening(region.name)) != std::string::npos ||
-            original->find(RegionClosing(region.name)) != std::string::npos)
-            return std::nullopt;
     if (edited) {
         for (const panels::Edit& edit : panels::Edits)
             if (original->find(edit.original) == std::string::npos && count(*original, edit.edited) == 1)

@@ -19,14 +19,18 @@ template <typename Action> void runHandler(QWidget* window, Action&& action) {
     }
 }
 
+// A handler that needs none of the signal's arguments is called without them. (A function template, not
+// a branch inside the connected lambda: clang 14 checks such a branch even where it is discarded.)
+template <typename Handler, typename... Args> void callHandler(const Handler& handler, Args&&... args) {
+    if constexpr (std::is_invocable_v<const Handler&, Args...>)
+        handler(std::forward<Args>(args)...);
+    else
+        handler();
+}
+
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connectHandler(Sender* sender, Signal signal, QWidget* window, Handler handler) {
     return QObject::connect(sender, signal, window, [window, handler](auto&&... args) {
-        runHandler(window, [&] {
-            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-                handler(args...);
-            else
-                handler(); // a handler that needs none of the signal's arguments
-        });
+        runHandler(window, [&] { callHandler(handler, args...); });
     });
 }

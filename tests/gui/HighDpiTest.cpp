@@ -51,7 +51,9 @@ class HighDpiTest : public QObject {
 private slots:
     void everyWindowScalesWholeAndShowsItsCaptions() {
         MainWindowFixture run(standin::startsWithWindows());
-        auto& [fixture, window, status] = run;
+        auto& fixture = run.fixture;
+        auto& window = run.window;
+        auto& status = run.status;
         HtmlFileEditor editor(window.engine(), fixture.system());
         HelpWindow help(window.storage());
         InstallationStatusWindow report(fixture.system(),

@@ -142,7 +142,9 @@ private slots:
 
     void theWindowWritesTheSkinsAndStartsFromTheTemplateEachTime() {
         MainWindowFixture run;
-        auto& [fixture, window, status] = run;
+        auto& fixture = run.fixture;
+        auto& window = run.window;
+        auto& status = run.status;
         auto* ui = window.form();
         ui->pages->setCurrentWidget(window.tab(MainWindow::UiOptions));
         const auto friendList = [&] {
@@ -174,7 +176,8 @@ private slots:
     // The friend list written is the installation's own, edited: here one laid out otherwise.
     void theFriendListIsMadeFromTheInstallationsOwn() {
         MainWindowFixture run;
-        auto& [fixture, window, status] = run;
+        auto& fixture = run.fixture;
+        auto& window = run.window;
         const std::string own = replaced(text(fixture.system().readFile(kFriendList)),
                                          "<textbutton id=\"GoMobile\" dock=\"left\"",
                                          "<textbutton dock=\"left\" id=\"GoMobile\"");
@@ -217,7 +220,9 @@ private slots:
         QFETCH(int, spoiled);
         QFETCH(QString, message);
         MainWindowFixture run;
-        auto& [fixture, window, status] = run;
+        auto& fixture = run.fixture;
+        auto& window = run.window;
+        auto& status = run.status;
         platform::Platform& system = fixture.system();
         std::unique_ptr<standin::HeldFile> held;
         switch (Spoil(spoiled)) {

@@ -1,0 +1,90 @@
+// Wine's registry files (system.reg, user.reg) as the reader and the editor take them: any bytes parse,
+// every value decodes, and an edited file reads back with the edit made and every other key and value
+// as it was.
+#include "FuzzSupport.h"
+#include "platform/wine/RegFile.h"
+
+#include <map>
+#include <tuple>
+
+namespace {
+
+using platform::wine::RegData;
+using platform::wine::RegFile;
+using platform::wine::RegKey;
+
+using Decoded = std::tuple<std::uint32_t, std::vector<std::uint8_t>, std::string, std::uint32_t>;
+using Values = std::map<std::string, Decoded>;
+using Snapshot = std::map<std::string, Values>;
+
+Decoded decoded(const RegData& data) {
+    return {data.type, data.bytes, data.text, data.dword};
+}
+
+// Every key with its values decoded, checking on the way what holds for any file.
+Snapshot snapshot(const RegFile& file) {
+    FUZZ_CHECK(file.valid() || file.keys().empty());
+    const std::size_t size = file.content().size();
+    Snapshot keys;
+    for (const auto& [path, key] : file.keys()) {
+        FUZZ_CHECK(file.findKey(path) == &key);
+        FUZZ_CHECK(key.insertAt <= size);
+        Values& values = keys[path];
+        for (const auto& value : key.values) {
+            FUZZ_CHECK(RegFile::findValue(key, value.foldedName) == &value);
+            FUZZ_CHECK(value.definition.begin < value.data.begin && value.data.begin <= value.data.end &&
+                       value.data.end == value.definition.end && value.definition.end <= size);
+            const RegData data = file.decode(value);
+            if (data.type == platform::wine::RegDword && data.bytes.size() == 4)
+                FUZZ_CHECK(data.dword == (data.bytes[0] | data.bytes[1] << 8 | data.bytes[2] << 16 |
+                                          std::uint32_t(data.bytes[3]) << 24));
+            FUZZ_CHECK(values.emplace(value.foldedName, decoded(data)).second);
+        }
+    }
+    return keys;
+}
+
+// The edited text parses, and only `name` of the key at `path` reads differently: as `expected`, or
+// gone when there is none.
+void checkEdit(const Snapshot& before, const std::string& text, const std::string& path,
+               const std::string& name, const std::optional<Decoded>& expected) {
+    const RegFile edited = RegFile::parse(text);
+    FUZZ_CHECK(edited.valid());
+    Snapshot after = snapshot(edited);
+    Snapshot wanted = before;
+    if (expected)
+        wanted[path][name] = *expected;
+    else
+        wanted[path].erase(name);
+    FUZZ_CHECK(after == wanted);
+}
+
+Decoded dwordData(std::uint32_t number) {
+    return {platform::wine::RegDword,
+            {std::uint8_t(number), std::uint8_t(number >> 8), std::uint8_t(number >> 16),
+             std::uint8_t(number >> 24)},
+            {},
+            number};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const RegFile file = RegFile::parse(std::string(fuzz::text(data, size)));
+    const Snapshot before = snapshot(file);
+    // An edit costs a parse of the whole file: a few keys tell as much as all of them.
+    int edits = 0;
+    for (const auto& [path, key] : file.keys()) {
+        if (++edits > 4)
+            break;
+        if (!key.values.empty()) {
+            const std::string& name = key.values.front().foldedName;
+            checkEdit(before, file.withDword(path, name, 0x12345678), path, name, dwordData(0x12345678));
+            checkEdit(before, file.withoutValue(path, name), path, name, std::nullopt);
+        }
+        // A name that needs escaping, written as a new line of the key.
+        checkEdit(before, file.withDword(path, "New\"Value\\\xC3\x89", 1), path, "new\"value\\\xC3\xA9",
+                  dwordData(1));
+    }
+    return 0;
+}
