@@ -207,17 +207,24 @@ void MainWindow::offerInstallations(FolderEdit* box) {
     box->setOffers([this, box] { return installationOffers(box); });
 }
 
+// In the program's chosen prefix only, when there is one; the places that cannot be read go to the log.
+InstallationSearch MainWindow::installationSearch() const {
+    platform::Platform& system = m_state->system;
+    InstallationSearch search;
+    search.onlyPrefix = system.chosenWinePrefix();
+    search.skipped = [&system](std::string_view line) {
+        ActivityLog(system).write("skipped: " + std::string(line));
+    };
+    return search;
+}
+
 // The first installation found; on Linux its Wine prefix becomes the program's. The default folder when
 // none is found. Only the first is looked for, and without reading any executable, so the start stays quick.
 QString MainWindow::startingFolder() {
     platform::Platform& system = m_state->system;
-    InstallationSearch search;
-    search.onlyPrefix = system.chosenWinePrefix();
+    InstallationSearch search = installationSearch();
     search.firstOnly = true;
     search.fileVersions = false;
-    search.skipped = [&system](std::string_view line) {
-        ActivityLog(system).write("skipped: " + std::string(line));
-    };
     const std::vector<Installation> found = FindInstallations(search);
     if (found.empty())
         return QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size()));
@@ -227,14 +234,8 @@ QString MainWindow::startingFolder() {
 }
 
 std::vector<FolderOffer> MainWindow::installationOffers(FolderEdit* box) {
-    platform::Platform& system = m_state->system;
-    InstallationSearch search;
-    search.onlyPrefix = system.chosenWinePrefix();
-    search.skipped = [&system](std::string_view line) {
-        ActivityLog(system).write("skipped: " + std::string(line));
-    };
     std::vector<FolderOffer> offers;
-    for (Installation& installation : FindInstallations(search))
+    for (Installation& installation : FindInstallations(installationSearch()))
         offers.push_back({QString::fromStdString(InstallationLine(installation)),
                           [this, box, installation] { chooseInstallation(box, installation); }});
     return offers;

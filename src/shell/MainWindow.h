@@ -19,6 +19,7 @@ class CleanPage;
 class DonatePage;
 class HelpPage;
 struct Installation;
+struct InstallationSearch;
 class PatchEngine;
 class StoredFiles;
 class UiOptionsPage;
@@ -75,6 +76,7 @@ private:
     template <typename Page> Page& page(Tab tab) { return *static_cast<Page*>(buildPage(tab)); }
     void setUpUpdateCheck();
     void offerInstallations(FolderEdit* box);
+    InstallationSearch installationSearch() const;
     QString startingFolder();
     std::vector<FolderOffer> installationOffers(FolderEdit* box);
     void chooseInstallation(FolderEdit* box, const Installation& installation);
