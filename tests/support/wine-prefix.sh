@@ -11,6 +11,14 @@ make_wine_prefix() {
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 }
 
+# A Linux path as the programs in the prefix name it: drive Z: is the root, as every prefix Wine makes
+# has it. Spelled here rather than asked of winepath, which starts a Wine process each time.
+windows_path() { # PATH
+  local path
+  path=$(realpath -m "$1")
+  printf 'Z:%s' "${path//\//\\}"
+}
+
 # The stand-in Yahoo Messenger 10.0.0.1270 in the prefix: its folder as the stand-in tool lays it
 # out, and its version registered through Wine itself, for 32-bit programs only as the installer does.
 add_standin_messenger() { # STANDIN-TOOL
