@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quellix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellix"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.4.8"));
+    // The desktop entry's id: Wayland's docks match the window to the menu entry and its icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quellix.Quellix"));
     QApplication::setWindowIcon(QIcon(Picture(QStringLiteral("splash"))));
 
     SplashScreen splash;
