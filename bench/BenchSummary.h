@@ -54,6 +54,11 @@ inline void printMeasure(const char* name, double value, const char* op, double 
     std::printf("%s: %.3g (target %s %g)\n", name, value, op, limit);
 }
 
+// A figure that sets no target of its own: what a measure is best read against.
+inline void printReference(const char* name, double value) {
+    std::printf("%s: %.3g (reference)\n", name, value);
+}
+
 inline int runAndSummarise(int argc, char** argv,
                            const std::function<void(const CollectingReporter&)>& summarise) {
     benchmark::Initialize(&argc, argv);

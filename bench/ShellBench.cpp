@@ -80,23 +80,26 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The environment of Quellix's start on the demo's installation, with its update file at that address.
+std::vector<std::string> quellixEnvironment(const std::string& updateFileUrl) {
+    return {"QT_QPA_PLATFORM=offscreen", "QUELLIX_EXIT_AFTER_SHOW=", "QUELLIX_UPDATE_FILE_URL=" + updateFileUrl,
+            "WINEPREFIX=" + (demo().root() / "prefix").string(), "TMPDIR=" + demo().root().string()};
+}
+
 // Program start to main window shown, against the bare window: the two run in turn and the ratio is
 // taken pair by pair, its median kept, so a drift in the machine's speed moves neither side alone.
-double startupRatio(const char* name, const std::string& updateFileUrl) {
-    const std::vector<std::string> env = {
-        "QT_QPA_PLATFORM=offscreen", "QUELLIX_EXIT_AFTER_SHOW=", "QUELLIX_UPDATE_FILE_URL=" + updateFileUrl,
-        "WINEPREFIX=" + (demo().root() / "prefix").string(), "TMPDIR=" + demo().root().string()};
+double startupRatio(const char* name, const char* program, const std::vector<std::string>& env) {
     const std::vector<std::string> bareEnv = {"QT_QPA_PLATFORM=offscreen"};
-    secondsToShown(QUELLIX_BINARY, env); // warm the caches for both
+    secondsToShown(program, env); // warm the caches for both
     secondsToShown(BARE_QT_BINARY, bareEnv);
-    std::vector<double> quellix, bare, ratios;
+    std::vector<double> measured, bare, ratios;
     for (int pair = 0; pair < 30; ++pair) {
-        quellix.push_back(secondsToShown(QUELLIX_BINARY, env));
+        measured.push_back(secondsToShown(program, env));
         bare.push_back(secondsToShown(BARE_QT_BINARY, bareEnv));
-        ratios.push_back(quellix.back() / bare.back());
+        ratios.push_back(measured.back() / bare.back());
     }
-    std::fprintf(stderr, "%s: median %.1f ms, bare Qt window %.1f ms, 30 pairs\n", name,
-                 median(quellix) * 1e3, median(bare) * 1e3);
+    std::fprintf(stderr, "%s: median %.1f ms, bare Qt window %.1f ms, 30 pairs\n", name, median(measured) * 1e3,
+                 median(bare) * 1e3);
     return median(ratios);
 }
 
@@ -122,7 +125,11 @@ BENCHMARK(AllRules)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     return bench::runAndSummarise(argc, argv, [](const bench::CollectingReporter& results) {
-        bench::printMeasure("startup_vs_bare_qt", startupRatio("Quellix", ""), "<=", 1.5);
+        bench::printMeasure("startup_vs_bare_qt", startupRatio("Quellix", QUELLIX_BINARY, quellixEnvironment("")),
+                            "<=", 1.5);
+        // No start that paints the splash first gets below this.
+        bench::printReference("startup_splash_floor_vs_bare_qt",
+                              startupRatio("The splash alone", SPLASH_FLOOR_BINARY, {"QT_QPA_PLATFORM=offscreen"}));
         // The same with an update server that accepts the connection and never answers.
         LoopbackHttpServer server;
         LoopbackHttpServer::Reply silence{
@@ -130,7 +137,8 @@ int main(int argc, char** argv) {
         silence.pauseAfter = 1;
         server.on("/VantrelUpdate.txt", silence);
         bench::printMeasure("startup_stalled_vs_bare_qt",
-                            startupRatio("Quellix, update server stalled", server.url("/VantrelUpdate.txt")),
+                            startupRatio("Quellix, update server stalled", QUELLIX_BINARY,
+                                         quellixEnvironment(server.url("/VantrelUpdate.txt"))),
                             "<=", 1.5);
         server.resume();
         bench::printMeasure("rules_eval_us", results.nanoseconds("AllRules") / 1e3, "<=", 50);
