@@ -82,7 +82,8 @@ double median(std::vector<double> values) {
 
 // The environment of Quellix's start on the demo's installation, with its update file at that address.
 std::vector<std::string> quellixEnvironment(const std::string& updateFileUrl) {
-    return {"QT_QPA_PLATFORM=offscreen", "QUELLIX_EXIT_AFTER_SHOW=", "QUELLIX_UPDATE_FILE_URL=" + updateFileUrl,
+    return {"QT_QPA_PLATFORM=offscreen",
+            "QUELLIX_EXIT_AFTER_SHOW=", "QUELLIX_UPDATE_FILE_URL=" + updateFileUrl,
             "WINEPREFIX=" + (demo().root() / "prefix").string(), "TMPDIR=" + demo().root().string()};
 }
 
@@ -98,8 +99,8 @@ double startupRatio(const char* name, const char* program, const std::vector<std
         bare.push_back(secondsToShown(BARE_QT_BINARY, bareEnv));
         ratios.push_back(measured.back() / bare.back());
     }
-    std::fprintf(stderr, "%s: median %.1f ms, bare Qt window %.1f ms, 30 pairs\n", name, median(measured) * 1e3,
-                 median(bare) * 1e3);
+    std::fprintf(stderr, "%s: median %.1f ms, bare Qt window %.1f ms, 30 pairs\n", name,
+                 median(measured) * 1e3, median(bare) * 1e3);
     return median(ratios);
 }
 
@@ -125,11 +126,12 @@ BENCHMARK(AllRules)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     return bench::runAndSummarise(argc, argv, [](const bench::CollectingReporter& results) {
-        bench::printMeasure("startup_vs_bare_qt", startupRatio("Quellix", QUELLIX_BINARY, quellixEnvironment("")),
-                            "<=", 1.5);
+        bench::printMeasure("startup_vs_bare_qt",
+                            startupRatio("Quellix", QUELLIX_BINARY, quellixEnvironment("")), "<=", 1.5);
         // No start that paints the splash first gets below this.
-        bench::printReference("startup_splash_floor_vs_bare_qt",
-                              startupRatio("The splash alone", SPLASH_FLOOR_BINARY, {"QT_QPA_PLATFORM=offscreen"}));
+        bench::printReference(
+            "startup_splash_floor_vs_bare_qt",
+            startupRatio("The splash alone", SPLASH_FLOOR_BINARY, {"QT_QPA_PLATFORM=offscreen"}));
         // The same with an update server that accepts the connection and never answers.
         LoopbackHttpServer server;
         LoopbackHttpServer::Reply silence{

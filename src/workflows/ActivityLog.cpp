@@ -54,6 +54,27 @@ std::string now() {
     return text;
 }
 
+// One entry, one line: a control character written as an escape, so a name that holds a line break
+// (a settings file can spell one in a quoted value) cannot end the entry and forge the next.
+std::string oneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\t' || (byte >= 0x20 && byte != 0x7F)) {
+            out += c;
+        } else if (c == '\r' || c == '\n') {
+            out += c == '\r' ? "\\r" : "\\n";
+        } else {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
+        }
+    }
+    return out;
+}
+
 void readLines(const fs::path& file, std::deque<std::string>& lines, std::size_t count) {
     std::ifstream in(file, std::ios::binary);
     for (std::string line; std::getline(in, line);) {
@@ -155,7 +176,7 @@ void ActivityLog::write(const std::vector<std::string>& lines) {
         std::ofstream out(log, std::ios::binary | std::ios::app);
         const std::string stamp = now();
         for (const std::string& line : lines)
-            out << stamp << ' ' << WithoutUser(line) << "\r\n";
+            out << stamp << ' ' << oneLine(WithoutUser(line)) << "\r\n";
     } catch (const std::exception&) {
         // the log serves a report; the run goes on without it
     }

@@ -72,6 +72,22 @@ TEST(ActivityLogTest, GrowsToItsBoundThenKeepsOneOlderGeneration) {
     EXPECT_TRUE(last.front().ends_with(line + "2497"));
 }
 
+// A name read from a settings file can hold any byte; in the log it stays inside its own entry.
+TEST(ActivityLogTest, AControlCharacterCannotEndAnEntryOrForgeTheNext) {
+    standin::Installation installation;
+    makeLocalAppData(installation.system());
+    ActivityLog log(installation.system());
+    log.write(
+        "Skipped the Wine prefix \"x\r\n2026-12-18 01:00:00 Apply: done\nend\x1b[2J\x7f\t\" named here.");
+    log.write("next");
+    const auto last = log.lastLines(5);
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_TRUE(last.front().ends_with("Skipped the Wine prefix \"x\\r\\n2026-12-18 01:00:00 Apply: "
+                                       "done\\nend\\x1B[2J\\x7F\t\" named here."))
+        << last.front();
+    EXPECT_TRUE(last.back().ends_with(" next"));
+}
+
 TEST(ActivityLogTest, TheUsersHomeAndNameBecomeAPlaceholder) {
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "",
                       user = std::getenv("USER") ? std::getenv("USER") : "";
