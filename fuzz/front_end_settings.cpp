@@ -4,7 +4,9 @@
 // Input: a byte choosing the file, then its text; "@HOME@" in it stands for the home folder.
 #include "FakeHome.h"
 #include "FuzzSupport.h"
+#include "StandIn.h"
 #include "platform/wine/PrefixSearch.h"
+#include "skins/FriendListEditor.h"
 
 #include <array>
 #include <cstdlib>
@@ -31,26 +33,14 @@ std::array<SettingsFile, 4> g_files;
 const std::set<std::string> kMadeBy = {"wine",        "winetricks", "bottles",   "lutris",
                                        "playonlinux", "steam",      "crossover", "heroic"};
 
-void write(const fs::path& file, std::string_view text) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), std::streamsize(text.size()));
-}
-
 std::string read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string withHome(std::string_view text) {
-    std::string out;
-    constexpr std::string_view token = "@HOME@";
-    for (std::size_t at = 0; at < text.size();) {
-        if (text.substr(at, token.size()) == token) {
-            out += g_home.string();
-            at += token.size();
-        } else {
-            out += text[at++];
-        }
-    }
+    std::string out(text);
+    ReplaceAll(out, "@HOME@", g_home.string());
     return out;
 }
 
@@ -101,7 +91,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Reader input(data, size);
     const SettingsFile& file = g_files[input.byte() % g_files.size()];
-    write(file.path, withHome(input.rest()));
+    standin::writeText(file.path, withHome(input.rest()));
 
     std::vector<std::string> skipped;
     const std::vector<FoundPrefix> prefixes = search(skipped);
@@ -129,6 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < prefixes.size(); ++i)
         FUZZ_CHECK(repeated[i].path == prefixes[i].path && repeated[i].madeBy == prefixes[i].madeBy);
 
-    write(file.path, file.original);
+    standin::writeText(file.path, file.original);
     return 0;
 }

@@ -204,10 +204,7 @@ void AdvertsPage::applyAdverts() {
                 QCoreApplication::processEvents();
                 status.showStatus();
             },
-            [&status, &log](std::string_view line) {
-                log.line(line);
-                status.addLine(QString::fromUtf8(line.data(), qsizetype(line.size())));
-            });
+            log.linesTo(status));
     });
     refreshCaptions();
     UncheckAll(ui->advertOptions);

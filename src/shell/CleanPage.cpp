@@ -82,12 +82,7 @@ void CleanPage::applyClean() {
         status.closeWindow();
         return;
     }
-    log.run([&] {
-        ApplyClean(m_state.engine, m_state.system, run, plan, [&status, &log](std::string_view line) {
-            log.line(line);
-            status.addLine(QString::fromUtf8(line.data(), qsizetype(line.size())));
-        });
-    });
+    log.run([&] { ApplyClean(m_state.engine, m_state.system, run, plan, log.linesTo(status)); });
     UncheckAll(ui->cleanOptions);
     status.finish();
     emit cleaned();

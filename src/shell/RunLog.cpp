@@ -1,5 +1,6 @@
 #include "shell/RunLog.h"
 
+#include "adverts/StatusWindow.h"
 #include "shell/OptionLists.h"
 
 #include <QTreeWidgetItem>
@@ -10,4 +11,11 @@ RunLog::RunLog(platform::Platform& system, std::string_view page, const QTreeWid
         if (Checked(list, i))
             ticked += (ticked.empty() ? "" : ", ") + ListItem(list, i)->text(0).toStdString();
     m_log.write("window: " + std::string(page) + ", Apply Options: " + ticked);
+}
+
+AddLine RunLog::linesTo(StatusWindow& status) {
+    return [this, &status](std::string_view text) {
+        line(text);
+        status.addLine(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workflows/ActivityLog.h"
+#include "workflows/Workflow.h"
 
 #include <QString>
 
@@ -9,6 +10,7 @@
 #include <utility>
 
 class QTreeWidget;
+class StatusWindow;
 
 // One run of a page in the log: the page and what was ticked, then each status line or the refusal.
 class RunLog {
@@ -16,6 +18,8 @@ public:
     RunLog(platform::Platform& system, std::string_view page, const QTreeWidget* list);
 
     void line(std::string_view text) { m_log.write("  " + std::string(text)); }
+    // Each status line of the run, to the log and to the status window.
+    AddLine linesTo(StatusWindow& status);
     void refused(const QString& text) { m_log.write("  refused: " + text.toStdString()); }
     // Runs the page's work; an error it raises is logged on its way to the error box.
     template <typename Work> void run(Work&& work) {

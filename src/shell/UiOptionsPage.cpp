@@ -66,10 +66,7 @@ void UiOptionsPage::applyUiOptions() {
     log.run([&] {
         ApplyUi(m_state.system, run, std::move(friendList),
                 std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
-                [&status, &log](std::string_view line) {
-                    log.line(line);
-                    status.addLine(QString::fromUtf8(line.data(), qsizetype(line.size())));
-                });
+                log.linesTo(status));
     });
     UncheckAll(ui->uiOptions);
     status.finish();
