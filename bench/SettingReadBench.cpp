@@ -1,6 +1,7 @@
 // Reading a messenger setting through the Wine back end from a 20 MiB user.reg: once parsed, and the
 // first read that parses it.
 #include "engine/PatchEngine.h"
+#include "engine/MessengerSettings.h"
 #include "platform/wine/WinePlatform.h"
 
 #include "BenchInstallations.h"
@@ -19,7 +20,7 @@ standin::Installation& installation() {
 }
 
 void CachedCheckSmiley(benchmark::State& state) {
-    PatchEngine engine(installation().system());
+    MessengerSettings engine(installation().system());
     benchmark::DoNotOptimize(engine.smileySearchOn()); // parses once
     for (auto _ : state)
         benchmark::DoNotOptimize(engine.smileySearchOn());
@@ -35,7 +36,7 @@ void touchUserReg() {
 }
 
 void FirstCheckSmiley(benchmark::State& state) {
-    PatchEngine engine(installation().system());
+    MessengerSettings engine(installation().system());
     for (auto _ : state) {
         state.PauseTiming();
         touchUserReg();

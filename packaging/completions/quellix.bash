@@ -70,8 +70,8 @@ _quellix()
         list) options='--prefix --json' ;;
         status) options='--prefix --folder --json --report' ;;
         apply) options='--prefix --folder --adverts --color --multiple-instances --auto-start
-                        --smiley-search --ui' ;;
-        clean) options='--prefix --folder --restore-backup --remove-html --restore-ui' ;;
+                        --smiley-search --ui --dry-run --json' ;;
+        clean) options='--prefix --folder --restore-backup --remove-html --restore-ui --dry-run --json' ;;
         update) options='--check' ;;
         *) return ;;
     esac

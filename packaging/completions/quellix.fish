@@ -33,7 +33,8 @@ complete -c quellix -n "not __fish_seen_subcommand_from $verbs" -l version -d 'P
 complete -c quellix -n "__fish_seen_subcommand_from list status apply clean" -l prefix -x -a '(__fish_complete_directories)' -d 'Wine prefix to work on, in place of WINEPREFIX'
 # A Windows path inside the prefix, not a Linux one: offer the messenger's usual folder.
 complete -c quellix -n "__fish_seen_subcommand_from status apply clean" -l folder -x -a "(printf '%s\n' 'C:\\\\Program Files\\\\Yahoo!\\\\Messenger')" -d "The messenger's folder, as Windows names it"
-complete -c quellix -n "__fish_seen_subcommand_from list status" -l json -d 'Print JSON'
+complete -c quellix -n "__fish_seen_subcommand_from list status apply clean" -l json -d 'Print JSON'
+complete -c quellix -n "__fish_seen_subcommand_from apply clean" -l dry-run -d 'Show what the run would do, change nothing'
 complete -c quellix -n "__fish_seen_subcommand_from status" -l report -r -F -d 'Also write a problem report'
 
 complete -c quellix -n "__fish_seen_subcommand_from apply" -l adverts -x -a "(__quellix_items $adverts)" -d 'Adverts to remove'

@@ -4,7 +4,10 @@
 #include "engine/OptionRules.h"
 #include "skins/StoredFiles.h"
 #include "update/UpdateQuery.h"
+#include "engine/MessengerSettings.h"
 #include "workflows/ActivityLog.h"
+#include "workflows/ChangeRun.h"
+#include "workflows/RunPlan.h"
 #include "workflows/AdvertApply.h"
 #include "workflows/Clean.h"
 #include "workflows/InstallationStatus.h"
@@ -91,8 +94,8 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kVerbs = {
     {"status", {"--prefix=", "--folder=", "--json", "--report="}},
     {"apply",
      {"--prefix=", "--folder=", "--adverts=", "--color=", "--multiple-instances=", "--auto-start=",
-      "--smiley-search=", "--ui="}},
-    {"clean", {"--prefix=", "--folder=", "--restore-backup", "--remove-html", "--restore-ui"}},
+      "--smiley-search=", "--ui=", "--dry-run", "--json"}},
+    {"clean", {"--prefix=", "--folder=", "--restore-backup", "--remove-html", "--restore-ui", "--dry-run", "--json"}},
     {"list", {"--prefix=", "--json"}},
     {"update", {"--check"}},
 };
@@ -143,6 +146,8 @@ Parsed parse(const std::vector<std::string>& arguments) {
     }
     if (parsed.verb == "update" && !parsed.has("--check"))
         throw UsageError("\"update\" needs --check.");
+    if ((parsed.verb == "apply" || parsed.verb == "clean") && parsed.has("--json") && !parsed.has("--dry-run"))
+        throw UsageError("The option --json goes with --dry-run.");
     return parsed;
 }
 
@@ -441,6 +446,21 @@ private:
         }
     }
 
+    // The run as one transaction: taken, planned on its staged view, then committed, or only shown.
+    ChangeRun::Mode modeOf(const Parsed& parsed) const {
+        return parsed.has("--dry-run") ? ChangeRun::Mode::DryRun : ChangeRun::Mode::Commit;
+    }
+
+    int finish(ChangeRun& change, const Parsed& parsed) {
+        if (parsed.has("--dry-run")) {
+            const RunPlan plan = PlanOf(change.staged(), change.lines());
+            m_out << (parsed.has("--json") ? RunPlanJson(plan) + "\n" : RunPlanText(plan));
+            return Done;
+        }
+        change.commit([this](std::string_view text) { line(text); });
+        return finished();
+    }
+
     int apply(const Parsed& parsed) {
         AdvertRun advert{m_folder, {}, 0xFFFFFF};
         if (const auto list = parsed.value("--adverts"))
@@ -453,74 +473,77 @@ private:
                 throw UsageError("The option --color needs an advert that the HTML replacement file stands "
                                  "in for: change-room or webcam.");
         }
-        PatchEngine engine(m_system);
-        engine.messengerFolder = m_folder;
-        RuleInputs inputs(engine, m_system);
-        engine.majorVersion = inputs.major().value_or(0);
-        // The settings are said as they should be: one already so is left alone, and the run says so.
-        std::vector<std::string> alreadyLines;
-        const auto setting = [&](const char* option, int item, bool (PatchEngine::*check)(),
-                                 const char* feature, bool onAllowed) {
-            const auto value = parsed.value(option);
-            if (!value)
-                return;
-            const bool wanted = onOff(option, *value, onAllowed);
-            if ((engine.*check)() != wanted)
-                advert.ticked.set(item);
-            else
-                alreadyLines.push_back(std::string(feature) +
-                                       (wanted ? ": Already Enabled" : ": Already Disabled"));
-        };
-        setting("--multiple-instances", AdvertOption::MultipleInstances, &PatchEngine::multipleInstancesOn,
-                "Multiple Instances", true);
-        setting("--auto-start", AdvertOption::AutoStart, &PatchEngine::autoStartOn, "Auto Start", false);
-        setting("--smiley-search", AdvertOption::SmileySearch, &PatchEngine::smileySearchOn, "Smiley Search",
-                true);
-
         std::optional<UiRun> ui;
         if (const auto list = parsed.value("--ui")) {
             ui = UiRun{m_folder, {}};
             for (int item : items("--ui", *list, UiOptionKeys))
                 ui->ticked.set(item);
         }
-        if (!advert.ticked.any() && !ui) {
-            if (alreadyLines.empty())
-                throw Refusal(std::string(refusal::NothingTicked));
-            for (const std::string& text : alreadyLines)
-                line(text);
-            return Done;
-        }
 
         const ChangeSession session(m_system);
+        ChangeRun change(m_system, modeOf(parsed));
+        if (std::string refusal = change.begin(m_folder); !refusal.empty())
+            throw Refusal(refusal);
+        platform::Platform& staged = change.staged();
+        const AddLine addLine = change.collect();
+
+        PatchEngine engine(staged);
+        engine.messengerFolder = m_folder;
+        RuleInputs inputs(engine, staged);
+        engine.majorVersion = inputs.major().value_or(0);
+        MessengerSettings settings(staged);
+        // The settings are said as they should be: one already so is left alone, and the run says so. One
+        // whose key the messenger has not made yet cannot be switched, and the run says why.
+        std::vector<std::string> alreadyLines;
+        const auto setting = [&](const char* option, int item, MessengerSetting which, const char* feature,
+                                 bool onAllowed) {
+            const auto value = parsed.value(option);
+            if (!value)
+                return;
+            const bool wanted = onOff(option, *value, onAllowed);
+            if (std::string refusal = settings.switchRefusal(which); !refusal.empty())
+                throw Refusal(std::string(feature) + ": cannot be switched: " + refusal + " Nothing was changed.");
+            if (settings.isOn(which) != wanted)
+                advert.ticked.set(item);
+            else
+                alreadyLines.push_back(std::string(feature) +
+                                       (wanted ? ": Already Enabled" : ": Already Disabled"));
+        };
+        setting("--multiple-instances", AdvertOption::MultipleInstances, MessengerSetting::MultipleInstances,
+                "Multiple Instances", true);
+        setting("--auto-start", AdvertOption::AutoStart, MessengerSetting::AutoStart, "Auto Start", false);
+        setting("--smiley-search", AdvertOption::SmileySearch, MessengerSetting::SmileySearch, "Smiley Search",
+                true);
+
+        if (!advert.ticked.any() && !ui && alreadyLines.empty())
+            throw Refusal(std::string(refusal::NothingTicked));
         // Every refusal before anything changes.
         AdvertPlan plan;
         std::string friendList;
         if (advert.ticked.any()) {
             refuseUnavailable(advert.ticked, inputs); // the window refuses such a tick at once
-            if (std::string refusal = AdvertRunRefusal(m_system, advert, plan); !refusal.empty())
+            if (std::string refusal = AdvertRunRefusal(staged, advert, plan); !refusal.empty())
                 throw Refusal(refusal);
         }
         if (ui) {
             if (!MajorWithin(inputs, 10, 11))
                 throw Refusal("The UI options need Yahoo Messenger 10 or 11. Nothing was changed.");
-            if (std::string refusal = UiRunRefusal(m_system, *ui, friendList); !refusal.empty())
+            if (std::string refusal = UiRunRefusal(staged, *ui, friendList); !refusal.empty())
                 throw Refusal(refusal);
         }
 
-        const AddLine addLine = [this](std::string_view text) { line(text); };
-        if (advert.ticked.any()) {
+        if (advert.ticked.any())
             ApplyAdverts(
-                engine, m_system, advert, plan, [] {}, addLine);
-            engine.clear();
-        }
+                engine, staged, advert, plan, [] {}, addLine);
+        engine.clear();
         if (ui) {
-            const auto card = StoredFiles(m_system).content(StoredFiles::EmptyContactCard);
-            ApplyUi(m_system, *ui, std::move(friendList),
+            const auto card = StoredFiles(staged).content(StoredFiles::EmptyContactCard);
+            ApplyUi(staged, *ui, std::move(friendList),
                     std::string_view(reinterpret_cast<const char*>(card.data()), card.size()), addLine);
         }
         for (const std::string& text : alreadyLines)
-            line(text);
-        return finished();
+            addLine(text);
+        return finish(change, parsed);
     }
 
     int clean(const Parsed& parsed) {
@@ -530,31 +553,44 @@ private:
                 run.ticked.set(option.item);
         if (std::string refusal = CleanRefusal(m_system, run); !refusal.empty())
             throw Refusal(refusal);
-        PatchEngine engine(m_system);
+
+        const ChangeSession session(m_system);
+        ChangeRun change(m_system, modeOf(parsed));
+        if (std::string refusal = change.begin(m_folder); !refusal.empty())
+            throw Refusal(refusal);
+        platform::Platform& staged = change.staged();
+        PatchEngine engine(staged);
         engine.messengerFolder = m_folder;
         // An item an earlier run already undid (perhaps one killed half-way) does not hold up the others:
         // it is left out, and said where the run would have said it.
         std::vector<const CleanItem*> idle;
         std::size_t tickedCount = 0;
         {
-            RuleInputs inputs(engine, m_system);
+            RuleInputs inputs(engine, staged);
             for (const CleanItem& option : kCleanItems) {
                 if (!run.ticked[option.item])
                     continue;
                 ++tickedCount;
-                if (CleanOptionRules[option.item](inputs))
+                if (CleanOptionRules[option.item](inputs) ||
+                    (option.item == CleanOption::UiChanges && !UiChangesToRestore(staged, m_folder)))
                     idle.push_back(&option);
             }
         }
-        if (idle.size() == tickedCount)
-            throw Refusal(nothingToUndo(idle));
+        if (idle.size() == tickedCount) {
+            // Unless finishing an interrupted run did it: then that is said, and each item's state.
+            if (change.lines().empty())
+                throw Refusal(nothingToUndo(idle));
+            const AddLine addLine = change.collect();
+            for (const CleanItem* option : idle)
+                addLine(option->nothingLine);
+            return finish(change, parsed);
+        }
         for (const CleanItem* option : idle)
             run.ticked.set(option->item, false);
 
-        const ChangeSession session(m_system);
         CleanPlan plan;
         std::string question;
-        if (std::string refusal = PlanClean(m_system, run, plan,
+        if (std::string refusal = PlanClean(staged, run, plan,
                                             [&question](std::string_view asked) {
                                                 question = asked;
                                                 return false; // the command line never asks
@@ -564,17 +600,18 @@ private:
         if (plan.declined)
             throw Refusal(question +
                           " The command line does not ask: restore it from the window. Nothing was changed.");
+        const AddLine addLine = change.collect();
         std::size_t said = 0;
         const auto sayIdleBefore = [&](int item) {
             for (; said < idle.size() && idle[said]->item < item; ++said)
-                line(idle[said]->nothingLine);
+                addLine(idle[said]->nothingLine);
         };
-        ApplyClean(engine, m_system, run, plan, [&](std::string_view text) {
+        ApplyClean(engine, staged, run, plan, [&](std::string_view text) {
             sayIdleBefore(cleanItemOf(text));
-            line(text);
+            addLine(text);
         });
         sayIdleBefore(CleanOption::Count);
-        return finished();
+        return finish(change, parsed);
     }
 
     platform::Platform& m_system;
@@ -601,8 +638,9 @@ std::string HelpText() {
            "  quellix status [--prefix DIR] [--folder F] [--json] [--report FILE]\n"
            "  quellix apply  [--prefix DIR] [--folder F] [--adverts LIST|all] [--color #RRGGBB]\n"
            "                 [--multiple-instances on|off] [--auto-start off] [--smiley-search on|off]\n"
-           "                 [--ui LIST|all]\n"
+           "                 [--ui LIST|all] [--dry-run [--json]]\n"
            "  quellix clean  [--prefix DIR] [--folder F] [--restore-backup] [--remove-html] [--restore-ui]\n"
+           "                 [--dry-run [--json]]\n"
            "  quellix update --check\n"
            "  quellix --help | --version\n"
            "\n"
@@ -618,7 +656,8 @@ std::string HelpText() {
            "installation's prefix.\n"
            "Exit codes: 0 done, 1 refused or failed (nothing changed when refused; list: none found), 2 "
            "usage;\n"
-           "update --check: 0 up to date, 10 a newer version is available, 1 failed.\n";
+           "update --check: 0 up to date, 10 a newer version is available, 1 failed.\n"
+           "--dry-run: what the run would write, patch, switch and say; nothing is changed.\n";
 }
 
 int Run(platform::Platform& system, const std::vector<std::string>& arguments, const Settings& settings,

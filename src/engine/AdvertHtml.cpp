@@ -1,5 +1,5 @@
 // The HTML replacement file: an empty page in the background colour the user chose.
-#include "engine/PatchEngine.h"
+#include "engine/AdvertHtml.h"
 #include "engine/PatchTable.h"
 
 #include <cstdio>
@@ -24,8 +24,8 @@ std::string AdvertPage(ColorRef color) {
     return page;
 }
 
-void PatchEngine::writeReplacementFile(ColorRef Color) {
-    const std::string page = AdvertPage(Color) + "\r\n"; // ASCII, so the same in every ANSI code page
-    m_system.writeFile(HtmlReplacementPath,
+void WriteReplacementFile(platform::Platform& system, ColorRef color) {
+    const std::string page = AdvertPage(color) + "\r\n"; // ASCII, so the same in every ANSI code page
+    system.writeFile(HtmlReplacementPath,
                        std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
 }

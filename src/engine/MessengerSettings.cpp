@@ -1,5 +1,5 @@
 // The messenger's multiple-instances, start-with-Windows and smiley-search settings.
-#include "engine/PatchEngine.h"
+#include "engine/MessengerSettings.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr std::string_view kRunKey = "Software\\Microsoft\\Windows\\CurrentVersi
 constexpr std::string_view kRunValues[] = {"Yahoo! Pager", "Messenger (Yahoo!)"};
 
 // On when the value exists and is greater than 0 as a signed 32-bit number.
-bool isOn(platform::Platform& system, Setting setting) {
+bool valueOn(platform::Platform& system, Setting setting) {
     const auto key = system.openRegistryKey(RegistryRoot::CurrentUser, setting.key, RegistryAccess::Read);
     return key && key->valueExists(setting.value) && key->readInteger(setting.value) > 0;
 }
@@ -35,25 +35,49 @@ bool toggle(platform::Platform& system, Setting setting, bool remove) {
     return key->readInteger(setting.value) > 0;
 }
 
+constexpr Setting settingOf(MessengerSetting setting) {
+    switch (setting) {
+    case MessengerSetting::MultipleInstances:
+        return kMultipleInstances;
+    case MessengerSetting::AutoStart:
+        return kLaunchOnStartup;
+    case MessengerSetting::SmileySearch:
+        break;
+    }
+    return kSmileySearch;
+}
+
 } // namespace
 
-bool PatchEngine::multipleInstancesOn() {
-    return isOn(m_system, kMultipleInstances);
+bool MessengerSettings::isOn(MessengerSetting setting) {
+    if (valueOn(m_system, settingOf(setting)))
+        return true;
+    if (setting != MessengerSetting::AutoStart)
+        return false;
+    // A Run value left behind still starts the messenger, whatever its flag says.
+    const auto run = m_system.openRegistryKey(RegistryRoot::CurrentUser, kRunKey, RegistryAccess::Read);
+    for (std::string_view value : kRunValues)
+        if (run && run->valueExists(value))
+            return true;
+    return false;
 }
-bool PatchEngine::toggleMultipleInstances(bool turnOff) {
+
+std::string MessengerSettings::switchRefusal(MessengerSetting setting) {
+    const std::string_view key = settingOf(setting).key;
+    if (m_system.openRegistryKey(RegistryRoot::CurrentUser, key, RegistryAccess::Read))
+        return {};
+    return "the messenger's settings key \"" + std::string(key) +
+           "\" does not exist yet; start Yahoo Messenger once.";
+}
+
+bool MessengerSettings::toggleMultipleInstances(bool turnOff) {
     return toggle(m_system, kMultipleInstances, turnOff);
 }
-bool PatchEngine::autoStartOn() {
-    return isOn(m_system, kLaunchOnStartup);
-}
-bool PatchEngine::smileySearchOn() {
-    return isOn(m_system, kSmileySearch);
-}
-bool PatchEngine::toggleSmileySearch(bool turnOff) {
+bool MessengerSettings::toggleSmileySearch(bool turnOff) {
     return toggle(m_system, kSmileySearch, turnOff);
 }
 
-bool PatchEngine::disableAutoStart() {
+bool MessengerSettings::disableAutoStart() {
     int switchedOff = 0;
     if (const auto pager = m_system.openRegistryKey(RegistryRoot::CurrentUser, kLaunchOnStartup.key,
                                                     RegistryAccess::ReadWrite)) {

@@ -24,19 +24,19 @@ bool RuleInputs::supported() {
 
 bool RuleInputs::autoStartOn() {
     if (!m_autoOn)
-        m_autoOn = m_engine.autoStartOn();
+        m_autoOn = m_settings.autoStartOn();
     return *m_autoOn;
 }
 
 bool RuleInputs::multipleInstancesOn() {
     if (!m_multiOn)
-        m_multiOn = m_engine.multipleInstancesOn();
+        m_multiOn = m_settings.multipleInstancesOn();
     return *m_multiOn;
 }
 
 bool RuleInputs::smileySearchOn() {
     if (!m_smileyOn)
-        m_smileyOn = m_engine.smileySearchOn();
+        m_smileyOn = m_settings.smileySearchOn();
     return *m_smileyOn;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MessengerSettings.h"
 #include "engine/Options.h"
 #include "engine/PatchEngine.h"
 #include "platform/Platform.h"
@@ -13,7 +14,8 @@
 // the registry or the file system the first time a rule asks for it, and only once per evaluation.
 class RuleInputs {
 public:
-    RuleInputs(PatchEngine& engine, platform::Platform& system) : m_engine(engine), m_system(system) {}
+    RuleInputs(PatchEngine& engine, platform::Platform& system)
+        : m_engine(engine), m_system(system), m_settings(system) {}
 
     const std::string& version();        // installed version, "0.0.0.0" when none is registered
     std::optional<std::uint8_t> major(); // its major number; nothing when that is not a number
@@ -27,6 +29,7 @@ public:
 private:
     PatchEngine& m_engine;
     platform::Platform& m_system;
+    MessengerSettings m_settings;
     std::optional<std::string> m_version;
     std::optional<bool> m_autoOn, m_multiOn, m_smileyOn;
 };

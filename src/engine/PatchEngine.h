@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AdvertHtml.h"
 #include "engine/ByteSearch.h"
 #include "engine/PatchTable.h"
 #include "platform/Platform.h"
@@ -26,14 +27,6 @@ inline std::string MessengerExecutable(std::string_view folder) {
     return std::string(folder) + "\\YahooMessenger.exe";
 }
 
-// A Windows colour reference: red in bits 0 to 7, green 8 to 15, blue 16 to 23.
-using ColorRef = std::uint32_t;
-
-// "#RRGGBB" in upper case; bits 24 to 31 are ignored.
-std::string ColorToHtml(ColorRef color);
-// The HTML replacement file's one line for a colour, without its line break.
-std::string AdvertPage(ColorRef color);
-
 // The main advert's byte before and after its patch, for a major version.
 std::pair<std::uint8_t, std::uint8_t> MainAdvertBytes(std::uint8_t major);
 
@@ -44,7 +37,7 @@ bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::
                     const Pump& pump = {});
 
 // The patch engine: holds the messenger's executable in memory, patches it there and moves it
-// between memory and disk. Also switches the messenger's own settings in the registry.
+// between memory and disk.
 class PatchEngine {
 public:
     explicit PatchEngine(platform::Platform& system = platform::current());
@@ -54,6 +47,7 @@ public:
 
     // Runs pending window events during scans; the windows stay alive while the engine works.
     void setPump(Pump pump) { m_pump = std::move(pump); }
+    const Pump& pump() const { return m_pump; }
 
     // messengerFolder followed by "\YahooMessenger.exe", joined as it stands.
     std::string executablePath() const;
@@ -83,17 +77,6 @@ public:
     bool patchWebcamUpload();
     bool patchVideoCall();
     bool patchAdvertUrls();
-
-    // Writes the HTML replacement file for the colour (created or truncated); FileCreateError when it cannot.
-    void writeReplacementFile(ColorRef Color);
-
-    // The messenger's settings under HKEY_CURRENT_USER; keys are never created.
-    bool multipleInstancesOn();
-    bool toggleMultipleInstances(bool turnOff);
-    bool autoStartOn();
-    bool disableAutoStart();
-    bool smileySearchOn();
-    bool toggleSmileySearch(bool turnOff);
 
 private:
     bool applyPatch(PatchId id);

@@ -55,6 +55,20 @@ public:
     virtual std::vector<std::string> subkeyNames() = 0;
 };
 
+// One value of the current user's settings a run sets (`integer`) or deletes (nothing).
+struct RegistryChange {
+    std::string key; // below HKEY_CURRENT_USER
+    std::string value;
+    std::optional<std::int32_t> integer;
+};
+
+// One run holds the messenger's installations of a system while this lives; released when destroyed, and
+// by the system when its process ends however it ends.
+class RunLock {
+public:
+    virtual ~RunLock() = default;
+};
+
 // This copy is the only one running for the user while this lives.
 class InstanceClaim {
 public:
@@ -96,6 +110,29 @@ public:
             checkWritable(path);
     }
     virtual bool deleteFile(std::string_view path) = 0;
+
+    // The parts of a run that changes several files at once. stageFile writes `bytes` whole to a new
+    // temporary file beside `path` and flushes it, leaving `path` as it is, and returns the temporary's
+    // path as the program spells paths (FileCreateError and FileError as writeFile); commitStagedFile
+    // renames it over `path` in one step (FileError when it cannot). A staged file is removed with
+    // deleteFile. Staged temporaries are never taken for a killed writeFile's leftovers.
+    virtual std::string stageFile(std::string_view path, std::span<const std::uint8_t> bytes) = 0;
+    virtual void commitStagedFile(std::string_view temporary, std::string_view path) = 0;
+    // The run of this system: nullptr when another run still holds it after `waitMilliseconds`; its
+    // holder's description is then in `holder` when it could be read. `lockFile` is where a back end
+    // that locks a file keeps it.
+    virtual std::unique_ptr<RunLock> lockRuns(std::string_view lockFile, int waitMilliseconds,
+                                              std::string& holder) = 0;
+    // Where the current user's settings are one file of this system (a Wine prefix's user.reg): its path,
+    // as the program spells it, and its whole text with `changes` made. Nothing where the registry is the
+    // system's own: there applyRegistryChanges makes them. RegistryError when a key does not exist.
+    virtual std::optional<std::pair<std::string, std::string>>
+    currentUserRegistryWith(const std::vector<RegistryChange>& /*changes*/) {
+        return std::nullopt;
+    }
+    // Makes each change through the registry's own interface, in order. RegistryError on the first that
+    // fails.
+    virtual void applyRegistryChanges(const std::vector<RegistryChange>& changes);
     // The run's changes are made: a helper started with administrator rights for them ends.
     virtual void finishChanges() {}
 

@@ -15,6 +15,19 @@ using Backend = platform::wine::WinePlatform;
 
 namespace platform {
 
+void Platform::applyRegistryChanges(const std::vector<RegistryChange>& changes) {
+    for (const RegistryChange& change : changes) {
+        const auto key = openRegistryKey(RegistryRoot::CurrentUser, change.key, RegistryAccess::ReadWrite);
+        if (!key)
+            throw RegistryError("Failed to set data for '" + change.value + "': the key \"" + change.key +
+                                "\" does not exist");
+        if (change.integer)
+            key->writeInteger(change.value, *change.integer);
+        else if (key->valueExists(change.value) && !key->deleteValue(change.value))
+            throw RegistryError("Failed to delete '" + change.value + "'");
+    }
+}
+
 Platform& current() {
     static Backend backend;
     return backend;

@@ -9,6 +9,7 @@
 #include "engine/OptionRules.h"
 #include "shell/AvailabilityDelegate.h"
 #include "shell/OptionLists.h"
+#include "shell/PageRun.h"
 #include "shell/RunLog.h"
 #include "shell/WindowState.h"
 #include "widgets/Handlers.h"
@@ -125,7 +126,7 @@ void AdvertsPage::refresh() {
 }
 
 void AdvertsPage::refreshCaptions() {
-    RefreshOptionCaptions(ui->advertOptions, ui->editReplacementButton, m_state.engine, m_state.system);
+    RefreshOptionCaptions(ui->advertOptions, ui->editReplacementButton, m_state.system);
     ui->advertOptions->viewport()->update();
 }
 
@@ -184,31 +185,29 @@ void AdvertsPage::editReplacementFile() {
 void AdvertsPage::applyAdverts() {
     if (m_state.busy())
         return; // a click that was queued while a run was under way
-    const ChangeSession session(m_state.system);
     const AdvertRun run{folder().toStdString(), TicksOf<AdvertTicks>(ui->advertOptions),
                         toColorRef(ui->backgroundSwatch->brushColor())};
-    RunLog log(m_state.system, "Advert Options", ui->advertOptions);
+    PageRun page(m_state, this, "Advert Options", ui->advertOptions);
     AdvertPlan plan;
-    if (const std::string refusal = AdvertRunRefusal(m_state.system, run, plan); !refusal.empty()) {
-        log.refused(QString::fromStdString(refusal));
-        MessageBox::plain(this, QString::fromStdString(refusal));
+    if (!page.start(run.folder) || page.refused(AdvertRunRefusal(page.system(), run, plan)))
         return;
-    }
-    BusyScope busy(m_state);
     StatusWindow& status = m_state.statusWindow();
     status.setCloseEnabled(false);
-    log.run([&] {
+    page.run([&](platform::Platform& staged, const AddLine& addLine) {
+        // The major version the page read when it was shown, as the main advert's patch has always used.
+        PatchEngine engine(staged);
+        engine.majorVersion = m_state.engine.majorVersion;
+        engine.setPump(m_state.engine.pump());
         ApplyAdverts(
-            m_state.engine, m_state.system, run, plan,
+            engine, staged, run, plan,
             [&status] {
                 QCoreApplication::processEvents();
                 status.showStatus();
             },
-            log.linesTo(status));
+            addLine);
     });
     refreshCaptions();
     UncheckAll(ui->advertOptions);
-    m_state.engine.clear();
     status.finish();
     status.setCloseEnabled(true);
 }

@@ -5,7 +5,7 @@
 #include "shell/AvailabilityDelegate.h"
 #include "shell/InstallationStatusWindow.h"
 #include "shell/OptionLists.h"
-#include "shell/RunLog.h"
+#include "shell/PageRun.h"
 #include "shell/WindowState.h"
 #include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
@@ -55,14 +55,10 @@ void CleanPage::showInstallationStatus() {
 void CleanPage::applyClean() {
     if (m_state.busy())
         return; // an advert run is under way and owns the image and the status window
-    const ChangeSession session(m_state.system);
     const CleanRun run{m_advertFolder().toStdString(), TicksOf<CleanTicks>(ui->cleanOptions)};
-    RunLog log(m_state.system, "Clean", ui->cleanOptions);
-    if (const std::string refusal = CleanRefusal(m_state.system, run); !refusal.empty()) {
-        log.refused(QString::fromStdString(refusal));
-        MessageBox::plain(this, QString::fromStdString(refusal));
+    PageRun page(m_state, this, "Clean", ui->cleanOptions);
+    if (page.refused(CleanRefusal(m_state.system, run)) || !page.start(run.folder))
         return;
-    }
     StatusWindow& status = m_state.statusWindow();
     status.showStatus();
     CleanPlan plan;
@@ -71,18 +67,17 @@ void CleanPage::applyClean() {
                                QString::fromUtf8(question.data(), qsizetype(question.size())),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
-    const std::string refusal = PlanClean(m_state.system, run, plan, confirm);
-    if (!refusal.empty()) {
-        log.refused(QString::fromStdString(refusal));
-        MessageBox::plain(this, QString::fromStdString(refusal));
-    } else if (plan.declined) {
-        log.refused(QStringLiteral("the restore of a backup that is not the original was declined"));
-    }
-    if (!refusal.empty() || plan.declined) {
+    const bool refused = page.refused(PlanClean(page.system(), run, plan, confirm));
+    if (!refused && plan.declined)
+        page.declined(QStringLiteral("the restore of a backup that is not the original was declined"));
+    if (refused || plan.declined) {
         status.closeWindow();
         return;
     }
-    log.run([&] { ApplyClean(m_state.engine, m_state.system, run, plan, log.linesTo(status)); });
+    page.run([&](platform::Platform& staged, const AddLine& addLine) {
+        PatchEngine engine(staged);
+        ApplyClean(engine, staged, run, plan, addLine);
+    });
     UncheckAll(ui->cleanOptions);
     status.finish();
     emit cleaned();

@@ -1,4 +1,5 @@
 #include "shell/OptionLists.h"
+#include "engine/MessengerSettings.h"
 
 #include "engine/PatchEngine.h"
 #include "engine/PatchTable.h"
@@ -66,15 +67,16 @@ bool ReplacementNeeded(const QTreeWidget* list) {
     return ReplacementTicked(TicksOf<AdvertTicks>(list));
 }
 
-void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, PatchEngine& engine,
+void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton,
                            platform::Platform& system) {
     editButton->setVisible(system.fileExists(HtmlReplacementPath));
+    MessengerSettings settings(system);
     ListItem(list, AdvertOption::MultipleInstances)
-        ->setText(0, engine.multipleInstancesOn()
+        ->setText(0, settings.multipleInstancesOn()
                          ? QStringLiteral("Disable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8")
                          : QStringLiteral("Enable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8"));
     ListItem(list, AdvertOption::SmileySearch)
-        ->setText(0, engine.smileySearchOn() ? QStringLiteral("Disable Smiley Search")
+        ->setText(0, settings.smileySearchOn() ? QStringLiteral("Disable Smiley Search")
                                              : QStringLiteral("Enable Smiley Search"));
 }
 

@@ -3,7 +3,7 @@
 #include "adverts/StatusWindow.h"
 #include "engine/OptionRules.h"
 #include "shell/OptionLists.h"
-#include "shell/RunLog.h"
+#include "shell/PageRun.h"
 #include "shell/WindowState.h"
 #include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
@@ -51,22 +51,17 @@ void UiOptionsPage::checkAllOptions() {
 void UiOptionsPage::applyUiOptions() {
     if (m_state.busy())
         return; // an advert run is under way and owns the status window
-    const ChangeSession session(m_state.system);
     const UiRun run{ui->folderEdit->text().toStdString(), TicksOf<UiTicks>(ui->uiOptions)};
-    RunLog log(m_state.system, "UI Options", ui->uiOptions);
+    PageRun page(m_state, this, "UI Options", ui->uiOptions);
     std::string friendList;
-    if (const std::string refusal = UiRunRefusal(m_state.system, run, friendList); !refusal.empty()) {
-        log.refused(QString::fromStdString(refusal));
-        MessageBox::plain(this, QString::fromStdString(refusal));
+    if (!page.start(run.folder) || page.refused(UiRunRefusal(page.system(), run, friendList)))
         return;
-    }
     StatusWindow& status = m_state.statusWindow();
     status.showStatus();
     const auto card = m_state.storedFiles.content(StoredFiles::EmptyContactCard);
-    log.run([&] {
-        ApplyUi(m_state.system, run, std::move(friendList),
-                std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
-                log.linesTo(status));
+    page.run([&](platform::Platform& staged, const AddLine& addLine) {
+        ApplyUi(staged, run, std::move(friendList),
+                std::string_view(reinterpret_cast<const char*>(card.data()), card.size()), addLine);
     });
     UncheckAll(ui->uiOptions);
     status.finish();

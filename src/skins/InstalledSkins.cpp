@@ -321,7 +321,6 @@ bool InstalledSkins::anyKept() const {
 void InstalledSkins::setAside(Skin skin, const std::optional<SkinRelease>& release) const {
     const std::string folder = storeFolder() + "\\Release " +
                                (release && !release->version.empty() ? release->version : "unrecorded");
-    std::filesystem::create_directories(m_system.nativePath(folder));
     m_system.writeFile(folder + "\\" + std::string(fileName(skin)), bytes(*kept(skin)));
     m_system.deleteFile(keptPath(skin));
 }
@@ -351,7 +350,6 @@ void InstalledSkins::keepOriginals() const {
                 setAside(skin, keptRelease); // never to be written here, and not to be lost either
             continue;
         }
-        std::filesystem::create_directories(m_system.nativePath(storeFolder()));
         m_system.writeFile(keptPath(skin), bytes(*own.text));
         digest = sha256Of(*own.text);
         changed = true;

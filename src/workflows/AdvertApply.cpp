@@ -3,6 +3,7 @@
 #include "engine/BackupRelation.h"
 #include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
+#include "engine/MessengerSettings.h"
 #include "engine/PatchTable.h"
 #include "workflows/Installations.h"
 
@@ -105,9 +106,6 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
             TakeInEarlierBackup(system, run.folder);
             addLine(plan.backupLine);
         } else {
-            std::error_code ignored; // a folder that cannot be made fails the backup, which says so
-            std::filesystem::create_directories(
-                system.nativePath(InstallationStoreFolder(system, run.folder)), ignored);
             addLine(engine.writeBackup(BackupPath(system, run.folder))
                         ? "Yahoo Messenger Backup: Successfully Created"
                         : "Yahoo Messenger Backup: Unable to Create Backup");
@@ -137,7 +135,7 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
         if (system.fileExists(HtmlReplacementPath)) {
             addLine("HTML Replacement File: Already Exists");
         } else {
-            engine.writeReplacementFile(run.color);
+            WriteReplacementFile(system, run.color);
             addLine("HTML Replacement File: Successfully Saved");
         }
     }
@@ -145,18 +143,19 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
         addLine(engine.save() ? "Save: Successfully saved changes to Yahoo Messenger"
                               : "Save: Cannot save, Yahoo Messenger is being used by another program");
 
+    MessengerSettings settings(system);
     if (ticked[AdvertOption::MultipleInstances]) {
-        const bool wasOn = engine.multipleInstancesOn();
-        if (engine.toggleMultipleInstances(wasOn))
+        const bool wasOn = settings.multipleInstancesOn();
+        if (settings.toggleMultipleInstances(wasOn))
             addLine(wasOn ? "Multiple Instances: Successfully Disabled"
                           : "Multiple Instances: Successfully Enabled");
     }
     if (ticked[AdvertOption::AutoStart])
-        addLine(engine.disableAutoStart() ? "Auto Start: Successfully Disabled"
+        addLine(settings.disableAutoStart() ? "Auto Start: Successfully Disabled"
                                           : "Auto Start: Unable to Disable");
     if (ticked[AdvertOption::SmileySearch]) {
-        const bool wasOn = engine.smileySearchOn();
-        if (engine.toggleSmileySearch(wasOn))
+        const bool wasOn = settings.smileySearchOn();
+        if (settings.toggleSmileySearch(wasOn))
             addLine(wasOn ? "Smiley Search: Successfully Disabled" : "Smiley Search: Successfully Enabled");
     }
 }

@@ -64,6 +64,17 @@ std::string backupRefusal(platform::Platform& system, const std::string& folder,
 
 } // namespace
 
+bool UiChangesToRestore(platform::Platform& system, const std::string& folder) {
+    const InstalledSkins skins(system, folder);
+    for (Skin skin : {Skin::FriendList, Skin::ContactCard}) {
+        const InstalledSkins::Text original = skins.original(skin);
+        const auto installed = platform::readFileIfThere(system, skins.installedPath(skin));
+        if (!original.text || !installed || std::string(installed->begin(), installed->end()) != *original.text)
+            return true; // one whose original is unknown is the run's to refuse
+    }
+    return false;
+}
+
 std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan,
                       const Confirm& confirm) {
     const InstalledSkins skins(system, run.folder);
@@ -112,7 +123,9 @@ void ApplyClean(PatchEngine& engine, platform::Platform& system, const CleanRun&
             // The backup goes last: a run stopped before then restores it again and finishes the rest.
             if (plan.imWindow)
                 skins.write(Skin::IMWindow, *plan.imWindow);
-            system.deleteFile(backup);
+            // One an earlier version left outside the store may be another installation's original too.
+            if (backup == BackupPath(system, run.folder))
+                system.deleteFile(backup);
             addLine("Yahoo Messenger Backup: Successfully Restored");
         } else {
             addLine("Yahoo Messenger Backup: Unable to Restore");
@@ -122,6 +135,10 @@ void ApplyClean(PatchEngine& engine, platform::Platform& system, const CleanRun&
         addLine(system.deleteFile(HtmlReplacementPath) ? "HTML Replacement File: Successfully Removed"
                                                        : "HTML Replacement File: Unable to Remove");
     if (run.ticked[CleanOption::UiChanges]) {
+        if (!UiChangesToRestore(system, run.folder)) {
+            addLine("Yahoo UI Options: Nothing to Restore");
+            return;
+        }
         skins.write(Skin::FriendList, *plan.friendList);
         skins.write(Skin::ContactCard, *plan.contactCard);
         addLine("Yahoo UI Options: Successfully Restored");

@@ -33,5 +33,9 @@ std::string CleanRefusal(platform::Platform& system, const CleanRun& run);
 std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan,
                       const Confirm& confirm);
 
+// Whether the friend list or the contact card differs from its original: the UI options have something
+// to restore.
+bool UiChangesToRestore(platform::Platform& system, const std::string& folder);
+
 void ApplyClean(PatchEngine& engine, platform::Platform& system, const CleanRun& run, const CleanPlan& plan,
                 const AddLine& addLine);

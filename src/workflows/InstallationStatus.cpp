@@ -2,6 +2,7 @@
 
 #include "engine/BackupRelation.h"
 #include "engine/MessengerLocator.h"
+#include "engine/MessengerSettings.h"
 #include "engine/PatchEngine.h"
 #include "engine/PatchTable.h"
 #include "engine/VersionResource.h"
@@ -9,6 +10,7 @@
 #include "skins/InstalledSkins.h"
 #include "skins/SkinDerivation.h"
 #include "skins/StoredFiles.h"
+#include "workflows/ChangeRun.h"
 #include "workflows/Installations.h"
 #include "workflows/Workflow.h"
 
@@ -125,9 +127,9 @@ void readSkins(InstallationStatus& status, platform::Platform& system, const std
     }
 }
 
-bool settingOn(bool (PatchEngine::*check)(), PatchEngine& engine) {
+bool settingOn(MessengerSetting setting, MessengerSettings& settings) {
     try {
-        return (engine.*check)();
+        return settings.isOn(setting);
     } catch (const platform::RegistryError&) {
         return false; // a value of another type is no setting the messenger acts on
     }
@@ -177,10 +179,13 @@ InstallationStatus ReadInstallationStatus(platform::Platform& system, const std:
     status.htmlColor = htmlColor(system);
     readSkins(status, system, folder);
 
-    PatchEngine engine(system);
-    status.multipleInstances = settingOn(&PatchEngine::multipleInstancesOn, engine);
-    status.autoStart = settingOn(&PatchEngine::autoStartOn, engine);
-    status.smileySearch = settingOn(&PatchEngine::smileySearchOn, engine);
+    MessengerSettings settings(system);
+    status.multipleInstances = settingOn(MessengerSetting::MultipleInstances, settings);
+    status.autoStart = settingOn(MessengerSetting::AutoStart, settings);
+    status.smileySearch = settingOn(MessengerSetting::SmileySearch, settings);
+    status.multipleInstancesRefusal = settings.switchRefusal(MessengerSetting::MultipleInstances);
+    status.smileySearchRefusal = settings.switchRefusal(MessengerSetting::SmileySearch);
+    status.pendingJournal = PendingJournal(system);
     return status;
 }
 

@@ -76,6 +76,10 @@ struct InstallationStatus {
     std::vector<std::string_view> uiOptions; // in effect, by UiOptionKeys
 
     bool multipleInstances = false, autoStart = false, smileySearch = false;
+    // Why a setting cannot be switched yet (its key does not exist), or empty.
+    std::string multipleInstancesRefusal, smileySearchRefusal;
+    // What an interrupted run left for the next run to finish; empty when nothing.
+    std::vector<std::string> pendingJournal;
 
     // The messenger was reinstalled or updated since its adverts were removed: the backup is another
     // release's and the executable carries none of the patches.

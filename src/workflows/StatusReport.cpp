@@ -163,9 +163,19 @@ std::string StatusText(const InstallationStatus& status) {
         text += skin.originalKept ? "; original kept\n" : "; original not kept\n";
     }
     text += "\nSettings\n";
-    text += "  Multiple instances: " + std::string(onOff(status.multipleInstances)) + "\n";
+    const auto unswitchable = [](const std::string& refusal) {
+        return refusal.empty() ? std::string() : " (cannot be switched: " + refusal + ")";
+    };
+    text += "  Multiple instances: " + std::string(onOff(status.multipleInstances)) +
+            unswitchable(status.multipleInstancesRefusal) + "\n";
     text += "  Start with Windows: " + std::string(onOff(status.autoStart)) + "\n";
-    text += "  Smiley search: " + std::string(onOff(status.smileySearch)) + "\n";
+    text += "  Smiley search: " + std::string(onOff(status.smileySearch)) + unswitchable(status.smileySearchRefusal) +
+            "\n";
+    if (!status.pendingJournal.empty()) {
+        text += "Interrupted run, finished by the next run that changes anything:\n";
+        for (const std::string& name : status.pendingJournal)
+            text += "  " + name + "\n";
+    }
     return text;
 }
 
@@ -209,6 +219,9 @@ std::string StatusJson(const InstallationStatus& status) {
         json += (i ? "," : "") + JsonString(status.uiOptions[i]);
     json += "],\"registry\":{\"multiple-instances\":" + JsonString(onOff(status.multipleInstances)) +
             ",\"auto-start\":" + JsonString(onOff(status.autoStart)) +
-            ",\"smiley-search\":" + JsonString(onOff(status.smileySearch)) + "}}";
+            ",\"smiley-search\":" + JsonString(onOff(status.smileySearch)) + "},\"pending-journal\":[";
+    for (std::size_t i = 0; i < status.pendingJournal.size(); ++i)
+        json += std::string(i ? "," : "") + JsonString(status.pendingJournal[i]);
+    json += "]}";
     return json;
 }

@@ -5,7 +5,6 @@
 #include "engine/PatchEngine.h"
 #include "platform/Platform.h"
 
-#include <filesystem>
 
 std::string ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
                           bool writesRegistry) {
@@ -65,12 +64,8 @@ void TakeInEarlierBackup(platform::Platform& system, const std::string& folder) 
     const InstalledBackup installed = ReadInstalledBackup(system, folder);
     if (!installed.backupLeftByEarlierVersion)
         return;
-    std::error_code ignored; // a folder that cannot be made fails the write below, which says so
-    std::filesystem::create_directories(system.nativePath(InstallationStoreFolder(system, folder)), ignored);
+    // A copy: another installation of the same release may claim the same original.
     system.writeFile(stored, *installed.backup);
-    // Only once the store holds it; a copy that cannot be removed (a folder the user may not change)
-    // is the same original and harms nothing.
-    system.deleteFile(installed.backupPath);
 }
 
 ChangeSession::~ChangeSession() {

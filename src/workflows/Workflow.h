@@ -72,6 +72,6 @@ InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::strin
 // the installation's backup: left where they are, and named by the status.
 std::vector<std::string> OtherEarlierBackups(platform::Platform& system, const InstalledBackup& installed);
 
-// A run that changes the installation first moves a backup an earlier version left of its original into
-// its store. FileCreateError or FileError when it cannot be written there.
+// A run that changes the installation first copies a backup an earlier version left of its original into
+// its store, leaving the file where it lies. FileCreateError or FileError when it cannot be written there.
 void TakeInEarlierBackup(platform::Platform& system, const std::string& folder);

@@ -293,7 +293,8 @@ TEST_F(WorkingFolders, ABackupAnEarlierVersionLeftInTheWorkingFolderIsTakenInOnl
     const Outcome apply = run(system, {"apply", "--adverts", "main"});
     EXPECT_TRUE(contains(apply.out, "Yahoo Messenger Backup: Original Backup Kept\n"))
         << apply.out << apply.err;
-    EXPECT_FALSE(fs::exists("YahooMessenger.bak")) << "moved into the store";
+    EXPECT_EQ(contentOf("YahooMessenger.bak"), original)
+        << "copied into the store: another installation of the release may claim it too";
     EXPECT_EQ(contentOf(system.nativePath(BackupPath(system, messenger.messengerFolder()))), original);
 
     // Another installation's backup (here: not this one's original) stays where it is, named by the status.

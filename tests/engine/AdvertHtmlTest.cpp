@@ -1,4 +1,5 @@
 #include "engine/PatchEngine.h"
+#include "engine/AdvertHtml.h"
 #include "engine/PatchTable.h"
 
 #include "StandIn.h"
@@ -18,12 +19,11 @@ TEST(AdvertHtmlTest, ColoursAreWrittenRedGreenBlueInUpperCase) {
 
 TEST(AdvertHtmlTest, TheFileIsTheOneLinePageAndALineBreak) {
     standin::Installation messenger;
-    PatchEngine engine(messenger.system());
-    engine.writeReplacementFile(0x0000FF);
+    WriteReplacementFile(messenger.system(), 0x0000FF);
     const auto bytes = messenger.system().readFile(HtmlReplacementPath);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
               "<html><body bgcolor=\"#FF0000\" style=\"overflow: hidden;\"></body></html>\r\n");
-    engine.writeReplacementFile(0xC0B00A); // truncated, not appended
+    WriteReplacementFile(messenger.system(), 0xC0B00A); // truncated, not appended
     const auto again = messenger.system().readFile(HtmlReplacementPath);
     EXPECT_EQ(std::string(again.begin(), again.end()), AdvertPage(0xC0B00A) + "\r\n");
 }

@@ -1,4 +1,5 @@
 #include "engine/PatchEngine.h"
+#include "engine/MessengerSettings.h"
 
 #include "StandIn.h"
 
@@ -33,7 +34,7 @@ TEST(MessengerSettingsTest, PluralAtZeroIsOffAndSwitchingItOnWritesOne) {
     standin::Options options;
     options.plural = dword(0);
     standin::Installation messenger(options);
-    PatchEngine engine(messenger.system());
+    MessengerSettings engine(messenger.system());
     EXPECT_FALSE(engine.multipleInstancesOn());
     EXPECT_TRUE(engine.toggleMultipleInstances(false));
     EXPECT_EQ(valueOf(messenger, kTest, "Plural"), 1);
@@ -47,7 +48,7 @@ TEST(MessengerSettingsTest, AMissingKeyIsNeitherReadNorCreated) {
     standin::Options options;
     options.testKey = false;
     standin::Installation messenger(options);
-    PatchEngine engine(messenger.system());
+    MessengerSettings engine(messenger.system());
     EXPECT_FALSE(engine.multipleInstancesOn());
     EXPECT_FALSE(engine.toggleMultipleInstances(false));
     EXPECT_FALSE(keyExists(messenger, kTest));
@@ -55,7 +56,7 @@ TEST(MessengerSettingsTest, AMissingKeyIsNeitherReadNorCreated) {
 
 TEST(MessengerSettingsTest, RemovingAnAbsentSmileySearchWritesNothing) {
     standin::Installation messenger;
-    PatchEngine engine(messenger.system());
+    MessengerSettings engine(messenger.system());
     EXPECT_FALSE(engine.smileySearchOn());
     EXPECT_FALSE(engine.toggleSmileySearch(true));
     EXPECT_EQ(valueOf(messenger, kPager, "SmileySearch"), std::nullopt);
@@ -69,7 +70,7 @@ TEST(MessengerSettingsTest, OnlyPositiveNumbersCountAsOn) {
         options.smileySearch = dword(number);
         options.launchOnStartup = dword(number);
         standin::Installation messenger(options);
-        PatchEngine engine(messenger.system());
+        MessengerSettings engine(messenger.system());
         EXPECT_EQ(engine.smileySearchOn(), on) << number;
         EXPECT_EQ(engine.autoStartOn(), on) << number;
     }
@@ -79,7 +80,7 @@ TEST(MessengerSettingsTest, ASettingStoredAsTextIsAnErrorNamingIt) {
     standin::Options options;
     options.plural = text("1");
     standin::Installation messenger(options);
-    PatchEngine engine(messenger.system());
+    MessengerSettings engine(messenger.system());
     try {
         engine.multipleInstancesOn();
         FAIL() << "text was read as a number";
@@ -111,7 +112,7 @@ TEST_P(AutoStartTest, SwitchesOffEveryTraceAndNeedsTwo) {
     if (c.runMessenger)
         options.runMessenger = text("C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe");
     standin::Installation messenger(options);
-    PatchEngine engine(messenger.system());
+    MessengerSettings engine(messenger.system());
 
     EXPECT_EQ(engine.disableAutoStart(), c.result);
     EXPECT_EQ(valueOf(messenger, kPager, "Launch on Startup"), c.launch ? std::optional(0) : std::nullopt);
@@ -168,6 +169,15 @@ public:
     }
     void checkWritable(std::string_view path) override { m_inner.checkWritable(path); }
     bool deleteFile(std::string_view path) override { return m_inner.deleteFile(path); }
+    std::string stageFile(std::string_view path, std::span<const std::uint8_t> bytes) override {
+        return m_inner.stageFile(path, bytes);
+    }
+    void commitStagedFile(std::string_view temporary, std::string_view path) override {
+        m_inner.commitStagedFile(temporary, path);
+    }
+    std::unique_ptr<platform::RunLock> lockRuns(std::string_view file, int wait, std::string& holder) override {
+        return m_inner.lockRuns(file, wait, holder);
+    }
     bool isMessengerRunning() override { return m_inner.isMessengerRunning(); }
     std::string registryWriteRefusal() override { return m_inner.registryWriteRefusal(); }
     bool hasAdministratorRights() override { return m_inner.hasAdministratorRights(); }
@@ -196,7 +206,7 @@ private:
 TEST(MessengerSettingsTest, AutoStartCountsOnlyDeletionsThatHappened) {
     standin::Installation messenger(standin::startsWithWindows());
     DeletionsFail system(messenger.system());
-    PatchEngine engine(system);
+    MessengerSettings engine(system);
     EXPECT_FALSE(engine.disableAutoStart()) << "only the flag was switched off";
     EXPECT_EQ(valueOf(messenger, kPager, "Launch on Startup"), 0);
 }

@@ -380,7 +380,10 @@ private slots:
         Run run(standin::startsWithWindows());
         const auto messengerFiles = [&run] {
             auto files = filesUnder(run.fixture.root());
-            std::erase_if(files, [](const auto& file) { return file.first.filename() == "Quellix.log"; });
+            // The log and the lock that keeps runs apart are the program's own.
+            std::erase_if(files, [](const auto& file) {
+                return file.first.filename() == "Quellix.log" || file.first.filename() == "Run.lock";
+            });
             return files;
         };
         const auto before = messengerFiles();

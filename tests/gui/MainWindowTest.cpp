@@ -1,4 +1,5 @@
 #include "shell/MainWindow.h"
+#include "engine/MessengerSettings.h"
 #include "adverts/HtmlFileEditor.h"
 #include "help/HelpWindow.h"
 #include "shell/AvailabilityDelegate.h"
@@ -142,7 +143,7 @@ private slots:
         fixture.installation().writeBackup(std::vector<std::uint8_t>{'x'});
         fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
         QCOMPARE(greyMask(window.cleanPage().form()->cleanOptions), QString("000"));
-        PatchEngine(fixture.system()).disableAutoStart();
+        MessengerSettings(fixture.system()).disableAutoStart();
         QCOMPARE(greyMask(window.advertsPage().form()->advertOptions), QString("000000010"));
     }
 

@@ -42,9 +42,9 @@ using killcheck::neitherBeforeNorAfter;
 using killcheck::readAll;
 using killcheck::Snapshot;
 
-// Appended to at every run, so any of its lengths is whole.
-bool isActivityLog(const std::string& path) {
-    return path.ends_with("/Quellix/Quellix.log");
+// Appended to at every run, so any of its lengths is whole; and the file the run's lock is taken on.
+bool isProgramsOwn(const std::string& path) {
+    return path.ends_with("/Quellix/Quellix.log") || path.ends_with("/Quellix/Run.lock");
 }
 
 Snapshot snapshot(const fs::path& root) {
@@ -53,9 +53,11 @@ Snapshot snapshot(const fs::path& root) {
         if (!entry.is_regular_file() || entry.is_symlink())
             continue;
         const std::string path = entry.path().lexically_relative(root).string();
-        if (entry.path().filename().string().find(".quellix-") != std::string::npos)
+        // A killed run's journal is one too: the next run finishes it and removes it.
+        if (entry.path().filename().string().find(".quellix-") != std::string::npos ||
+            path.ends_with("/Quellix/Journal.txt"))
             taken.temporaries.push_back(path);
-        else if (!isActivityLog(path))
+        else if (!isProgramsOwn(path))
             taken.files[path] = readAll(entry.path());
     }
     return taken;
@@ -172,8 +174,10 @@ protected:
         if (!torn.empty())
             return "files neither as before nor as after the run:\n" + torn;
 
+        // Killed once its commit was made, before it said so: a run after it may find nothing to undo.
+        const bool alreadyDone = differences(interrupted, done).empty() && interrupted.temporaries.empty();
         const Outcome again = run(trial, command);
-        if (!succeeded(again))
+        if (!succeeded(again) && !alreadyDone)
             return "the run after it failed:\n" + again.output;
         const Snapshot finished = snapshot(trial);
         if (const std::string wrong = differences(finished, done); !wrong.empty())

@@ -48,8 +48,10 @@ using killcheck::neitherBeforeNorAfter;
 using killcheck::readAll;
 using killcheck::Snapshot;
 
+// A killed run's journal is one too: the next run finishes it and removes it.
 bool isTemporary(const fs::path& file) {
-    return narrow(file.filename().wstring()).find(".quellix-") != std::string::npos;
+    const std::string name = narrow(file.filename().wstring());
+    return name.find(".quellix-") != std::string::npos || name == "Journal.txt";
 }
 
 // The files under `folder` as "<label>/<path there>", but those `skip` names.
@@ -303,8 +305,10 @@ protected:
         if (!torn.empty())
             return "files neither as before nor as after the run:\n" + torn;
 
+        // Killed once its commit was made, before it said so: a run after it may find nothing to undo.
+        const bool alreadyDone = differences(interrupted, done).empty() && interrupted.temporaries.empty();
         const Outcome again = run(command);
-        if (!succeeded(again))
+        if (!succeeded(again) && !alreadyDone)
             return "the run after it failed (exit code " + std::to_string(again.exitCode) + "):\n" +
                    again.output;
         const Snapshot finished = snapshot();

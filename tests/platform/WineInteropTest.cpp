@@ -1,5 +1,6 @@
 // Our registry back end against real Wine: what one writes, the other reads.
 #include "engine/MessengerLocator.h"
+#include "engine/MessengerSettings.h"
 #include "engine/PatchEngine.h"
 #include "platform/wine/WinePlatform.h"
 #include "platform/wine/WineServer.h"
@@ -61,13 +62,13 @@ winetest::ScratchFolder* WineInteropTest::s_scratch = nullptr;
 TEST_F(WineInteropTest, WeReadWhatWineWrote) {
     EXPECT_EQ(ReadMessengerVersion(m_system), "10.0.0.1270")
         << "HKLM through the 32-bit view of a win64 prefix";
-    PatchEngine engine(m_system);
+    MessengerSettings engine(m_system);
     EXPECT_TRUE(engine.smileySearchOn());
     EXPECT_FALSE(engine.multipleInstancesOn());
 }
 
 TEST_F(WineInteropTest, WineReadsWhatWeWrote) {
-    PatchEngine engine(m_system);
+    MessengerSettings engine(m_system);
     ASSERT_TRUE(engine.toggleMultipleInstances(false));
     const auto pager = m_system.openRegistryKey(RegistryRoot::LocalMachine, "Software\\yahoo\\pager",
                                                 RegistryAccess::ReadWrite);
@@ -87,7 +88,7 @@ TEST_F(WineInteropTest, WineReadsWhatWeWrote) {
 TEST_F(WineInteropTest, ARunningWineserverKeepsUsFromWriting) {
     run("wineserver -p >/dev/null 2>&1");
     EXPECT_TRUE(platform::wine::wineServerRunning(prefix()));
-    PatchEngine engine(m_system);
+    MessengerSettings engine(m_system);
     EXPECT_THROW(engine.toggleSmileySearch(true), platform::RegistryError);
     run("wineserver -k && wineserver -w");
     EXPECT_FALSE(platform::wine::wineServerRunning(prefix()));

@@ -5,6 +5,7 @@
 //                   [--run-values on|off] [--advert NAME@OFFSET]... [--main-advert-patched]
 //                   [--user-reg-size BYTES] [--describe-only]
 #include "engine/ByteSearch.h"
+#include "engine/MessengerSettings.h"
 #include "engine/MessengerLocator.h"
 #include "engine/PatchEngine.h"
 #include "engine/PatchTable.h"
@@ -57,9 +58,10 @@ void describe(const std::filesystem::path& prefix) {
     std::printf("Major version:        %u\n", MajorVersion(version));
     std::printf("Supported:            %s\n", offset ? "yes" : "no");
     std::printf("Messenger folder:     %s\n", engine.messengerFolder.c_str());
-    std::printf("Multiple instances:   %s\n", onOff(engine.multipleInstancesOn()).c_str());
-    std::printf("Start with Windows:   %s\n", onOff(engine.autoStartOn()).c_str());
-    std::printf("Smiley search:        %s\n", onOff(engine.smileySearchOn()).c_str());
+    MessengerSettings settings(system);
+    std::printf("Multiple instances:   %s\n", onOff(settings.multipleInstancesOn()).c_str());
+    std::printf("Start with Windows:   %s\n", onOff(settings.autoStartOn()).c_str());
+    std::printf("Smiley search:        %s\n", onOff(settings.smileySearchOn()).c_str());
     std::printf("Messenger running:    %s\n", IsMessengerRunning(system) ? "yes" : "no");
     try {
         engine.load();

@@ -28,6 +28,8 @@ public:
     void checkWritable(std::string_view path);
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes);
     bool deleteFile(std::string_view path);
+    std::string stageFile(std::string_view path, std::span<const std::uint8_t> bytes);
+    void commitStagedFile(std::string_view temporary, std::string_view path);
     // Empty when the installer started, else why not.
     std::string startInstaller(const std::filesystem::path& downloaded, std::string_view sha1);
 
@@ -44,8 +46,12 @@ private:
 };
 
 // Why the elevated copy refuses to change `path`: empty when it is C:\BlankQLXP.html, or a messenger's
-// executable or a file under its "skins" folder, reached through no link or junction.
+// executable or a file under its "skins" folder, or one of these files' staged temporaries, reached
+// through no link or junction.
 std::string elevatedTargetRefusal(std::string_view path);
+// The file a staged temporary (".<name>.quellix-staged-<n>-<n>" beside it) stands for; empty for any
+// other name.
+std::string stagedTarget(std::string_view temporary);
 
 // The elevated copy, when this process was started as one (`--elevated-step <pipe> <process id>`): its
 // exit code once the process that started it is done; nothing for any other command line.

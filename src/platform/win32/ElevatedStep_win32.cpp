@@ -14,7 +14,7 @@
 namespace platform::win32 {
 namespace {
 
-enum Request : std::uint8_t { Check = 1, Write, Delete, StartInstaller };
+enum Request : std::uint8_t { Check = 1, Write, Delete, StartInstaller, Stage, CommitStaged };
 enum Status : std::uint8_t { Done = 0, CannotCreate, Failed, NotDone };
 
 constexpr std::wstring_view kCommand = L"--elevated-step";
@@ -220,13 +220,55 @@ bool ElevatedStep::deleteFile(std::string_view path) {
     return ask(Delete, path, {}).status == Done;
 }
 
+std::string ElevatedStep::stageFile(std::string_view path, std::span<const std::uint8_t> bytes) {
+    const Reply reply = ask(Stage, path, bytes);
+    if (reply.status == CannotCreate)
+        throw FileCreateError(reply.message);
+    if (reply.status != Done)
+        throw FileError(reply.message.empty() ? "Cannot write file \"" + std::string(path) + "\"." : reply.message);
+    return reply.message;
+}
+
+void ElevatedStep::commitStagedFile(std::string_view temporary, std::string_view path) {
+    const Reply reply = ask(CommitStaged, path, {reinterpret_cast<const std::uint8_t*>(temporary.data()), temporary.size()});
+    if (reply.status != Done)
+        throw FileError(reply.message.empty() ? "Cannot write file \"" + std::string(path) + "\"." : reply.message);
+}
+
+std::string stagedTarget(std::string_view temporary) {
+    const std::size_t separator = temporary.find_last_of('\\');
+    const std::string_view folder = temporary.substr(0, separator == std::string_view::npos ? 0 : separator + 1);
+    std::string_view name = temporary.substr(folder.size());
+    constexpr std::string_view mark = ".quellix-staged-";
+    const std::size_t at = name.rfind(mark);
+    if (name.size() < 2 || name[0] != '.' || at == std::string_view::npos || at < 2)
+        return {};
+    const std::string_view numbers = name.substr(at + mark.size());
+    const std::size_t dash = numbers.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 20 && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !digits(numbers.substr(0, dash)) || !digits(numbers.substr(dash + 1)))
+        return {};
+    return std::string(folder) + std::string(name.substr(1, at - 1));
+}
+
 std::string ElevatedStep::startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) {
     const Reply reply = ask(StartInstaller, narrow(downloaded.wstring()),
                             {reinterpret_cast<const std::uint8_t*>(sha1.data()), sha1.size()});
     return reply.status == Done ? std::string() : reply.message;
 }
 
-std::string elevatedTargetRefusal(std::string_view path) {
+std::string elevatedTargetRefusal(std::string_view requested) {
+    // A staged temporary is judged as the file it stands for, and must be a plain file itself.
+    const std::string staged = stagedTarget(requested);
+    if (!staged.empty()) {
+        const DWORD attributes = GetFileAttributesW(widen(requested).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            return "Cannot create file \"" + std::string(requested) + "\". It is no file of Yahoo Messenger's.";
+    }
+    const std::string_view path = staged.empty() ? requested : std::string_view(staged);
     const std::string refusal =
         "Cannot create file \"" + std::string(path) +
         "\". It is neither in Yahoo Messenger's folder nor the HTML replacement file.";
@@ -322,6 +364,16 @@ std::optional<int> serveElevatedStep() {
                 files.writeFile(path, {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
             } else if (request == Delete) {
                 status = files.deleteFile(path) ? Done : NotDone;
+            } else if (request == Stage) {
+                message = files.stageFile(path, {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
+            } else if (request == CommitStaged) {
+                // Only a temporary staged for this very target, beside it.
+                if (!equalNoCase(widen(stagedTarget(data)), widen(path)) || !elevatedTargetRefusal(data).empty()) {
+                    status = Failed;
+                    message = "Cannot write file \"" + path + "\". The file to put in its place is not its staged copy.";
+                } else {
+                    files.commitStagedFile(data, path);
+                }
             } else {
                 break;
             }

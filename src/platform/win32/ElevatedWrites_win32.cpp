@@ -105,6 +105,38 @@ bool Win32Platform::deleteFile(std::string_view path) {
     }
 }
 
+std::string Win32Platform::stageFile(std::string_view path, std::span<const std::uint8_t> bytes) {
+    if (m_step && m_stepFiles.contains(folded(path)))
+        return m_step->stageFile(path, bytes);
+    try {
+        if (m_mayElevate && refusedInTest(path))
+            throw CreateFailure("", ERROR_ACCESS_DENIED);
+        return stageFileHere(path, bytes);
+    } catch (const CreateFailure& failure) {
+        if (!elevationHelps(path, failure.code))
+            throw;
+        // Its commit goes through the same step, which ends with the run.
+        const std::string temporary = step(path).stageFile(path, bytes);
+        m_stepFiles.insert(folded(path));
+        return temporary;
+    }
+}
+
+void Win32Platform::commitStagedFile(std::string_view temporary, std::string_view path) {
+    if (m_step && m_stepFiles.contains(folded(path)))
+        return m_step->commitStagedFile(temporary, path);
+    try {
+        if (m_mayElevate && refusedInTest(path))
+            throw CreateFailure("", ERROR_ACCESS_DENIED);
+        commitStagedFileHere(temporary, path);
+    } catch (const CreateFailure& failure) {
+        if (!elevationHelps(path, failure.code))
+            throw;
+        step(path).commitStagedFile(temporary, path); // one a killed run staged
+        m_stepFiles.insert(folded(path));
+    }
+}
+
 void Win32Platform::finishChanges() {
     m_step.reset();
     m_stepFiles.clear();

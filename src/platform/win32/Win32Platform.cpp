@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <sddl.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -192,11 +193,11 @@ void removeStaleTemporaries(const std::wstring& target) {
 
 // A new file beside the target, to be renamed over it.
 std::pair<Handle, std::wstring> createTemporary(std::string_view path, const std::wstring& target,
-                                                DWORD flags) {
+                                                DWORD flags, std::wstring_view kind = L"") {
     static std::atomic<unsigned> counter{0};
     removeStaleTemporaries(target);
     for (int attempt = 0;; ++attempt) {
-        std::wstring temporary = folderOf(target) + L"\\." + fileNameOf(target) + L".quellix-" +
+        std::wstring temporary = folderOf(target) + L"\\." + fileNameOf(target) + L".quellix-" + std::wstring(kind) +
                                  std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
         Handle out(CreateFileW(temporary.c_str(), GENERIC_WRITE | (flags ? DELETE : 0), 0, nullptr,
                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL | flags, nullptr));
@@ -217,10 +218,19 @@ void Win32Platform::checkWritableHere(std::string_view path) {
     createTemporary(path, target, FILE_FLAG_DELETE_ON_CLOSE); // gone when its handle closes
 }
 
-void Win32Platform::writeFileHere(std::string_view path, std::span<const std::uint8_t> bytes) {
+std::wstring Win32Platform::writeTemporaryHere(std::string_view path, std::span<const std::uint8_t> bytes,
+                                               std::wstring_view kind) {
     const std::wstring target = widen(path);
+    // Folders of the program's own store may be made; the messenger's never are.
+    const std::wstring store = widen(localAppDataPath() + "\\Quellix\\");
+    if (target.size() > store.size() &&
+        CompareStringOrdinal(target.c_str(), int(store.size()), store.c_str(), int(store.size()), TRUE) ==
+            CSTR_EQUAL) {
+        std::error_code ignored; // a folder that cannot be made fails the write, which says so
+        std::filesystem::create_directories(folderOf(target), ignored);
+    }
     probeTarget(path, target);
-    auto [out, temporary] = createTemporary(path, target, 0);
+    auto [out, temporary] = createTemporary(path, target, 0, kind);
     bool written = true;
     for (size_t done = 0; written && done < bytes.size();) {
         DWORD put = 0;
@@ -234,6 +244,12 @@ void Win32Platform::writeFileHere(std::string_view path, std::span<const std::ui
         DeleteFileW(temporary.c_str());
         throw FileError("Cannot write file \"" + std::string(path) + "\". " + lastErrorText(writeError));
     }
+    return temporary;
+}
+
+void Win32Platform::writeFileHere(std::string_view path, std::span<const std::uint8_t> bytes) {
+    const std::wstring target = widen(path);
+    const std::wstring temporary = writeTemporaryHere(path, bytes, L"");
     if (const std::error_code moved = moveReplacing(temporary, target)) {
         const DWORD error = DWORD(moved.value());
         DeleteFileW(temporary.c_str());
@@ -242,6 +258,58 @@ void Win32Platform::writeFileHere(std::string_view path, std::span<const std::ui
             cannotCreate(path, error);
         throw FileError("Cannot write file \"" + std::string(path) + "\". " + lastErrorText(error));
     }
+}
+
+std::string Win32Platform::stageFileHere(std::string_view path, std::span<const std::uint8_t> bytes) {
+    return narrow(writeTemporaryHere(path, bytes, L"staged-"));
+}
+
+void Win32Platform::commitStagedFileHere(std::string_view temporary, std::string_view path) {
+    if (const std::error_code moved = moveReplacing(widen(temporary), widen(path))) {
+        const DWORD error = DWORD(moved.value());
+        if (error == ERROR_ACCESS_DENIED)
+            cannotCreate(path, error);
+        throw FileError("Cannot write file \"" + std::string(path) + "\". " + lastErrorText(error));
+    }
+}
+
+namespace {
+
+class MutexLock final : public RunLock {
+public:
+    explicit MutexLock(HANDLE mutex) : m_mutex(mutex) {}
+    ~MutexLock() override {
+        ReleaseMutex(m_mutex);
+        CloseHandle(m_mutex);
+    }
+
+private:
+    HANDLE m_mutex;
+};
+
+} // namespace
+
+// The messenger's folders and the HTML file are the machine's, so every user's copy takes the same
+// mutex; Windows hands an abandoned one to the next waiter.
+std::unique_ptr<RunLock> Win32Platform::lockRuns(std::string_view, int waitMilliseconds, std::string& holder) {
+    constexpr wchar_t kName[] = L"Global\\Quellix-run";
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;GA;;;WD)(A;;GA;;;SY)", SDDL_REVISION_1,
+                                                         &descriptor, nullptr);
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
+    HANDLE mutex = CreateMutexW(descriptor ? &attributes : nullptr, FALSE, kName);
+    if (!mutex && GetLastError() == ERROR_ACCESS_DENIED)
+        mutex = OpenMutexW(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, kName);
+    const DWORD error = GetLastError();
+    LocalFree(descriptor);
+    if (!mutex)
+        throw FileCreateError("The lock that keeps two runs apart cannot be made. " + lastErrorText(error));
+    const DWORD waited = WaitForSingleObject(mutex, DWORD(waitMilliseconds));
+    if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED)
+        return std::make_unique<MutexLock>(mutex);
+    CloseHandle(mutex);
+    holder.clear();
+    return nullptr;
 }
 
 bool Win32Platform::deleteFileHere(std::string_view path) {

@@ -51,6 +51,10 @@ public:
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
     void checkWritable(std::string_view path) override;
     bool deleteFile(std::string_view path) override;
+    std::string stageFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
+    void commitStagedFile(std::string_view temporary, std::string_view path) override;
+    std::unique_ptr<RunLock> lockRuns(std::string_view lockFile, int waitMilliseconds,
+                                      std::string& holder) override;
     void finishChanges() override;
     bool isMessengerRunning() override;
     std::string registryWriteRefusal() override;
@@ -71,6 +75,11 @@ private:
     void checkWritableHere(std::string_view path);
     void writeFileHere(std::string_view path, std::span<const std::uint8_t> bytes);
     bool deleteFileHere(std::string_view path);
+    std::string stageFileHere(std::string_view path, std::span<const std::uint8_t> bytes);
+    void commitStagedFileHere(std::string_view temporary, std::string_view path);
+    // The file written whole and flushed beside `path` under a temporary name, which it returns.
+    std::wstring writeTemporaryHere(std::string_view path, std::span<const std::uint8_t> bytes,
+                                    std::wstring_view kind);
     // Whether a refusal of `path` with `code` is one the elevated step may overcome.
     bool elevationHelps(std::string_view path, unsigned long code);
     ElevatedStep& step(std::string_view path);

@@ -135,11 +135,11 @@ void removeStaleTemporaries(const fs::path& target) {
 
 // A new file beside the target, to be renamed over it.
 std::pair<FileDescriptor, fs::path> createTemporary(const fs::path& target, mode_t mode,
-                                                    const std::string& shownName) {
+                                                    const std::string& shownName, std::string_view kind = "") {
     static std::atomic<unsigned> counter{0};
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path temporary = folder / ("." + target.filename().string() + ".quellix-" +
+        fs::path temporary = folder / ("." + target.filename().string() + ".quellix-" + std::string(kind) +
                                        std::to_string(::getpid()) + "-" + std::to_string(counter++));
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0)
@@ -195,6 +195,47 @@ void replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes,
         throw FileError("Cannot write file \"" + shownName + "\". " + reason(renameError));
     }
     // The folder is not flushed: after a power cut the rename may be lost, which leaves the old file whole.
+}
+
+fs::path stageReplacement(const fs::path& requested, std::span<const std::uint8_t> bytes,
+                          const std::string& shownName, bool makeFolder) {
+    const fs::path target = resolved(requested);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (makeFolder) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error)
+            cannotCreate(shownName, error.message() + ".");
+    }
+    const std::optional<mode_t> existingMode = probeTarget(target, shownName);
+    auto [out, temporary] = createTemporary(target, existingMode.value_or(0666), shownName, "staged-");
+    if (existingMode)
+        (void)::fchmod(out.get(), *existingMode);
+    const bool written = writeAll(out.get(), bytes) && ::fsync(out.get()) == 0;
+    const int writeError = errno;
+    if (!written || ::close(out.release()) != 0) {
+        const int error = written ? errno : writeError;
+        ::unlink(temporary.c_str());
+        throw FileError("Cannot write file \"" + shownName + "\". " + reason(error));
+    }
+    // The new name must last too: the journal that names it is only written once its folder is flushed.
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() < 0 || ::fsync(directory.get()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw FileError("Cannot write file \"" + shownName + "\". " + reason(error));
+    }
+    return temporary;
+}
+
+void commitReplacement(const fs::path& temporary, const fs::path& requested, const std::string& shownName) {
+    const fs::path target = resolved(requested);
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        throw FileError("Cannot write file \"" + shownName + "\". " + reason(errno));
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() >= 0)
+        (void)::fsync(directory.get());
 }
 
 std::vector<std::uint8_t> readWholeFile(const fs::path& file, const std::string& shownName) {

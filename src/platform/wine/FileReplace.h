@@ -23,6 +23,14 @@ void checkReplaceable(const std::filesystem::path& target, const std::string& sh
 // The same for several files, each with its shown name, looking at the other processes once.
 void checkReplaceable(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
 
+// replaceFile in two parts: the temporary written, flushed with its folder and left beside the target
+// (".<name>.quellix-staged-<pid>-<n>", which no removal of killed runs' temporaries takes), then renamed
+// over the target. The folder is made when `makeFolder` says so.
+std::filesystem::path stageReplacement(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                                       const std::string& shownName, bool makeFolder);
+void commitReplacement(const std::filesystem::path& temporary, const std::filesystem::path& target,
+                       const std::string& shownName);
+
 // FileError naming `shownName` when the file cannot be read whole.
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& file, const std::string& shownName);
 

@@ -16,8 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -118,6 +121,24 @@ std::string sha1Of(int descriptor) {
     }
 }
 
+class FileLock final : public RunLock {
+public:
+    explicit FileLock(int descriptor) : m_descriptor(descriptor) {}
+    ~FileLock() override { ::close(m_descriptor); } // closing releases the lock
+
+private:
+    int m_descriptor;
+};
+
+std::string readHolder(int descriptor) {
+    char text[256] = {};
+    const ssize_t got = ::pread(descriptor, text, sizeof text - 1, 0);
+    std::string holder(text, got > 0 ? std::size_t(got) : 0);
+    while (!holder.empty() && (holder.back() == '\n' || holder.back() == '\0'))
+        holder.pop_back();
+    return holder;
+}
+
 bool sameFileUnchanged(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
@@ -161,10 +182,20 @@ std::vector<std::uint8_t> WinePlatform::readFile(std::string_view path) {
     return readWholeFile(mapped.path, std::string(path));
 }
 
+// Folders of the program's own store may be made; the messenger's never are.
+static bool inProgramStore(WinePlatform& system, std::string_view path) {
+    const std::string store = system.localAppDataPath() + "\\Quellix\\";
+    return path.size() > store.size() && equalsIgnoringCase(path.substr(0, store.size()), store);
+}
+
 void WinePlatform::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
     const MappedPath mapped = mapWindowsPath(prefix(), path);
     if (!mapped.mapped)
         throw FileCreateError("Cannot create file \"" + std::string(path) + "\". " + kNotMapped);
+    if (inProgramStore(*this, path)) {
+        std::error_code ignored; // a folder that cannot be made fails the write, which says so
+        fs::create_directories(mapped.path.parent_path(), ignored);
+    }
     replaceFile(mapped.path, bytes, std::string(path));
 }
 
@@ -186,6 +217,74 @@ void WinePlatform::checkAllWritable(const std::vector<std::string>& paths) {
 bool WinePlatform::deleteFile(std::string_view path) {
     const MappedPath mapped = mapWindowsPath(prefix(), path);
     return mapped.mapped && ::unlink(mapped.path.c_str()) == 0;
+}
+
+std::string WinePlatform::stageFile(std::string_view path, std::span<const std::uint8_t> bytes) {
+    const MappedPath mapped = mapWindowsPath(prefix(), path);
+    if (!mapped.mapped)
+        throw FileCreateError("Cannot create file \"" + std::string(path) + "\". " + kNotMapped);
+    const fs::path temporary = stageReplacement(mapped.path, bytes, std::string(path), inProgramStore(*this, path));
+    // Spelled as the target is, so the journal names it the way it names the target.
+    const std::string name = temporary.filename().string();
+    if (!path.empty() && path.front() == '/')
+        return temporary.string();
+    const std::size_t separator = path.find_last_of("\\/");
+    return std::string(path.substr(0, separator == std::string_view::npos ? 0 : separator + 1)) + name;
+}
+
+void WinePlatform::commitStagedFile(std::string_view temporary, std::string_view path) {
+    const MappedPath from = mapWindowsPath(prefix(), temporary), to = mapWindowsPath(prefix(), path);
+    if (!from.mapped || !to.mapped)
+        throw FileError("Cannot write file \"" + std::string(path) + "\". " + kNotMapped);
+    commitReplacement(from.path, to.path, std::string(path));
+}
+
+std::unique_ptr<RunLock> WinePlatform::lockRuns(std::string_view lockFile, int waitMilliseconds,
+                                                std::string& holder) {
+    const fs::path file = nativePath(lockFile);
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0)
+        throw FileCreateError("Cannot create file \"" + std::string(lockFile) + "\". " + std::strerror(errno));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until) {
+            holder = readHolder(descriptor);
+            ::close(descriptor);
+            return nullptr;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // Who holds it, for the message a later run shows: never a reason to take the lock.
+    const std::string self = "process " + std::to_string(::getpid()) + "\n";
+    if (::ftruncate(descriptor, 0) == 0)
+        (void)!::pwrite(descriptor, self.data(), self.size(), 0);
+    return std::make_unique<FileLock>(descriptor);
+}
+
+std::optional<std::pair<std::string, std::string>>
+WinePlatform::currentUserRegistryWith(const std::vector<RegistryChange>& changes) {
+    const fs::path file = fs::absolute(prefix() / "user.reg");
+    auto registry = loadRegistryFile(file);
+    if (!registry)
+        throw RegistryError("Cannot read the registry file \"" + file.string() + "\"");
+    if (wineServerRunning(prefix()))
+        throw RegistryError(wineServerRunningMessage(prefix()));
+    std::string content = registry->content();
+    for (const RegistryChange& change : changes) {
+        if (&change != &changes.front())
+            registry = std::make_shared<const RegFile>(RegFile::parse(content));
+        const RegKey* key = registry->findKey(change.key);
+        if (!key)
+            throw RegistryError("Failed to set data for '" + change.value + "': the key \"" + change.key +
+                                "\" does not exist");
+        if (change.integer)
+            content = registry->withDword(change.key, change.value, static_cast<std::uint32_t>(*change.integer));
+        else if (RegFile::findValue(*key, change.value))
+            content = registry->withoutValue(change.key, change.value);
+    }
+    return std::pair(file.string(), std::move(content));
 }
 
 bool WinePlatform::isMessengerRunning() {

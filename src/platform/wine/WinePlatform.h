@@ -29,6 +29,12 @@ public:
     void checkWritable(std::string_view path) override;
     void checkAllWritable(const std::vector<std::string>& paths) override;
     bool deleteFile(std::string_view path) override;
+    std::string stageFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
+    void commitStagedFile(std::string_view temporary, std::string_view path) override;
+    std::unique_ptr<RunLock> lockRuns(std::string_view lockFile, int waitMilliseconds,
+                                      std::string& holder) override;
+    std::optional<std::pair<std::string, std::string>>
+    currentUserRegistryWith(const std::vector<RegistryChange>& changes) override;
     bool isMessengerRunning() override;
     std::string registryWriteRefusal() override;
     std::string missingSystemRefusal() override;

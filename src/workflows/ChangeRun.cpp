@@ -1,0 +1,423 @@
+#include "workflows/ChangeRun.h"
+
+#include "engine/InstallationStore.h"
+#include "engine/MessengerLocator.h"
+#include "engine/PatchTable.h"
+#include "platform/Text.h"
+#include "update/Digest.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kJournalHeader = "Quellix journal 1";
+
+std::string storePrefix(platform::Platform& system) {
+    return system.localAppDataPath() + "\\Quellix\\";
+}
+
+std::string sha256Of(std::span<const std::uint8_t> bytes) {
+    return DigestHex(BytesDigest(bytes, DigestAlgorithm::SHA256), false);
+}
+
+// One step of a commit, as the journal records it.
+struct Entry {
+    enum class Kind { Write, Remove, Setting } kind = Kind::Write;
+    std::string target, temporary;
+    std::uint64_t size = 0;
+    std::string sha256;
+    std::string beforeSha256; // empty: there was no file
+    platform::RegistryChange change;
+};
+
+// Fields are separated by tabs; a field's own tabs, line breaks and backslashes are escaped.
+std::string escaped(std::string_view field) {
+    std::string out;
+    for (char c : field) {
+        if (c == '\\' || c == '\t' || c == '\n') {
+            out += '\\';
+            out += c == '\t' ? 't' : c == '\n' ? 'n' : '\\';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> fieldsOf(std::string_view line) {
+    std::vector<std::string> fields(1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\t') {
+            fields.emplace_back();
+        } else if (line[i] == '\\' && i + 1 < line.size()) {
+            const char next = line[++i];
+            fields.back() += next == 't' ? '\t' : next == 'n' ? '\n' : next;
+        } else {
+            fields.back() += line[i];
+        }
+    }
+    return fields;
+}
+
+std::string journalText(const std::vector<Entry>& entries) {
+    std::string text = std::string(kJournalHeader) + "\n";
+    for (const Entry& entry : entries) {
+        std::vector<std::string> fields;
+        switch (entry.kind) {
+        case Entry::Kind::Write:
+            fields = {"write", entry.target, entry.temporary, std::to_string(entry.size), entry.sha256,
+                      entry.beforeSha256.empty() ? "-" : entry.beforeSha256};
+            break;
+        case Entry::Kind::Remove:
+            fields = {"remove", entry.target, entry.beforeSha256};
+            break;
+        case Entry::Kind::Setting:
+            fields = {"setting", entry.change.key, entry.change.value,
+                      entry.change.integer ? std::to_string(*entry.change.integer) : "-"};
+            break;
+        }
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            text += (i ? "\t" : "") + escaped(fields[i]);
+        text += "\n";
+    }
+    return text;
+}
+
+// The entries, or nothing when the text is no journal of this program.
+std::optional<std::vector<Entry>> parseJournal(std::string_view text) {
+    std::vector<Entry> entries;
+    bool header = true;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (header) {
+            if (line != kJournalHeader)
+                return std::nullopt;
+            header = false;
+            continue;
+        }
+        const std::vector<std::string> fields = fieldsOf(line);
+        Entry entry;
+        if (fields[0] == "write" && fields.size() == 6) {
+            entry.target = fields[1];
+            entry.temporary = fields[2];
+            if (std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), entry.size).ec !=
+                std::errc())
+                return std::nullopt;
+            entry.sha256 = fields[4];
+            entry.beforeSha256 = fields[5] == "-" ? "" : fields[5];
+        } else if (fields[0] == "remove" && fields.size() == 3) {
+            entry.kind = Entry::Kind::Remove;
+            entry.target = fields[1];
+            entry.beforeSha256 = fields[2];
+        } else if (fields[0] == "setting" && fields.size() == 4) {
+            entry.kind = Entry::Kind::Setting;
+            entry.change.key = fields[1];
+            entry.change.value = fields[2];
+            if (fields[3] != "-") {
+                std::int32_t integer = 0;
+                if (std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), integer).ec !=
+                    std::errc())
+                    return std::nullopt;
+                entry.change.integer = integer;
+            }
+        } else {
+            return std::nullopt;
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (header)
+        return std::nullopt;
+    return entries;
+}
+
+// The fixed order of a commit: the program's store first (the backup before the executable it keeps),
+// then the executable, the skins, the HTML file and the settings; removals last.
+int commitRank(platform::Platform& system, const Entry& entry) {
+    if (entry.kind == Entry::Kind::Setting)
+        return 4;
+    if (entry.kind == Entry::Kind::Remove)
+        return 5;
+    const std::string& path = entry.target;
+    const std::string store = storePrefix(system);
+    if (path.size() > store.size() && platform::equalsIgnoringCase(path.substr(0, store.size()), store))
+        return 0;
+    const std::string folded = platform::foldCase(path);
+    if (folded.ends_with("\\yahoomessenger.exe"))
+        return 1;
+    if (platform::equalsIgnoringCase(path, HtmlReplacementPath))
+        return 3;
+    if (folded.ends_with("user.reg") && !folded.starts_with("c:"))
+        return 4;
+    return 2;
+}
+
+std::string journalTemporaryPath(const std::string& journal) {
+    return journal + ".new";
+}
+
+// Makes one entry. With `verify` (an interrupted run's journal), a target that already holds its new
+// content is left alone, and one that holds neither its old nor its new content (changed since) is
+// never overwritten; false then.
+bool makeEntry(platform::Platform& system, const Entry& entry, bool verify) {
+    switch (entry.kind) {
+    case Entry::Kind::Setting:
+        system.applyRegistryChanges({entry.change});
+        return true;
+    case Entry::Kind::Remove: {
+        if (verify) {
+            const auto now = platform::readFileIfThere(system, entry.target);
+            if (!now)
+                return true;
+            if (sha256Of(*now) != entry.beforeSha256)
+                return false;
+        }
+        return system.deleteFile(entry.target) || !system.fileExists(entry.target);
+    }
+    case Entry::Kind::Write:
+        break;
+    }
+    if (verify) {
+        const auto now = platform::readFileIfThere(system, entry.target);
+        const std::string nowSha = now ? sha256Of(*now) : std::string();
+        if (now && nowSha == entry.sha256) {
+            system.deleteFile(entry.temporary);
+            return true;
+        }
+        const auto staged = platform::readFileIfThere(system, entry.temporary);
+        if (!staged || staged->size() != entry.size || sha256Of(*staged) != entry.sha256 ||
+            nowSha != entry.beforeSha256) {
+            if (staged)
+                system.deleteFile(entry.temporary);
+            return false;
+        }
+    }
+    system.commitStagedFile(entry.temporary, entry.target);
+    return true;
+}
+
+std::string fileList(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + ("\"" + names[i] + "\"");
+    return text;
+}
+
+std::string nameOf(const Entry& entry) {
+    return entry.kind == Entry::Kind::Setting ? "HKEY_CURRENT_USER\\" + entry.change.key + "\\" + entry.change.value
+                                              : entry.target;
+}
+
+// Removes what staging left where no journal names it any longer.
+void discardTemporaries(platform::Platform& system, const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries)
+        if (entry.kind == Entry::Kind::Write && !entry.temporary.empty())
+            system.deleteFile(entry.temporary);
+}
+
+// A staged temporary's name: ".<name>.quellix-staged-<number>-<number>".
+bool stagedTemporaryName(std::string_view name) {
+    constexpr std::string_view mark = ".quellix-staged-";
+    const std::size_t at = name.rfind(mark);
+    if (name.size() < 2 || name[0] != '.' || at == std::string_view::npos || at < 2)
+        return false;
+    const std::string_view numbers = name.substr(at + mark.size());
+    const std::size_t dash = numbers.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(numbers.substr(0, dash)) && digits(numbers.substr(dash + 1));
+}
+
+// With the lock held and no journal left, every staged temporary in these folders is a killed run's.
+void removeStagedLeftovers(platform::Platform& system, const std::vector<std::string>& folders) {
+    namespace fs = std::filesystem;
+    for (const std::string& folder : folders) {
+        std::error_code error;
+        for (fs::directory_iterator it(system.nativePath(folder), error), end; !error && it != end;
+             it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            if (stagedTemporaryName(name) && it->is_regular_file(error))
+                system.deleteFile(folder + (folder.front() == '/' ? "/" : "\\") + name);
+        }
+    }
+}
+
+} // namespace
+
+std::string JournalPath(platform::Platform& system) {
+    return storePrefix(system) + "Journal.txt";
+}
+
+std::vector<std::string> PendingJournal(platform::Platform& system) {
+    const auto bytes = platform::readFileIfThere(system, JournalPath(system));
+    if (!bytes)
+        return {};
+    const auto entries = parseJournal(std::string(bytes->begin(), bytes->end()));
+    if (!entries)
+        return {"(unreadable journal " + JournalPath(system) + ")"};
+    std::vector<std::string> names;
+    for (const Entry& entry : *entries)
+        names.push_back(nameOf(entry));
+    return names;
+}
+
+ChangeRun::ChangeRun(platform::Platform& system, Mode mode)
+    : m_system(system), m_mode(mode),
+      // A dry run asks for no rights, so it checks only what it may check as it is.
+      m_staged(system, mode == Mode::Commit || system.hasAdministratorRights()) {}
+
+ChangeRun::~ChangeRun() = default;
+
+AddLine ChangeRun::collect() {
+    return [this](std::string_view line) { m_lines.emplace_back(line); };
+}
+
+std::string ChangeRun::begin(const std::string& messengerFolder) {
+    if (m_mode == Mode::DryRun)
+        return {};
+    std::string holder;
+    m_lock = m_system.lockRuns(storePrefix(m_system) + "Run.lock", RunLockWaitMilliseconds, holder);
+    if (!m_lock)
+        return std::string(AnotherRunRefusal);
+    std::vector<std::string> folders{messengerFolder, messengerFolder + "\\skins\\Default\\IMWindow",
+                                     messengerFolder + "\\skins\\Default\\FriendList",
+                                     messengerFolder + "\\skins\\Default\\ContactCard", "C:\\",
+                                     InstallationStoreFolder(m_system, messengerFolder),
+                                     m_system.localAppDataPath() + "\\Quellix"};
+    if (const std::filesystem::path prefix = m_system.winePrefix(); !prefix.empty())
+        folders.push_back(std::filesystem::absolute(prefix).string());
+    // An interrupted commit is finished before anything else is read.
+    const std::string journal = JournalPath(m_system);
+    const auto bytes = platform::readFileIfThere(m_system, journal);
+    if (!bytes) {
+        removeStagedLeftovers(m_system, folders);
+        return {};
+    }
+    const auto entries = parseJournal(std::string(bytes->begin(), bytes->end()));
+    std::vector<std::string> unfinished;
+    if (entries) {
+        for (const Entry& entry : *entries) {
+            try {
+                if (!makeEntry(m_system, entry, true))
+                    unfinished.push_back(nameOf(entry));
+            } catch (const std::exception&) {
+                unfinished.push_back(nameOf(entry));
+            }
+        }
+        discardTemporaries(m_system, *entries);
+    }
+    m_system.deleteFile(journal);
+    removeStagedLeftovers(m_system, folders);
+    if (!entries)
+        m_lines.emplace_back("Interrupted Run: Journal Unreadable, Removed");
+    else if (unfinished.empty())
+        m_lines.emplace_back("Interrupted Run: Successfully Finished");
+    else
+        m_lines.push_back("Interrupted Run: Not Finished for " + fileList(unfinished) +
+                          ", Changed Since or No Longer Staged");
+    return {};
+}
+
+void ChangeRun::commit(const AddLine& addLine) {
+    if (m_mode == Mode::DryRun)
+        throw std::logic_error("a dry run commits nothing");
+    std::vector<Entry> entries;
+    std::vector<platform::RegistryChange> settings;
+    for (const StagedSystem::Setting& setting : m_staged.settings())
+        settings.push_back(setting.change);
+    const auto nothingChanged = [&](const std::exception& error) {
+        discardTemporaries(m_system, entries);
+        return platform::FileError(NothingChanged(error.what()));
+    };
+    try {
+        for (const StagedSystem::File& file : m_staged.files()) {
+            Entry entry;
+            entry.target = file.path;
+            entry.beforeSha256 = file.before ? sha256Of(*file.before) : std::string();
+            if (file.bytes && file.before && *file.bytes == *file.before)
+                continue; // written as it was: nothing to change
+            if (!file.bytes) {
+                if (!file.before)
+                    continue; // made and removed by the run itself
+                entry.kind = Entry::Kind::Remove;
+            } else {
+                entry.size = file.bytes->size();
+                entry.sha256 = sha256Of(*file.bytes);
+                entry.temporary = m_system.stageFile(file.path, *file.bytes);
+            }
+            entries.push_back(std::move(entry));
+        }
+        if (!settings.empty()) {
+            // In a Wine prefix the settings are one file, rewritten once; on Windows the registry's own.
+            if (auto registry = m_system.currentUserRegistryWith(settings)) {
+                const auto& [path, text] = *registry;
+                const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+                Entry entry;
+                entry.target = path;
+                entry.size = text.size();
+                entry.sha256 = sha256Of(bytes);
+                if (const auto before = platform::readFileIfThere(m_system, path))
+                    entry.beforeSha256 = sha256Of(*before);
+                entry.temporary = m_system.stageFile(path, bytes);
+                entries.push_back(std::move(entry));
+            } else {
+                for (const platform::RegistryChange& change : settings) {
+                    Entry entry;
+                    entry.kind = Entry::Kind::Setting;
+                    entry.change = change;
+                    entries.push_back(std::move(entry));
+                }
+            }
+        }
+    } catch (const std::exception& error) {
+        throw nothingChanged(error);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
+        return commitRank(m_system, a) < commitRank(m_system, b);
+    });
+
+    if (!entries.empty()) {
+        // The commit point: the journal in place, written whole after every file it names.
+        const std::string journal = JournalPath(m_system);
+        try {
+            const std::string text = journalText(entries);
+            const std::string temporary =
+                m_system.stageFile(journal, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+            // Once more, just before the first rename: nothing may have started meanwhile.
+            std::string refusal;
+            if (IsMessengerRunning(m_system))
+                refusal = std::string(refusal::Running);
+            else if (!settings.empty())
+                refusal = m_system.registryWriteRefusal();
+            if (!refusal.empty()) {
+                m_system.deleteFile(temporary);
+                throw platform::FileError(refusal);
+            }
+            m_system.commitStagedFile(temporary, journal);
+        } catch (const std::exception& error) {
+            throw nothingChanged(error);
+        }
+        std::vector<std::string> done;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            try {
+                makeEntry(m_system, entries[i], false);
+            } catch (const std::exception& error) {
+                std::vector<std::string> left;
+                for (std::size_t j = i; j < entries.size(); ++j)
+                    left.push_back(nameOf(entries[j]));
+                throw platform::FileError(
+                    std::string(error.what()) + (done.empty() ? "" : " Changed: " + fileList(done) + ".") +
+                    " Not changed: " + fileList(left) + ". The next run finishes the rest.");
+            }
+            done.push_back(nameOf(entries[i]));
+        }
+        m_system.deleteFile(journal);
+    }
+    for (const std::string& line : m_lines)
+        addLine(line);
+}

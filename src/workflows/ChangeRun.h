@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "workflows/StagedSystem.h"
+#include "workflows/Workflow.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The refusal when another run holds the installation.
+inline constexpr std::string_view AnotherRunRefusal =
+    "Another Quellix run is changing this installation. Nothing was changed.";
+
+// How long a run waits for another to finish before it refuses.
+inline constexpr int RunLockWaitMilliseconds = 5000;
+
+// "<local application data>\Quellix\Journal.txt": the commit a run was making, until it is made.
+std::string JournalPath(platform::Platform& system);
+
+// One run that changes an installation, as one transaction. It begins by taking the system's one run
+// (waiting a few seconds for another to end) and finishing a commit an interrupted run left; the
+// workflow then runs on `staged()`, which decides everything and changes nothing, its status lines
+// collected by `collect()`; `commit()` writes every file whole under a temporary name and flushes it,
+// records them in the journal, checks once more that the messenger does not run, renames them into
+// place in a fixed order (the program's store, the executable, skins, the HTML file, the registry,
+// then removals) and removes the journal. Only then are the lines said. A failure before the journal
+// is written changes nothing; one after it says what was changed, and the next run finishes the rest.
+// A dry run takes no lock, asks for no rights and writes nothing.
+class ChangeRun {
+public:
+    enum class Mode { Commit, DryRun };
+    ChangeRun(platform::Platform& system, Mode mode);
+    ~ChangeRun();
+    ChangeRun(const ChangeRun&) = delete;
+    ChangeRun& operator=(const ChangeRun&) = delete;
+
+    // Why the run may not start (another run holds the system), or empty. Lines about an interrupted
+    // run finished here go first among the run's lines; then what staging left of a run killed before
+    // its journal was written is removed from the installation's folders.
+    std::string begin(const std::string& messengerFolder);
+    StagedSystem& staged() { return m_staged; }
+    AddLine collect();
+    const std::vector<std::string>& lines() const { return m_lines; }
+    // Makes what was staged, then says each collected line to `addLine`. platform::FileError with the
+    // reason and " Nothing was changed." when staging fails; with what was and was not changed when a
+    // rename fails.
+    void commit(const AddLine& addLine);
+
+private:
+    platform::Platform& m_system;
+    Mode m_mode;
+    StagedSystem m_staged;
+    std::unique_ptr<platform::RunLock> m_lock;
+    std::vector<std::string> m_lines;
+};
+
+// What an interrupted run's journal names, for the status; empty when there is none.
+std::vector<std::string> PendingJournal(platform::Platform& system);

@@ -1,0 +1,205 @@
+#include "workflows/StagedSystem.h"
+
+#include "platform/Text.h"
+
+using platform::RegistryAccess;
+using platform::RegistryError;
+using platform::RegistryRoot;
+
+namespace {
+
+// A key of the current user's settings, its writes kept in the run, its reads seeing them.
+class StagedKey final : public platform::RegistryKey {
+public:
+    StagedKey(StagedSystem& staged, std::unique_ptr<platform::RegistryKey> real, std::string path,
+              RegistryAccess access)
+        : m_staged(staged), m_real(std::move(real)), m_path(std::move(path)), m_access(access) {}
+
+    bool valueExists(std::string_view name) override {
+        bool staged = false;
+        const auto integer = m_staged.stagedInteger(m_path, name, staged);
+        return staged ? integer.has_value() : m_real->valueExists(name);
+    }
+    std::string readString(std::string_view name) override { return m_real->readString(name); }
+    std::int32_t readInteger(std::string_view name) override {
+        bool staged = false;
+        const auto integer = m_staged.stagedInteger(m_path, name, staged);
+        if (!staged)
+            return m_real->readInteger(name);
+        if (!integer)
+            throw RegistryError("Failed to get data for '" + std::string(name) + "'");
+        return *integer;
+    }
+    void writeInteger(std::string_view name, std::int32_t value) override {
+        requireWritable(name);
+        m_staged.stageSetting(m_path, name, value, before(name));
+    }
+    bool deleteValue(std::string_view name) override {
+        requireWritable(name);
+        if (!valueExists(name))
+            return false;
+        m_staged.stageSetting(m_path, name, std::nullopt, before(name));
+        return true;
+    }
+    std::vector<std::string> subkeyNames() override { return m_real->subkeyNames(); }
+
+private:
+    void requireWritable(std::string_view name) const {
+        if (m_access != RegistryAccess::ReadWrite)
+            throw RegistryError("Failed to set data for '" + std::string(name) +
+                                "': the key is open for reading only");
+    }
+    std::optional<std::int32_t> before(std::string_view name) {
+        try {
+            if (m_real->valueExists(name))
+                return m_real->readInteger(name);
+        } catch (const RegistryError&) {
+            // not a number: shown as absent, replaced as any value is
+        }
+        return std::nullopt;
+    }
+
+    StagedSystem& m_staged;
+    std::unique_ptr<platform::RegistryKey> m_real;
+    std::string m_path;
+    RegistryAccess m_access;
+};
+
+std::string settingKey(std::string_view key, std::string_view value) {
+    std::string_view trimmed = key;
+    while (!trimmed.empty() && trimmed.front() == '\\')
+        trimmed.remove_prefix(1);
+    return platform::foldCase(trimmed) + '\n' + platform::foldCase(value);
+}
+
+} // namespace
+
+StagedSystem::StagedSystem(platform::Platform& system, bool checkWrites)
+    : m_system(system), m_checkWrites(checkWrites) {}
+
+std::string StagedSystem::localAppDataPath() {
+    if (!m_localAppData)
+        m_localAppData = m_system.localAppDataPath();
+    return *m_localAppData;
+}
+
+bool StagedSystem::inProgramStore(std::string_view path) {
+    const std::string store = localAppDataPath() + "\\Quellix\\";
+    return path.size() > store.size() && platform::equalsIgnoringCase(path.substr(0, store.size()), store);
+}
+
+std::string StagedSystem::keyOf(std::string_view path) {
+    return platform::foldCase(m_system.nativePath(path).lexically_normal().string());
+}
+
+StagedSystem::File* StagedSystem::staged(std::string_view path) {
+    const auto found = m_fileIndex.find(keyOf(path));
+    return found == m_fileIndex.end() ? nullptr : &m_files[found->second];
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> StagedSystem::onSystem(std::string_view path) {
+    const std::string key = keyOf(path);
+    auto found = m_read.find(key);
+    if (found == m_read.end()) {
+        auto bytes = platform::readFileIfThere(m_system, path);
+        found = m_read
+                    .emplace(key, bytes ? std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes))
+                                        : nullptr)
+                    .first;
+    }
+    return found->second;
+}
+
+bool StagedSystem::fileExists(std::string_view path) {
+    if (const File* file = staged(path))
+        return file->bytes.has_value();
+    return m_system.fileExists(path);
+}
+
+std::vector<std::uint8_t> StagedSystem::readFile(std::string_view path) {
+    if (const File* file = staged(path)) {
+        if (!file->bytes)
+            throw platform::FileError("Cannot open file \"" + std::string(path) + "\". It was removed.");
+        return *file->bytes;
+    }
+    // A file that cannot be read says why, as the system would.
+    if (!m_system.fileExists(path))
+        return m_system.readFile(path);
+    const auto bytes = onSystem(path);
+    if (!bytes)
+        return m_system.readFile(path);
+    return *bytes;
+}
+
+void StagedSystem::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
+    // Refused as the system would refuse it now (a running program's image, no rights), so the run
+    // reports it where it stands; the program's store is made at the commit.
+    if (m_checkWrites && !inProgramStore(path))
+        m_system.checkWritable(path);
+    std::vector<std::uint8_t> content(bytes.begin(), bytes.end());
+    if (File* file = staged(path)) {
+        file->bytes = std::move(content);
+        return;
+    }
+    m_fileIndex.emplace(keyOf(path), m_files.size());
+    m_files.push_back({std::string(path), std::move(content), onSystem(path)});
+}
+
+void StagedSystem::checkWritable(std::string_view path) {
+    if (m_checkWrites && !inProgramStore(path))
+        m_system.checkWritable(path);
+}
+
+void StagedSystem::checkAllWritable(const std::vector<std::string>& paths) {
+    std::vector<std::string> checked;
+    for (const std::string& path : paths)
+        if (!inProgramStore(path))
+            checked.push_back(path);
+    if (m_checkWrites && !checked.empty())
+        m_system.checkAllWritable(checked);
+}
+
+bool StagedSystem::deleteFile(std::string_view path) {
+    if (!fileExists(path))
+        return false;
+    if (File* file = staged(path)) {
+        file->bytes.reset();
+        return true;
+    }
+    m_fileIndex.emplace(keyOf(path), m_files.size());
+    m_files.push_back({std::string(path), std::nullopt, onSystem(path)});
+    return true;
+}
+
+std::unique_ptr<platform::RegistryKey> StagedSystem::openRegistryKey(RegistryRoot root, std::string_view path,
+                                                                     RegistryAccess access) {
+    if (root != RegistryRoot::CurrentUser)
+        return m_system.openRegistryKey(root, path, access);
+    auto real = m_system.openRegistryKey(root, path, RegistryAccess::Read);
+    if (!real)
+        return nullptr;
+    return std::make_unique<StagedKey>(*this, std::move(real), std::string(path), access);
+}
+
+std::optional<std::int32_t> StagedSystem::stagedInteger(std::string_view key, std::string_view value,
+                                                        bool& isStaged) const {
+    const std::string wanted = settingKey(key, value);
+    for (auto setting = m_settings.rbegin(); setting != m_settings.rend(); ++setting)
+        if (settingKey(setting->change.key, setting->change.value) == wanted) {
+            isStaged = true;
+            return setting->change.integer;
+        }
+    isStaged = false;
+    return std::nullopt;
+}
+
+void StagedSystem::stageSetting(std::string_view key, std::string_view value, std::optional<std::int32_t> integer,
+                                std::optional<std::int32_t> before) {
+    const std::string wanted = settingKey(key, value);
+    for (Setting& setting : m_settings)
+        if (settingKey(setting.change.key, setting.change.value) == wanted) {
+            setting.change.integer = integer;
+            return;
+        }
+    m_settings.push_back({{std::string(key), std::string(value), integer}, before});
+}
