@@ -1,7 +1,7 @@
 // Reading a messenger setting through the Wine back end from a 20 MiB user.reg: once parsed, and the
 // first read that parses it.
-#include "engine/PatchEngine.h"
 #include "engine/MessengerSettings.h"
+#include "engine/PatchEngine.h"
 #include "platform/wine/WinePlatform.h"
 
 #include "BenchInstallations.h"

@@ -1,18 +1,18 @@
 #include "cli/CommandLine.h"
 
 #include "engine/MessengerLocator.h"
+#include "engine/MessengerSettings.h"
 #include "engine/OptionRules.h"
 #include "skins/StoredFiles.h"
 #include "update/UpdateQuery.h"
-#include "engine/MessengerSettings.h"
 #include "workflows/ActivityLog.h"
-#include "workflows/ChangeRun.h"
-#include "workflows/RunPlan.h"
 #include "workflows/AdvertApply.h"
+#include "workflows/ChangeRun.h"
 #include "workflows/Clean.h"
 #include "workflows/InstallationStatus.h"
 #include "workflows/Installations.h"
 #include "workflows/ProblemReport.h"
+#include "workflows/RunPlan.h"
 #include "workflows/StatusReport.h"
 #include "workflows/UiApply.h"
 
@@ -95,7 +95,8 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kVerbs = {
     {"apply",
      {"--prefix=", "--folder=", "--adverts=", "--color=", "--multiple-instances=", "--auto-start=",
       "--smiley-search=", "--ui=", "--dry-run", "--json"}},
-    {"clean", {"--prefix=", "--folder=", "--restore-backup", "--remove-html", "--restore-ui", "--dry-run", "--json"}},
+    {"clean",
+     {"--prefix=", "--folder=", "--restore-backup", "--remove-html", "--restore-ui", "--dry-run", "--json"}},
     {"list", {"--prefix=", "--json"}},
     {"update", {"--check"}},
 };
@@ -146,7 +147,8 @@ Parsed parse(const std::vector<std::string>& arguments) {
     }
     if (parsed.verb == "update" && !parsed.has("--check"))
         throw UsageError("\"update\" needs --check.");
-    if ((parsed.verb == "apply" || parsed.verb == "clean") && parsed.has("--json") && !parsed.has("--dry-run"))
+    if ((parsed.verb == "apply" || parsed.verb == "clean") && parsed.has("--json") &&
+        !parsed.has("--dry-run"))
         throw UsageError("The option --json goes with --dry-run.");
     return parsed;
 }
@@ -502,7 +504,8 @@ private:
                 return;
             const bool wanted = onOff(option, *value, onAllowed);
             if (std::string refusal = settings.switchRefusal(which); !refusal.empty())
-                throw Refusal(std::string(feature) + ": cannot be switched: " + refusal + " Nothing was changed.");
+                throw Refusal(std::string(feature) + ": cannot be switched: " + refusal +
+                              " Nothing was changed.");
             if (settings.isOn(which) != wanted)
                 advert.ticked.set(item);
             else
@@ -512,8 +515,8 @@ private:
         setting("--multiple-instances", AdvertOption::MultipleInstances, MessengerSetting::MultipleInstances,
                 "Multiple Instances", true);
         setting("--auto-start", AdvertOption::AutoStart, MessengerSetting::AutoStart, "Auto Start", false);
-        setting("--smiley-search", AdvertOption::SmileySearch, MessengerSetting::SmileySearch, "Smiley Search",
-                true);
+        setting("--smiley-search", AdvertOption::SmileySearch, MessengerSetting::SmileySearch,
+                "Smiley Search", true);
 
         if (!advert.ticked.any() && !ui && alreadyLines.empty())
             throw Refusal(std::string(refusal::NothingTicked));

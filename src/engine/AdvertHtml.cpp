@@ -27,5 +27,5 @@ std::string AdvertPage(ColorRef color) {
 void WriteReplacementFile(platform::Platform& system, ColorRef color) {
     const std::string page = AdvertPage(color) + "\r\n"; // ASCII, so the same in every ANSI code page
     system.writeFile(HtmlReplacementPath,
-                       std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
+                     std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
 }

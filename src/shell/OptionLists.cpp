@@ -67,8 +67,7 @@ bool ReplacementNeeded(const QTreeWidget* list) {
     return ReplacementTicked(TicksOf<AdvertTicks>(list));
 }
 
-void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton,
-                           platform::Platform& system) {
+void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, platform::Platform& system) {
     editButton->setVisible(system.fileExists(HtmlReplacementPath));
     MessengerSettings settings(system);
     ListItem(list, AdvertOption::MultipleInstances)
@@ -77,7 +76,7 @@ void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton,
                          : QStringLiteral("Enable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8"));
     ListItem(list, AdvertOption::SmileySearch)
         ->setText(0, settings.smileySearchOn() ? QStringLiteral("Disable Smiley Search")
-                                             : QStringLiteral("Enable Smiley Search"));
+                                               : QStringLiteral("Enable Smiley Search"));
 }
 
 namespace {

@@ -45,5 +45,4 @@ bool SettingChecked(const QTreeWidget* list);
 bool ReplacementNeeded(const QTreeWidget* list);
 
 // The edit button shows while the HTML replacement file exists; items 6 and 8 name what applying does.
-void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton,
-                           platform::Platform& system);
+void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, platform::Platform& system);

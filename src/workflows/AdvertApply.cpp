@@ -152,7 +152,7 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
     }
     if (ticked[AdvertOption::AutoStart])
         addLine(settings.disableAutoStart() ? "Auto Start: Successfully Disabled"
-                                          : "Auto Start: Unable to Disable");
+                                            : "Auto Start: Unable to Disable");
     if (ticked[AdvertOption::SmileySearch]) {
         const bool wasOn = settings.smileySearchOn();
         if (settings.toggleSmileySearch(wasOn))

@@ -68,8 +68,9 @@ std::string journalText(const std::vector<Entry>& entries) {
         std::vector<std::string> fields;
         switch (entry.kind) {
         case Entry::Kind::Write:
-            fields = {"write", entry.target, entry.temporary, std::to_string(entry.size), entry.sha256,
-                      entry.beforeSha256.empty() ? "-" : entry.beforeSha256};
+            fields = {"write",         entry.target,
+                      entry.temporary, std::to_string(entry.size),
+                      entry.sha256,    entry.beforeSha256.empty() ? "-" : entry.beforeSha256};
             break;
         case Entry::Kind::Remove:
             fields = {"remove", entry.target, entry.beforeSha256};
@@ -156,10 +157,6 @@ int commitRank(platform::Platform& system, const Entry& entry) {
     return 2;
 }
 
-std::string journalTemporaryPath(const std::string& journal) {
-    return journal + ".new";
-}
-
 // Makes one entry. With `verify` (an interrupted run's journal), a target that already holds its new
 // content is left alone, and one that holds neither its old nor its new content (changed since) is
 // never overwritten; false then.
@@ -208,8 +205,9 @@ std::string fileList(const std::vector<std::string>& names) {
 }
 
 std::string nameOf(const Entry& entry) {
-    return entry.kind == Entry::Kind::Setting ? "HKEY_CURRENT_USER\\" + entry.change.key + "\\" + entry.change.value
-                                              : entry.target;
+    return entry.kind == Entry::Kind::Setting
+               ? "HKEY_CURRENT_USER\\" + entry.change.key + "\\" + entry.change.value
+               : entry.target;
 }
 
 // Removes what staging left where no journal names it any longer.
@@ -230,7 +228,8 @@ bool stagedTemporaryName(std::string_view name) {
     const auto digits = [](std::string_view text) {
         return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
     };
-    return dash != std::string_view::npos && digits(numbers.substr(0, dash)) && digits(numbers.substr(dash + 1));
+    return dash != std::string_view::npos && digits(numbers.substr(0, dash)) &&
+           digits(numbers.substr(dash + 1));
 }
 
 // With the lock held and no journal left, every staged temporary in these folders is a killed run's.
@@ -266,8 +265,8 @@ std::vector<std::string> PendingJournal(platform::Platform& system) {
     return names;
 }
 
-ChangeRun::ChangeRun(platform::Platform& system, Mode mode)
-    : m_system(system), m_mode(mode),
+ChangeRun::ChangeRun(platform::Platform& system, Mode mode, int lockWaitMilliseconds)
+    : m_system(system), m_mode(mode), m_lockWait(lockWaitMilliseconds),
       // A dry run asks for no rights, so it checks only what it may check as it is.
       m_staged(system, mode == Mode::Commit || system.hasAdministratorRights()) {}
 
@@ -281,12 +280,14 @@ std::string ChangeRun::begin(const std::string& messengerFolder) {
     if (m_mode == Mode::DryRun)
         return {};
     std::string holder;
-    m_lock = m_system.lockRuns(storePrefix(m_system) + "Run.lock", RunLockWaitMilliseconds, holder);
+    m_lock = m_system.lockRuns(storePrefix(m_system) + "Run.lock", m_lockWait, holder);
     if (!m_lock)
         return std::string(AnotherRunRefusal);
-    std::vector<std::string> folders{messengerFolder, messengerFolder + "\\skins\\Default\\IMWindow",
+    std::vector<std::string> folders{messengerFolder,
+                                     messengerFolder + "\\skins\\Default\\IMWindow",
                                      messengerFolder + "\\skins\\Default\\FriendList",
-                                     messengerFolder + "\\skins\\Default\\ContactCard", "C:\\",
+                                     messengerFolder + "\\skins\\Default\\ContactCard",
+                                     "C:\\",
                                      InstallationStoreFolder(m_system, messengerFolder),
                                      m_system.localAppDataPath() + "\\Quellix"};
     if (const std::filesystem::path prefix = m_system.winePrefix(); !prefix.empty())
@@ -386,8 +387,8 @@ void ChangeRun::commit(const AddLine& addLine) {
         const std::string journal = JournalPath(m_system);
         try {
             const std::string text = journalText(entries);
-            const std::string temporary =
-                m_system.stageFile(journal, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+            const std::string temporary = m_system.stageFile(
+                journal, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
             // Once more, just before the first rename: nothing may have started meanwhile.
             std::string refusal;
             if (IsMessengerRunning(m_system))

@@ -31,7 +31,7 @@ std::string JournalPath(platform::Platform& system);
 class ChangeRun {
 public:
     enum class Mode { Commit, DryRun };
-    ChangeRun(platform::Platform& system, Mode mode);
+    ChangeRun(platform::Platform& system, Mode mode, int lockWaitMilliseconds = RunLockWaitMilliseconds);
     ~ChangeRun();
     ChangeRun(const ChangeRun&) = delete;
     ChangeRun& operator=(const ChangeRun&) = delete;
@@ -51,6 +51,7 @@ public:
 private:
     platform::Platform& m_system;
     Mode m_mode;
+    int m_lockWait;
     StagedSystem m_staged;
     std::unique_ptr<platform::RunLock> m_lock;
     std::vector<std::string> m_lines;

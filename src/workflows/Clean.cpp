@@ -69,7 +69,8 @@ bool UiChangesToRestore(platform::Platform& system, const std::string& folder) {
     for (Skin skin : {Skin::FriendList, Skin::ContactCard}) {
         const InstalledSkins::Text original = skins.original(skin);
         const auto installed = platform::readFileIfThere(system, skins.installedPath(skin));
-        if (!original.text || !installed || std::string(installed->begin(), installed->end()) != *original.text)
+        if (!original.text || !installed ||
+            std::string(installed->begin(), installed->end()) != *original.text)
             return true; // one whose original is unknown is the run's to refuse
     }
     return false;

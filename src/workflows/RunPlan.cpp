@@ -23,21 +23,29 @@ std::string hex(std::span<const std::uint8_t> bytes) {
 // Each patch as the status lines name it.
 std::string_view featureName(PatchId id) {
     switch (id) {
-    case PatchId::ChangeRoomBanner: return "Change Room Banner";
-    case PatchId::ChatRoomAdvert: return "Chat Room Advert";
-    case PatchId::WebcamViewer: return "Webcam Viewer Ad";
-    case PatchId::WebcamViewerMedium: return "Webcam Viewer Ad Medium";
-    case PatchId::WebcamViewerBig: return "Webcam Viewer Ad Big";
-    case PatchId::WebcamUpload: return "Webcam Upload Ad";
-    case PatchId::VideoCall: return "Video Call Advert";
-    case PatchId::AdvertUrls: return "Urls";
+    case PatchId::ChangeRoomBanner:
+        return "Change Room Banner";
+    case PatchId::ChatRoomAdvert:
+        return "Chat Room Advert";
+    case PatchId::WebcamViewer:
+        return "Webcam Viewer Ad";
+    case PatchId::WebcamViewerMedium:
+        return "Webcam Viewer Ad Medium";
+    case PatchId::WebcamViewerBig:
+        return "Webcam Viewer Ad Big";
+    case PatchId::WebcamUpload:
+        return "Webcam Upload Ad";
+    case PatchId::VideoCall:
+        return "Video Call Advert";
+    case PatchId::AdvertUrls:
+        return "Urls";
     }
     return {};
 }
 
 // The patch whose pattern became its replacement over this changed range, by the bytes themselves.
-std::string patchName(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after, std::size_t begin,
-                      std::size_t end) {
+std::string patchName(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
+                      std::size_t begin, std::size_t end) {
     for (const Patch& patch : Patches()) {
         const std::size_t length = patch.pattern.size();
         if (end - begin > length || after.size() < length)
@@ -52,7 +60,8 @@ std::string patchName(std::span<const std::uint8_t> before, std::span<const std:
 }
 
 // The runs of changed bytes; runs a few bytes apart are one, as one patch writes them.
-std::vector<PlannedPatch> changedRanges(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after) {
+std::vector<PlannedPatch> changedRanges(std::span<const std::uint8_t> before,
+                                        std::span<const std::uint8_t> after) {
     std::vector<PlannedPatch> patches;
     if (before.size() != after.size())
         return patches;
@@ -71,9 +80,10 @@ std::vector<PlannedPatch> changedRanges(std::span<const std::uint8_t> before, st
                 ++same;
             }
         }
-        patches.push_back({patchName(before, after, begin, end), begin,
-                           std::vector<std::uint8_t>(before.begin() + long(begin), before.begin() + long(end)),
-                           std::vector<std::uint8_t>(after.begin() + long(begin), after.begin() + long(end))});
+        patches.push_back(
+            {patchName(before, after, begin, end), begin,
+             std::vector<std::uint8_t>(before.begin() + long(begin), before.begin() + long(end)),
+             std::vector<std::uint8_t>(after.begin() + long(begin), after.begin() + long(end))});
         at = end;
     }
     return patches;
@@ -126,7 +136,8 @@ std::string RunPlanText(const RunPlan& plan) {
     text += plan.files.empty() ? "Files: none\n" : "Files:\n";
     for (const PlannedFile& file : plan.files)
         text += "  " + file.action + " " + file.path +
-                (file.action == "remove" ? std::string() : " (" + std::to_string(file.size) + " bytes)") + "\n";
+                (file.action == "remove" ? std::string() : " (" + std::to_string(file.size) + " bytes)") +
+                "\n";
     for (const PlannedPatch& patch : plan.patches) {
         char offset[24];
         std::snprintf(offset, sizeof offset, "0x%zx", patch.offset);
@@ -135,7 +146,8 @@ std::string RunPlanText(const RunPlan& plan) {
     }
     text += plan.registry.empty() ? "Registry: none\n" : "Registry:\n";
     for (const PlannedSetting& setting : plan.registry)
-        text += "  " + setting.name + ": " + settingText(setting.before) + " -> " + settingText(setting.after) + "\n";
+        text += "  " + setting.name + ": " + settingText(setting.before) + " -> " +
+                settingText(setting.after) + "\n";
     if (!plan.backup.empty())
         text += "Backup: " + plan.backup + "\n";
     text += "Status lines:\n";
@@ -155,14 +167,16 @@ std::string RunPlanJson(const RunPlan& plan) {
     for (std::size_t i = 0; i < plan.patches.size(); ++i) {
         const PlannedPatch& patch = plan.patches[i];
         json += std::string(i ? "," : "") + "{\"name\":" + JsonString(patch.name) +
-                ",\"offset\":" + std::to_string(patch.offset) + ",\"before\":" + JsonString(hex(patch.before)) +
+                ",\"offset\":" + std::to_string(patch.offset) +
+                ",\"before\":" + JsonString(hex(patch.before)) +
                 ",\"after\":" + JsonString(hex(patch.after)) + "}";
     }
     json += "],\"registry\":[";
     for (std::size_t i = 0; i < plan.registry.size(); ++i) {
         const PlannedSetting& setting = plan.registry[i];
         json += std::string(i ? "," : "") + "{\"name\":" + JsonString(setting.name) +
-                ",\"before\":" + settingJson(setting.before) + ",\"after\":" + settingJson(setting.after) + "}";
+                ",\"before\":" + settingJson(setting.before) + ",\"after\":" + settingJson(setting.after) +
+                "}";
     }
     json += "],\"backup\":" + (plan.backup.empty() ? std::string("null") : JsonString(plan.backup));
     json += ",\"journal\":[";

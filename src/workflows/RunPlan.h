@@ -19,7 +19,7 @@ struct PlannedPatch {
     std::vector<std::uint8_t> before, after;
 };
 struct PlannedSetting {
-    std::string name; // "HKEY_CURRENT_USER\<key>\<value>"
+    std::string name;                          // "HKEY_CURRENT_USER\<key>\<value>"
     std::optional<std::int32_t> before, after; // nothing: absent
 };
 struct RunPlan {

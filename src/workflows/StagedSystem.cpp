@@ -193,8 +193,8 @@ std::optional<std::int32_t> StagedSystem::stagedInteger(std::string_view key, st
     return std::nullopt;
 }
 
-void StagedSystem::stageSetting(std::string_view key, std::string_view value, std::optional<std::int32_t> integer,
-                                std::optional<std::int32_t> before) {
+void StagedSystem::stageSetting(std::string_view key, std::string_view value,
+                                std::optional<std::int32_t> integer, std::optional<std::int32_t> before) {
     const std::string wanted = settingKey(key, value);
     for (Setting& setting : m_settings)
         if (settingKey(setting.change.key, setting.change.value) == wanted) {

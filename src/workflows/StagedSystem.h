@@ -16,8 +16,8 @@
 class StagedSystem final : public platform::Platform {
 public:
     struct File {
-        std::string path;                                 // as the run first spelled it
-        std::optional<std::vector<std::uint8_t>> bytes;   // nothing: removed
+        std::string path;                                        // as the run first spelled it
+        std::optional<std::vector<std::uint8_t>> bytes;          // nothing: removed
         std::shared_ptr<const std::vector<std::uint8_t>> before; // null: absent before the run
     };
     struct Setting {
@@ -69,7 +69,9 @@ public:
     std::unique_ptr<platform::InstanceClaim> claimSingleInstance(std::string_view name) override {
         return m_system.claimSingleInstance(name);
     }
-    bool openProgram(std::string_view path, bool hidden) override { return m_system.openProgram(path, hidden); }
+    bool openProgram(std::string_view path, bool hidden) override {
+        return m_system.openProgram(path, hidden);
+    }
     std::string startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) override {
         return m_system.startInstaller(downloaded, sha1);
     }
@@ -80,7 +82,8 @@ public:
     std::filesystem::path tempFolder() override { return m_system.tempFolder(); }
 
     // For the staged registry keys.
-    std::optional<std::int32_t> stagedInteger(std::string_view key, std::string_view value, bool& staged) const;
+    std::optional<std::int32_t> stagedInteger(std::string_view key, std::string_view value,
+                                              bool& staged) const;
     void stageSetting(std::string_view key, std::string_view value, std::optional<std::int32_t> integer,
                       std::optional<std::int32_t> before);
 

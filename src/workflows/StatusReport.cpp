@@ -169,8 +169,8 @@ std::string StatusText(const InstallationStatus& status) {
     text += "  Multiple instances: " + std::string(onOff(status.multipleInstances)) +
             unswitchable(status.multipleInstancesRefusal) + "\n";
     text += "  Start with Windows: " + std::string(onOff(status.autoStart)) + "\n";
-    text += "  Smiley search: " + std::string(onOff(status.smileySearch)) + unswitchable(status.smileySearchRefusal) +
-            "\n";
+    text += "  Smiley search: " + std::string(onOff(status.smileySearch)) +
+            unswitchable(status.smileySearchRefusal) + "\n";
     if (!status.pendingJournal.empty()) {
         text += "Interrupted run, finished by the next run that changes anything:\n";
         for (const std::string& name : status.pendingJournal)

@@ -5,7 +5,6 @@
 #include "engine/PatchEngine.h"
 #include "platform/Platform.h"
 
-
 std::string ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
                           bool writesRegistry) {
     if (!system.fileExists(MessengerExecutable(folder)))

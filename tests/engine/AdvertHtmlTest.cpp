@@ -1,5 +1,5 @@
-#include "engine/PatchEngine.h"
 #include "engine/AdvertHtml.h"
+#include "engine/PatchEngine.h"
 #include "engine/PatchTable.h"
 
 #include "StandIn.h"

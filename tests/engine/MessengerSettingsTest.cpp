@@ -1,6 +1,6 @@
-#include "engine/PatchEngine.h"
 #include "engine/MessengerSettings.h"
 
+#include "ForwardingPlatform.h"
 #include "StandIn.h"
 
 #include <gtest/gtest.h>
@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Traces, AutoStartTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The installation's system, except that every registry deletion fails, as a denied one does.
-class DeletionsFail final : public platform::Platform {
+class DeletionsFail final : public ForwardingPlatform {
 public:
-    explicit DeletionsFail(platform::Platform& inner) : m_inner(inner) {}
+    using ForwardingPlatform::ForwardingPlatform;
 
     std::unique_ptr<platform::RegistryKey> openRegistryKey(RegistryRoot root, std::string_view path,
                                                            RegistryAccess access) override {
@@ -151,55 +151,13 @@ public:
             bool deleteValue(std::string_view) override { return false; }
             std::vector<std::string> subkeyNames() override { return inner->subkeyNames(); }
         };
-        auto opened = m_inner.openRegistryKey(root, path, access);
+        auto opened = ForwardingPlatform::openRegistryKey(root, path, access);
         if (!opened)
             return nullptr;
         auto key = std::make_unique<Key>();
         key->inner = std::move(opened);
         return key;
     }
-    std::filesystem::path nativePath(std::string_view path) override { return m_inner.nativePath(path); }
-    std::optional<std::string> programPath(const std::filesystem::path& native) override {
-        return m_inner.programPath(native);
-    }
-    bool fileExists(std::string_view path) override { return m_inner.fileExists(path); }
-    std::vector<std::uint8_t> readFile(std::string_view path) override { return m_inner.readFile(path); }
-    void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override {
-        m_inner.writeFile(path, bytes);
-    }
-    void checkWritable(std::string_view path) override { m_inner.checkWritable(path); }
-    bool deleteFile(std::string_view path) override { return m_inner.deleteFile(path); }
-    std::string stageFile(std::string_view path, std::span<const std::uint8_t> bytes) override {
-        return m_inner.stageFile(path, bytes);
-    }
-    void commitStagedFile(std::string_view temporary, std::string_view path) override {
-        m_inner.commitStagedFile(temporary, path);
-    }
-    std::unique_ptr<platform::RunLock> lockRuns(std::string_view file, int wait, std::string& holder) override {
-        return m_inner.lockRuns(file, wait, holder);
-    }
-    bool isMessengerRunning() override { return m_inner.isMessengerRunning(); }
-    std::string registryWriteRefusal() override { return m_inner.registryWriteRefusal(); }
-    bool hasAdministratorRights() override { return m_inner.hasAdministratorRights(); }
-    std::string programFolderPath() override { return m_inner.programFolderPath(); }
-    std::string systemDescription() override { return m_inner.systemDescription(); }
-    std::unique_ptr<platform::InstanceClaim> claimSingleInstance(std::string_view name) override {
-        return m_inner.claimSingleInstance(name);
-    }
-    bool openProgram(std::string_view path, bool hidden) override {
-        return m_inner.openProgram(path, hidden);
-    }
-    std::string startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) override {
-        return m_inner.startInstaller(downloaded, sha1);
-    }
-    bool openUrl(std::string_view url) override { return m_inner.openUrl(url); }
-    std::filesystem::path localAppDataFolder() override { return m_inner.localAppDataFolder(); }
-    std::string localAppDataPath() override { return m_inner.localAppDataPath(); }
-    std::filesystem::path windowsFolder() override { return m_inner.windowsFolder(); }
-    std::filesystem::path tempFolder() override { return m_inner.tempFolder(); }
-
-private:
-    platform::Platform& m_inner;
 };
 
 // A Run value left behind still starts the messenger: only deletions that happened count.

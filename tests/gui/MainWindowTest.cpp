@@ -1,6 +1,6 @@
 #include "shell/MainWindow.h"
-#include "engine/MessengerSettings.h"
 #include "adverts/HtmlFileEditor.h"
+#include "engine/MessengerSettings.h"
 #include "help/HelpWindow.h"
 #include "shell/AvailabilityDelegate.h"
 #include "shell/OptionLists.h"

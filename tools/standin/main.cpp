@@ -5,8 +5,8 @@
 //                   [--run-values on|off] [--advert NAME@OFFSET]... [--main-advert-patched]
 //                   [--user-reg-size BYTES] [--describe-only]
 #include "engine/ByteSearch.h"
-#include "engine/MessengerSettings.h"
 #include "engine/MessengerLocator.h"
+#include "engine/MessengerSettings.h"
 #include "engine/PatchEngine.h"
 #include "engine/PatchTable.h"
 #include "platform/wine/WinePlatform.h"

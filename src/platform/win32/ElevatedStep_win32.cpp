@@ -225,19 +225,23 @@ std::string ElevatedStep::stageFile(std::string_view path, std::span<const std::
     if (reply.status == CannotCreate)
         throw FileCreateError(reply.message);
     if (reply.status != Done)
-        throw FileError(reply.message.empty() ? "Cannot write file \"" + std::string(path) + "\"." : reply.message);
+        throw FileError(reply.message.empty() ? "Cannot write file \"" + std::string(path) + "\"."
+                                              : reply.message);
     return reply.message;
 }
 
 void ElevatedStep::commitStagedFile(std::string_view temporary, std::string_view path) {
-    const Reply reply = ask(CommitStaged, path, {reinterpret_cast<const std::uint8_t*>(temporary.data()), temporary.size()});
+    const Reply reply =
+        ask(CommitStaged, path, {reinterpret_cast<const std::uint8_t*>(temporary.data()), temporary.size()});
     if (reply.status != Done)
-        throw FileError(reply.message.empty() ? "Cannot write file \"" + std::string(path) + "\"." : reply.message);
+        throw FileError(reply.message.empty() ? "Cannot write file \"" + std::string(path) + "\"."
+                                              : reply.message);
 }
 
 std::string stagedTarget(std::string_view temporary) {
     const std::size_t separator = temporary.find_last_of('\\');
-    const std::string_view folder = temporary.substr(0, separator == std::string_view::npos ? 0 : separator + 1);
+    const std::string_view folder =
+        temporary.substr(0, separator == std::string_view::npos ? 0 : separator + 1);
     std::string_view name = temporary.substr(folder.size());
     constexpr std::string_view mark = ".quellix-staged-";
     const std::size_t at = name.rfind(mark);
@@ -246,9 +250,11 @@ std::string stagedTarget(std::string_view temporary) {
     const std::string_view numbers = name.substr(at + mark.size());
     const std::size_t dash = numbers.find('-');
     const auto digits = [](std::string_view text) {
-        return !text.empty() && text.size() <= 20 && text.find_first_not_of("0123456789") == std::string_view::npos;
+        return !text.empty() && text.size() <= 20 &&
+               text.find_first_not_of("0123456789") == std::string_view::npos;
     };
-    if (dash == std::string_view::npos || !digits(numbers.substr(0, dash)) || !digits(numbers.substr(dash + 1)))
+    if (dash == std::string_view::npos || !digits(numbers.substr(0, dash)) ||
+        !digits(numbers.substr(dash + 1)))
         return {};
     return std::string(folder) + std::string(name.substr(1, at - 1));
 }
@@ -266,7 +272,8 @@ std::string elevatedTargetRefusal(std::string_view requested) {
         const DWORD attributes = GetFileAttributesW(widen(requested).c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES &&
             (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
-            return "Cannot create file \"" + std::string(requested) + "\". It is no file of Yahoo Messenger's.";
+            return "Cannot create file \"" + std::string(requested) +
+                   "\". It is no file of Yahoo Messenger's.";
     }
     const std::string_view path = staged.empty() ? requested : std::string_view(staged);
     const std::string refusal =
@@ -365,12 +372,15 @@ std::optional<int> serveElevatedStep() {
             } else if (request == Delete) {
                 status = files.deleteFile(path) ? Done : NotDone;
             } else if (request == Stage) {
-                message = files.stageFile(path, {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
+                message =
+                    files.stageFile(path, {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
             } else if (request == CommitStaged) {
                 // Only a temporary staged for this very target, beside it.
-                if (!equalNoCase(widen(stagedTarget(data)), widen(path)) || !elevatedTargetRefusal(data).empty()) {
+                if (!equalNoCase(widen(stagedTarget(data)), widen(path)) ||
+                    !elevatedTargetRefusal(data).empty()) {
                     status = Failed;
-                    message = "Cannot write file \"" + path + "\". The file to put in its place is not its staged copy.";
+                    message = "Cannot write file \"" + path +
+                              "\". The file to put in its place is not its staged copy.";
                 } else {
                     files.commitStagedFile(data, path);
                 }

@@ -197,8 +197,9 @@ std::pair<Handle, std::wstring> createTemporary(std::string_view path, const std
     static std::atomic<unsigned> counter{0};
     removeStaleTemporaries(target);
     for (int attempt = 0;; ++attempt) {
-        std::wstring temporary = folderOf(target) + L"\\." + fileNameOf(target) + L".quellix-" + std::wstring(kind) +
-                                 std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
+        std::wstring temporary = folderOf(target) + L"\\." + fileNameOf(target) + L".quellix-" +
+                                 std::wstring(kind) + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                 std::to_wstring(counter++);
         Handle out(CreateFileW(temporary.c_str(), GENERIC_WRITE | (flags ? DELETE : 0), 0, nullptr,
                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL | flags, nullptr));
         if (out.valid())
@@ -223,9 +224,8 @@ std::wstring Win32Platform::writeTemporaryHere(std::string_view path, std::span<
     const std::wstring target = widen(path);
     // Folders of the program's own store may be made; the messenger's never are.
     const std::wstring store = widen(localAppDataPath() + "\\Quellix\\");
-    if (target.size() > store.size() &&
-        CompareStringOrdinal(target.c_str(), int(store.size()), store.c_str(), int(store.size()), TRUE) ==
-            CSTR_EQUAL) {
+    if (target.size() > store.size() && CompareStringOrdinal(target.c_str(), int(store.size()), store.c_str(),
+                                                             int(store.size()), TRUE) == CSTR_EQUAL) {
         std::error_code ignored; // a folder that cannot be made fails the write, which says so
         std::filesystem::create_directories(folderOf(target), ignored);
     }
@@ -291,7 +291,8 @@ private:
 
 // The messenger's folders and the HTML file are the machine's, so every user's copy takes the same
 // mutex; Windows hands an abandoned one to the next waiter.
-std::unique_ptr<RunLock> Win32Platform::lockRuns(std::string_view, int waitMilliseconds, std::string& holder) {
+std::unique_ptr<RunLock> Win32Platform::lockRuns(std::string_view, int waitMilliseconds,
+                                                 std::string& holder) {
     constexpr wchar_t kName[] = L"Global\\Quellix-run";
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;GA;;;WD)(A;;GA;;;SY)", SDDL_REVISION_1,

@@ -135,7 +135,8 @@ void removeStaleTemporaries(const fs::path& target) {
 
 // A new file beside the target, to be renamed over it.
 std::pair<FileDescriptor, fs::path> createTemporary(const fs::path& target, mode_t mode,
-                                                    const std::string& shownName, std::string_view kind = "") {
+                                                    const std::string& shownName,
+                                                    std::string_view kind = "") {
     static std::atomic<unsigned> counter{0};
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int attempt = 0; attempt < 100; ++attempt) {

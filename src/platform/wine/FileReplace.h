@@ -26,8 +26,9 @@ void checkReplaceable(const std::vector<std::pair<std::filesystem::path, std::st
 // replaceFile in two parts: the temporary written, flushed with its folder and left beside the target
 // (".<name>.quellix-staged-<pid>-<n>", which no removal of killed runs' temporaries takes), then renamed
 // over the target. The folder is made when `makeFolder` says so.
-std::filesystem::path stageReplacement(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                                       const std::string& shownName, bool makeFolder);
+std::filesystem::path stageReplacement(const std::filesystem::path& target,
+                                       std::span<const std::uint8_t> bytes, const std::string& shownName,
+                                       bool makeFolder);
 void commitReplacement(const std::filesystem::path& temporary, const std::filesystem::path& target,
                        const std::string& shownName);
 

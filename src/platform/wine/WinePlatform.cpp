@@ -12,16 +12,16 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <sys/utsname.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform::wine {
@@ -223,7 +223,8 @@ std::string WinePlatform::stageFile(std::string_view path, std::span<const std::
     const MappedPath mapped = mapWindowsPath(prefix(), path);
     if (!mapped.mapped)
         throw FileCreateError("Cannot create file \"" + std::string(path) + "\". " + kNotMapped);
-    const fs::path temporary = stageReplacement(mapped.path, bytes, std::string(path), inProgramStore(*this, path));
+    const fs::path temporary =
+        stageReplacement(mapped.path, bytes, std::string(path), inProgramStore(*this, path));
     // Spelled as the target is, so the journal names it the way it names the target.
     const std::string name = temporary.filename().string();
     if (!path.empty() && path.front() == '/')
@@ -246,7 +247,8 @@ std::unique_ptr<RunLock> WinePlatform::lockRuns(std::string_view lockFile, int w
     fs::create_directories(file.parent_path(), error);
     const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor < 0)
-        throw FileCreateError("Cannot create file \"" + std::string(lockFile) + "\". " + std::strerror(errno));
+        throw FileCreateError("Cannot create file \"" + std::string(lockFile) + "\". " +
+                              std::strerror(errno));
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
     while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until) {
@@ -280,7 +282,8 @@ WinePlatform::currentUserRegistryWith(const std::vector<RegistryChange>& changes
             throw RegistryError("Failed to set data for '" + change.value + "': the key \"" + change.key +
                                 "\" does not exist");
         if (change.integer)
-            content = registry->withDword(change.key, change.value, static_cast<std::uint32_t>(*change.integer));
+            content =
+                registry->withDword(change.key, change.value, static_cast<std::uint32_t>(*change.integer));
         else if (RegFile::findValue(*key, change.value))
             content = registry->withoutValue(change.key, change.value);
     }
