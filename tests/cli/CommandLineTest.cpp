@@ -6,6 +6,7 @@
 #include "engine/MessengerLocator.h"
 #include "engine/PatchEngine.h"
 #include "workflows/AdvertApply.h"
+#include "workflows/StatusReport.h"
 
 #include "HeldFile.h"
 #include "LoopbackHttpServer.h"
@@ -277,6 +278,34 @@ TEST(CommandLineTest, EachCommandDoesWhatItSaysAndEndsWithItsCode) {
          "installation. Nothing was changed.\n",
          {},
          release9()},
+        {"clean of the UI options on an untouched installation",
+         {"clean", "--restore-ui"},
+         1,
+         "",
+         "The option --restore-ui has nothing to undo in this installation. Nothing was changed.\n"},
+        {"a setting whose key the messenger has not made yet",
+         {"apply", "--adverts", "main", "--multiple-instances", "on"},
+         1,
+         "",
+         "Multiple Instances: cannot be switched: the messenger's settings key "
+         "\"Software\\yahoo\\pager\\Test\" "
+         "does not exist yet; start Yahoo Messenger once. Nothing was changed.\n",
+         [](Messenger& m) {
+             EXPECT_TRUE(contains(m.json(), "\"main\":\"present\"")) << "refused before anything changed";
+             EXPECT_TRUE(
+                 contains(m.run({"status"}).out,
+                          "  Multiple instances: off (cannot be switched: the messenger's settings key"));
+         },
+         [] {
+             standin::Options options = standin::startsWithWindows();
+             options.testKey = false;
+             return options;
+         }()},
+        {"json without a dry run",
+         {"apply", "--adverts", "main", "--json"},
+         2,
+         "",
+         "The option --json goes with --dry-run.\n"},
         {"a colour for the change room banner",
          {"apply", "--adverts", "change-room", "--color", "#405060"},
          0,
@@ -416,6 +445,45 @@ TEST(CommandLineTest, AdvertsAppliedFromTheCommandLineEqualTheWindowsRun) {
     ApplyAdverts(
         engine, system, run, plan, [] {}, [](std::string_view) {});
     EXPECT_EQ(byCommand.installation.system().readFile(kExe), system.readFile(kExe));
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// A dry run says exactly the lines the run started next says, and changes nothing.
+TEST(CommandLineTest, ADryRunDescribesTheRunExactlyAndChangesNothing) {
+    for (const std::vector<std::string> arguments :
+         {std::vector<std::string>{"apply", "--adverts", "all", "--ui", "all", "--multiple-instances", "on",
+                                   "--auto-start", "off", "--smiley-search", "off"},
+          std::vector<std::string>{"clean", "--restore-backup", "--remove-html", "--restore-ui"}}) {
+        Messenger m;
+        if (arguments.front() == "clean")
+            ASSERT_EQ(m.run({"apply", "--adverts", "all", "--ui", "all"}).exit, 0);
+        const auto before = m.installation.system().readFile(kExe);
+        const std::string status = m.json();
+        std::vector<std::string> dry = arguments;
+        dry.insert(dry.end(), {"--dry-run", "--json"});
+        const Outcome planned = m.run(dry);
+        ASSERT_EQ(planned.exit, 0) << planned.err;
+        EXPECT_EQ(m.installation.system().readFile(kExe), before);
+        EXPECT_EQ(m.json(), status) << "the dry run changed nothing";
+
+        const Outcome real = m.run(arguments);
+        ASSERT_EQ(real.exit, 0) << real.err;
+        std::string expected = "\"lines\":[";
+        const auto lines = linesOf(real.out);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            expected += (i ? "," : "") + JsonString(lines[i]);
+        EXPECT_TRUE(contains(planned.out, expected + "]}")) << planned.out << "\nthe run said:\n" << real.out;
+        EXPECT_NE(m.installation.system().readFile(kExe), before);
+    }
 }
 
 TEST(CommandLineTest, TheUpdateCheckTellsByItsExitCode) {

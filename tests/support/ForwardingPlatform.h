@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+// A system that does what another does: a test overrides the one behaviour it changes.
+class ForwardingPlatform : public platform::Platform {
+public:
+    explicit ForwardingPlatform(platform::Platform& inner) : m_inner(inner) {}
+
+    std::unique_ptr<platform::RegistryKey> openRegistryKey(platform::RegistryRoot root, std::string_view path,
+                                                           platform::RegistryAccess access) override {
+        return m_inner.openRegistryKey(root, path, access);
+    }
+    std::filesystem::path nativePath(std::string_view path) override { return m_inner.nativePath(path); }
+    std::optional<std::string> programPath(const std::filesystem::path& native) override {
+        return m_inner.programPath(native);
+    }
+    bool fileExists(std::string_view path) override { return m_inner.fileExists(path); }
+    std::vector<std::uint8_t> readFile(std::string_view path) override { return m_inner.readFile(path); }
+    void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override {
+        m_inner.writeFile(path, bytes);
+    }
+    void checkWritable(std::string_view path) override { m_inner.checkWritable(path); }
+    void checkAllWritable(const std::vector<std::string>& paths) override { m_inner.checkAllWritable(paths); }
+    bool deleteFile(std::string_view path) override { return m_inner.deleteFile(path); }
+    std::string stageFile(std::string_view path, std::span<const std::uint8_t> bytes) override {
+        return m_inner.stageFile(path, bytes);
+    }
+    void commitStagedFile(std::string_view temporary, std::string_view path) override {
+        m_inner.commitStagedFile(temporary, path);
+    }
+    std::unique_ptr<platform::RunLock> lockRuns(std::string_view file, int wait,
+                                                std::string& holder) override {
+        return m_inner.lockRuns(file, wait, holder);
+    }
+    std::optional<std::pair<std::string, std::string>>
+    currentUserRegistryWith(const std::vector<platform::RegistryChange>& changes) override {
+        return m_inner.currentUserRegistryWith(changes);
+    }
+    void applyRegistryChanges(const std::vector<platform::RegistryChange>& changes) override {
+        m_inner.applyRegistryChanges(changes);
+    }
+    void finishChanges() override { m_inner.finishChanges(); }
+    bool isMessengerRunning() override { return m_inner.isMessengerRunning(); }
+    std::string registryWriteRefusal() override { return m_inner.registryWriteRefusal(); }
+    std::string missingSystemRefusal() override { return m_inner.missingSystemRefusal(); }
+    bool hasAdministratorRights() override { return m_inner.hasAdministratorRights(); }
+    std::filesystem::path winePrefix() override { return m_inner.winePrefix(); }
+    std::optional<std::filesystem::path> chosenWinePrefix() override { return m_inner.chosenWinePrefix(); }
+    void useWinePrefix(const std::filesystem::path& prefix) override { m_inner.useWinePrefix(prefix); }
+    std::string programFolderPath() override { return m_inner.programFolderPath(); }
+    std::string systemDescription() override { return m_inner.systemDescription(); }
+    std::unique_ptr<platform::InstanceClaim> claimSingleInstance(std::string_view name) override {
+        return m_inner.claimSingleInstance(name);
+    }
+    bool openProgram(std::string_view path, bool hidden) override {
+        return m_inner.openProgram(path, hidden);
+    }
+    std::string startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) override {
+        return m_inner.startInstaller(downloaded, sha1);
+    }
+    bool openUrl(std::string_view url) override { return m_inner.openUrl(url); }
+    std::filesystem::path localAppDataFolder() override { return m_inner.localAppDataFolder(); }
+    std::string localAppDataPath() override { return m_inner.localAppDataPath(); }
+    std::filesystem::path windowsFolder() override { return m_inner.windowsFolder(); }
+    std::filesystem::path tempFolder() override { return m_inner.tempFolder(); }
+
+private:
+    platform::Platform& m_inner;
+};
