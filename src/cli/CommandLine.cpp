@@ -300,6 +300,13 @@ public:
                 m_folder = *folder;
                 m_foundBy = "given with --folder";
             }
+            // A folder inside another Wine prefix is that prefix's installation.
+            if (parsed.verb != "update")
+                if (const auto foreign = m_system.otherPrefixHolding(m_folder)) {
+                    log("  " + m_folder + " lies in the Wine prefix " + foreign->winePrefix.string());
+                    m_system.useWinePrefix(foreign->winePrefix);
+                    m_folder = foreign->folder;
+                }
             if (parsed.verb != "update")
                 log("  installation: " + m_folder + " (" + m_foundBy + ")" +
                     (m_system.winePrefix().empty() ? "" : ", Wine prefix " + m_system.winePrefix().string()));

@@ -3,6 +3,7 @@
 #include "engine/BackupRelation.h"
 #include "engine/MessengerLocator.h"
 #include "engine/PatchEngine.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,14 +12,18 @@
 
 namespace {
 
-std::string installationKey(std::string_view folder) {
-    const std::string canonical = FolderIdentity(folder);
+std::string hashed(const std::string& identity) {
     std::uint64_t hash = 0xcbf29ce484222325ull; // FNV-1a
-    for (unsigned char c : canonical)
+    for (unsigned char c : identity)
         hash = (hash ^ c) * 0x100000001b3ull;
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
     return hex;
+}
+
+bool isFolder(platform::Platform& system, const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(system.nativePath(path), error);
 }
 
 } // namespace
@@ -41,8 +46,31 @@ std::string InstallationStoreRoot(platform::Platform& system) {
     return system.localAppDataPath() + "\\Quellix\\Skins";
 }
 
+std::string InstallationIdentity(platform::Platform& system, std::string_view messengerFolder) {
+    return FolderIdentity(platform::foldCase(system.resolvedFolder(messengerFolder)));
+}
+
 std::string InstallationStoreFolder(platform::Platform& system, std::string_view messengerFolder) {
-    return InstallationStoreRoot(system) + "\\" + installationKey(messengerFolder);
+    const std::string root = InstallationStoreRoot(system) + "\\";
+    std::string store = root + hashed(InstallationIdentity(system, messengerFolder));
+    if (isFolder(system, store))
+        return store;
+    // Kept under the key of the folder's text by an earlier version, until a run moves it.
+    std::string typed = root + hashed(FolderIdentity(messengerFolder));
+    return typed != store && isFolder(system, typed) ? typed : store;
+}
+
+void MoveEarlierStore(platform::Platform& system, std::string_view messengerFolder) {
+    const std::string store =
+        InstallationStoreRoot(system) + "\\" + hashed(InstallationIdentity(system, messengerFolder));
+    const std::string found = InstallationStoreFolder(system, messengerFolder);
+    std::error_code error; // one that cannot be moved is used where it lies
+    if (found != store)
+        std::filesystem::rename(system.nativePath(found), system.nativePath(store), error);
+}
+
+std::string StoreRecordPath(platform::Platform& system, std::string_view messengerFolder) {
+    return InstallationStoreFolder(system, messengerFolder) + "\\Folder.txt";
 }
 
 std::string BackupPath(platform::Platform& system, std::string_view messengerFolder) {

@@ -9,16 +9,26 @@
 #include <vector>
 
 // What this program keeps of one installation of the messenger (the originals of its skins, the backup
-// of its executable) lies in a folder of its own under the local application-data folder, named for the
-// installation's folder however it is typed. So each installation has one backup, wherever the program
-// is started from.
+// of its executable) lies in a folder of its own under the local application-data folder, named for what
+// the installation's folder is: however it is typed, through whichever link or drive, one installation has
+// one store, wherever the program is started from.
 
 // The same installation however its folder is typed: case, "/" for "\", doubled or trailing separators.
 std::string FolderIdentity(std::string_view folder);
 
+// The installation's folder as the system resolves it (links, "." and "..", drives), case folded: what the
+// store is named for, and how two spellings are told to be one installation.
+std::string InstallationIdentity(platform::Platform& system, std::string_view messengerFolder);
+
 // "<local application data>\Quellix\Skins"; the name dates from when it held only skins.
 std::string InstallationStoreRoot(platform::Platform& system);
 std::string InstallationStoreFolder(platform::Platform& system, std::string_view messengerFolder);
+// A store an earlier version kept under the key of the folder's text is moved to the installation's own
+// key, once, by a run that changes the installation.
+void MoveEarlierStore(platform::Platform& system, std::string_view messengerFolder);
+// Where the store records which folder it is of (written with the first run that keeps something there),
+// so that it can be found again whatever becomes of the key.
+std::string StoreRecordPath(platform::Platform& system, std::string_view messengerFolder);
 // Where the installation's backup of YahooMessenger.exe is kept.
 std::string BackupPath(platform::Platform& system, std::string_view messengerFolder);
 // Where earlier versions of this program made the backup: the working folder and the program's own

@@ -94,6 +94,18 @@ public:
     // messenger could not see it there.
     virtual std::optional<std::string> programPath(const std::filesystem::path& native) = 0;
 
+    // The folder as this system resolves it, spelled as the program spells paths: links followed, "." and
+    // ".." gone, the one drive that leads there, each name as it is on disk. The folder as given when it
+    // cannot be resolved.
+    virtual std::string resolvedFolder(std::string_view folder) { return std::string(folder); }
+    // Another Wine prefix that holds the folder (a "Z:\" path into it): that prefix and the folder as it is
+    // spelled there. Nothing when the folder is this system's own, and always on Windows.
+    struct ForeignFolder {
+        std::filesystem::path winePrefix;
+        std::string folder;
+    };
+    virtual std::optional<ForeignFolder> otherPrefixHolding(std::string_view /*folder*/) { return std::nullopt; }
+
     virtual bool fileExists(std::string_view path) = 0;
     // FileError when the file cannot be read.
     virtual std::vector<std::uint8_t> readFile(std::string_view path) = 0;

@@ -272,17 +272,8 @@ ChangeRun::ChangeRun(platform::Platform& system, Mode mode, int lockWaitMillisec
 
 ChangeRun::~ChangeRun() = default;
 
-AddLine ChangeRun::collect() {
-    return [this](std::string_view line) { m_lines.emplace_back(line); };
-}
-
-std::string ChangeRun::begin(const std::string& messengerFolder) {
-    if (m_mode == Mode::DryRun)
-        return {};
-    std::string holder;
-    m_lock = m_system.lockRuns(storePrefix(m_system) + "Run.lock", m_lockWait, holder);
-    if (!m_lock)
-        return std::string(AnotherRunRefusal);
+void ChangeRun::tidy(const std::string& messengerFolder) {
+    MoveEarlierStore(m_system, messengerFolder);
     std::vector<std::string> folders{messengerFolder,
                                      messengerFolder + "\\skins\\Default\\IMWindow",
                                      messengerFolder + "\\skins\\Default\\FriendList",
@@ -292,11 +283,40 @@ std::string ChangeRun::begin(const std::string& messengerFolder) {
                                      m_system.localAppDataPath() + "\\Quellix"};
     if (const std::filesystem::path prefix = m_system.winePrefix(); !prefix.empty())
         folders.push_back(std::filesystem::absolute(prefix).string());
+    removeStagedLeftovers(m_system, folders);
+}
+
+AddLine ChangeRun::collect() {
+    return [this](std::string_view line) { m_lines.emplace_back(line); };
+}
+
+void ChangeRun::recordFolder() {
+    const std::string record = StoreRecordPath(m_staged, m_folder);
+    const std::string store = record.substr(0, record.rfind('\\') + 1);
+    const auto& files = m_staged.files();
+    const bool keeps = std::any_of(files.begin(), files.end(), [&](const StagedSystem::File& file) {
+        return file.bytes && file.path.size() > store.size() &&
+               platform::equalsIgnoringCase(std::string_view(file.path).substr(0, store.size()), store);
+    });
+    if (keeps && !m_staged.fileExists(record)) {
+        const std::string folder = m_system.resolvedFolder(m_folder) + "\n";
+        m_staged.writeFile(record, {reinterpret_cast<const std::uint8_t*>(folder.data()), folder.size()});
+    }
+}
+
+std::string ChangeRun::begin(const std::string& messengerFolder) {
+    m_folder = messengerFolder;
+    if (m_mode == Mode::DryRun)
+        return {};
+    std::string holder;
+    m_lock = m_system.lockRuns(storePrefix(m_system) + "Run.lock", m_lockWait, holder);
+    if (!m_lock)
+        return std::string(AnotherRunRefusal);
     // An interrupted commit is finished before anything else is read.
     const std::string journal = JournalPath(m_system);
     const auto bytes = platform::readFileIfThere(m_system, journal);
     if (!bytes) {
-        removeStagedLeftovers(m_system, folders);
+        tidy(messengerFolder);
         return {};
     }
     const auto entries = parseJournal(std::string(bytes->begin(), bytes->end()));
@@ -313,7 +333,7 @@ std::string ChangeRun::begin(const std::string& messengerFolder) {
         discardTemporaries(m_system, *entries);
     }
     m_system.deleteFile(journal);
-    removeStagedLeftovers(m_system, folders);
+    tidy(messengerFolder);
     if (!entries)
         m_lines.emplace_back("Interrupted Run: Journal Unreadable, Removed");
     else if (unfinished.empty())
@@ -327,6 +347,7 @@ std::string ChangeRun::begin(const std::string& messengerFolder) {
 void ChangeRun::commit(const AddLine& addLine) {
     if (m_mode == Mode::DryRun)
         throw std::logic_error("a dry run commits nothing");
+    recordFolder();
     std::vector<Entry> entries;
     std::vector<platform::RegistryChange> settings;
     for (const StagedSystem::Setting& setting : m_staged.settings())

@@ -49,12 +49,19 @@ public:
     void commit(const AddLine& addLine);
 
 private:
+    // With no journal left: an earlier version's store moved to its key, and what staging left of a run
+    // killed before its journal was written removed.
+    void tidy(const std::string& messengerFolder);
+    // A store the run keeps something in for the first time records which folder it is of.
+    void recordFolder();
+
     platform::Platform& m_system;
     Mode m_mode;
     int m_lockWait;
     StagedSystem m_staged;
     std::unique_ptr<platform::RunLock> m_lock;
     std::vector<std::string> m_lines;
+    std::string m_folder;
 };
 
 // What an interrupted run's journal names, for the status; empty when there is none.

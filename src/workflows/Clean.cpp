@@ -78,6 +78,8 @@ bool UiChangesToRestore(platform::Platform& system, const std::string& folder) {
 
 std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan,
                       const Confirm& confirm) {
+    if (std::string refusal = ForeignFolderRefusal(system, run.folder); !refusal.empty())
+        return refusal;
     const InstalledSkins skins(system, run.folder);
     if (run.ticked[CleanOption::MessengerBackup] && !system.fileExists(MessengerExecutable(run.folder)))
         return std::string(refusal::NotLocatedForClean);

@@ -119,15 +119,18 @@ private:
     void add(const std::string& folder, std::string foundBy) {
         if (folder.empty() || !m_seen.insert(FolderIdentity(folder)).second)
             return;
-        // Only a folder the messenger is in counts; a stale entry of an uninstalled one does not.
-        if (m_system.fileExists(MessengerExecutable(withoutTrailingSeparators(folder))))
-            m_found.emplace_back(withoutTrailingSeparators(folder), std::move(foundBy));
+        // Only a folder the messenger is in counts; a stale entry of an uninstalled one does not. One
+        // reached by two names (a linked folder) is one installation.
+        const std::string named = withoutTrailingSeparators(folder);
+        if (m_system.fileExists(MessengerExecutable(named)) &&
+            m_installations.insert(InstallationIdentity(m_system, named)).second)
+            m_found.emplace_back(named, std::move(foundBy));
     }
 
     platform::Platform& m_system;
     const SkippedLine& m_skipped;
     std::string m_systemName;
-    std::set<std::string> m_seen;
+    std::set<std::string> m_seen, m_installations;
     std::vector<std::pair<std::string, std::string>> m_found;
 };
 

@@ -42,6 +42,10 @@ public:
     std::optional<std::string> programPath(const std::filesystem::path& native) override {
         return m_system.programPath(native);
     }
+    std::string resolvedFolder(std::string_view folder) override { return m_system.resolvedFolder(folder); }
+    std::optional<ForeignFolder> otherPrefixHolding(std::string_view folder) override {
+        return m_system.otherPrefixHolding(folder);
+    }
     bool fileExists(std::string_view path) override;
     std::vector<std::uint8_t> readFile(std::string_view path) override;
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override;

@@ -5,8 +5,19 @@
 #include "engine/PatchEngine.h"
 #include "platform/Platform.h"
 
+std::string ForeignFolderRefusal(platform::Platform& system, const std::string& folder) {
+    const auto foreign = system.otherPrefixHolding(folder);
+    if (!foreign)
+        return {};
+    return "The folder \"" + folder + "\" lies in the Wine prefix " + foreign->winePrefix.string() +
+           ", not in this one (" + system.winePrefix().string() +
+           "): choose that installation, or work on that prefix. Nothing was changed.";
+}
+
 std::string ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
                           bool writesRegistry) {
+    if (std::string refusal = ForeignFolderRefusal(system, folder); !refusal.empty())
+        return refusal;
     if (!system.fileExists(MessengerExecutable(folder)))
         return std::string(refusal::NotLocated);
     if (IsMessengerRunning(system))

@@ -48,6 +48,10 @@ private:
 // A refusal that a file cannot be written, ended as a sentence and saying that nothing changed.
 std::string NothingChanged(std::string_view refusal);
 
+// A folder inside another Wine prefix is that prefix's installation: never one prefix's files with another's
+// registry. The refusal naming that prefix, or empty.
+std::string ForeignFolderRefusal(platform::Platform& system, const std::string& folder);
+
 // The checks before a page changes the messenger, in their order; the first that fails gives the
 // sentence to show, else empty. A run that writes the registry also needs it writable.
 std::string ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,

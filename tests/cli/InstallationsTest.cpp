@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "engine/InstallationStore.h"
 #include "workflows/ActivityLog.h"
+#include "workflows/Workflow.h"
 
 #include "FakeHome.h"
 #include "StandIn.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -304,6 +306,73 @@ TEST_F(WorkingFolders, ABackupAnEarlierVersionLeftInTheWorkingFolderIsTakenInOnl
     EXPECT_EQ(run(system, {"clean", "--restore-backup"}).exit, 0);
     EXPECT_EQ(contentOf("YahooMessenger.bak"), "MZ another program");
     EXPECT_EQ(contentOf(system.nativePath(exe)), original);
+}
+
+} // namespace
+
+namespace {
+
+// One installation however its folder is spelled: every spelling shares its store, its backup and its lock.
+TEST(IdentityTest, EverySpellingOfOneInstallationReportsTheSameBackup) {
+    standin::Installation messenger(standin::startsWithWindows());
+    platform::Platform& system = messenger.system();
+    const fs::path prefix = system.winePrefix();
+    fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "d:");
+    fs::create_directory_symlink("Program Files", prefix / "drive_c" / "Linked Files");
+    ASSERT_EQ(run(system, {"apply", "--adverts", "main", "--ui", "all"}).exit, 0);
+
+    for (const std::string folder :
+         {"C:\\Program Files\\Yahoo!\\.\\Messenger", "C:\\Program Files\\Yahoo!\\Messenger\\..\\Messenger",
+          "D:\\Program Files\\Yahoo!\\Messenger", "c:/PROGRAM FILES/yahoo!/messenger",
+          "C:\\Linked Files\\Yahoo!\\Messenger"}) {
+        const std::string status = run(system, {"status", "--folder", folder, "--json"}).out;
+        EXPECT_TRUE(contains(status, "\"backup\":\"original\"")) << folder << ": " << status;
+    }
+    const Outcome clean = run(system, {"clean", "--folder", "D:\\Program Files\\Yahoo!\\Messenger",
+                                       "--restore-backup", "--restore-ui"});
+    EXPECT_EQ(clean.exit, 0) << clean.err;
+    EXPECT_EQ(clean.out,
+              "Yahoo Messenger Backup: Successfully Restored\nYahoo UI Options: Successfully Restored\n");
+}
+
+TEST_F(FakeHomeTest, ALinkedFolderIsListedOnce) {
+    const fs::path prefix = m_home / ".wine";
+    standin::layOutPrefix(prefix, standin::startsWithWindows());
+    fs::create_directories(prefix / "drive_c" / "Program Files (x86)");
+    fs::create_directory_symlink("../Program Files/Yahoo!",
+                                 prefix / "drive_c" / "Program Files (x86)" / "Yahoo!");
+    platform::wine::WinePlatform system(prefix);
+    const Outcome list = run(system, {"list"});
+    EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 1) << list.out;
+}
+
+// A folder of another prefix, reached through its Z: drive, is that prefix's installation.
+TEST_F(FakeHomeTest, AFolderInAnotherPrefixIsThatPrefixsInstallation) {
+    const fs::path here = m_home / ".wine", there = m_home / "yim";
+    standin::layOutPrefix(here, standin::startsWithWindows());
+    standin::Options other = standin::startsWithWindows();
+    other.version = "9.0.0.2162";
+    standin::layOutPrefix(there, other);
+    fs::create_directory_symlink("/", here / "dosdevices" / "z:");
+    platform::wine::WinePlatform system(here);
+    const std::string throughZ =
+        "Z:" + (there / "drive_c" / "Program Files" / "Yahoo!" / "Messenger").string();
+    std::string windows = throughZ;
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+
+    const Outcome apply = run(system, {"apply", "--adverts", "main", "--folder", windows});
+    EXPECT_EQ(apply.exit, 0) << apply.err;
+    platform::wine::WinePlatform yim(there);
+    EXPECT_TRUE(contains(run(yim, {"status", "--json"}).out, "\"backup\":\"original\""))
+        << "the backup is in that prefix's store, made with its registered version";
+    EXPECT_TRUE(contains(run(yim, {"status", "--json"}).out, "\"main\":\"removed\""));
+    platform::wine::WinePlatform wine(here); // the command line moved `system` to the other prefix
+    EXPECT_TRUE(contains(run(wine, {"status", "--json"}).out, "\"main\":\"present\""));
+
+    // The window's workflows refuse it, naming the prefix.
+    platform::wine::WinePlatform window(here);
+    EXPECT_TRUE(ForeignFolderRefusal(window, windows)
+                    .starts_with("The folder \"" + windows + "\" lies in the Wine prefix " + there.string()));
 }
 
 } // namespace

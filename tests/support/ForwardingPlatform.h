@@ -15,6 +15,10 @@ public:
     std::optional<std::string> programPath(const std::filesystem::path& native) override {
         return m_inner.programPath(native);
     }
+    std::string resolvedFolder(std::string_view folder) override { return m_inner.resolvedFolder(folder); }
+    std::optional<ForeignFolder> otherPrefixHolding(std::string_view folder) override {
+        return m_inner.otherPrefixHolding(folder);
+    }
     bool fileExists(std::string_view path) override { return m_inner.fileExists(path); }
     std::vector<std::uint8_t> readFile(std::string_view path) override { return m_inner.readFile(path); }
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override {

@@ -92,6 +92,29 @@ std::optional<std::string> Win32Platform::programPath(const std::filesystem::pat
     return narrow(native.lexically_normal().make_preferred().wstring());
 }
 
+std::string Win32Platform::resolvedFolder(std::string_view folder) {
+    Handle opened(CreateFileW(widen(folder).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!opened.valid())
+        return std::string(folder);
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFinalPathNameByHandleW(opened.get(), path.data(), DWORD(path.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0)
+            return std::string(folder);
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(length + 1);
+    }
+    // "\\?\C:\..." for a drive; a share ("\\?\UNC\...") keeps its long form.
+    if (path.starts_with(L"\\\\?\\") && path.size() > 6 && path[5] == L':')
+        path.erase(0, 4);
+    return narrow(path);
+}
+
 bool Win32Platform::fileExists(std::string_view path) {
     const DWORD attributes = GetFileAttributesW(widen(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);

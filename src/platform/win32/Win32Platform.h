@@ -46,6 +46,7 @@ public:
     }
     std::filesystem::path nativePath(std::string_view path) override;
     std::optional<std::string> programPath(const std::filesystem::path& native) override;
+    std::string resolvedFolder(std::string_view folder) override;
     bool fileExists(std::string_view path) override;
     std::vector<std::uint8_t> readFile(std::string_view path) override;
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override;

@@ -171,6 +171,53 @@ std::optional<std::string> WinePlatform::programPath(const fs::path& native) {
     return windowsPathOf(prefix(), native);
 }
 
+namespace {
+
+// A folder of the machine, its links followed; it need not exist.
+std::optional<fs::path> realFolder(const fs::path& prefix, std::string_view folder) {
+    const MappedPath mapped = mapWindowsPath(prefix, folder);
+    if (!mapped.mapped)
+        return std::nullopt;
+    std::error_code error;
+    fs::path real = fs::weakly_canonical(mapped.path, error);
+    if (error)
+        return std::nullopt;
+    return real;
+}
+
+// The Wine prefix a real folder lies in: the nearest folder above it with the drives of one.
+std::optional<fs::path> prefixOf(const fs::path& real) {
+    std::error_code error;
+    for (fs::path folder = real; folder.has_relative_path(); folder = folder.parent_path())
+        if (fs::is_directory(folder / "dosdevices", error) && fs::is_directory(folder / "drive_c", error))
+            return folder;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string WinePlatform::resolvedFolder(std::string_view folder) {
+    const std::optional<fs::path> real = realFolder(prefix(), folder);
+    if (!real)
+        return std::string(folder);
+    // The deepest drive that leads there, the earliest letter among equals: one spelling for every path.
+    return windowsPathOf(prefix(), *real).value_or(std::string(folder));
+}
+
+std::optional<Platform::ForeignFolder> WinePlatform::otherPrefixHolding(std::string_view folder) {
+    const std::optional<fs::path> real = realFolder(prefix(), folder);
+    if (!real)
+        return std::nullopt;
+    const std::optional<fs::path> holder = prefixOf(*real);
+    std::error_code error;
+    if (!holder || fs::equivalent(*holder, prefix(), error))
+        return std::nullopt;
+    const std::optional<std::string> there = windowsPathOf(*holder, *real);
+    if (!there)
+        return std::nullopt;
+    return ForeignFolder{*holder, *there};
+}
+
 bool WinePlatform::fileExists(std::string_view path) {
     return mapWindowsPath(prefix(), path).regularFile;
 }
