@@ -1,5 +1,8 @@
 #include "platform/Text.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace platform {
 
 std::size_t utf8SequenceLength(std::string_view text) {
@@ -96,22 +99,29 @@ std::string utf16ToUtf8(std::u16string_view text) {
     return out;
 }
 
+namespace {
+
+// Runs of code points that fold alike: every `stride`-th one from `first` to `last` moves by `delta`.
+struct FoldRun {
+    char16_t first, last;
+    int delta;
+    unsigned stride;
+};
+
+constexpr FoldRun kFoldRuns[] = {
+#include "platform/CaseFoldTable.inc"
+};
+
+} // namespace
+
 char16_t foldCase(char16_t c) {
     if (c < 0x80)
         return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
-    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||
-        (c >= 0x410 && c <= 0x42F))
-        return static_cast<char16_t>(c + 32);
-    if (c >= 0x400 && c <= 0x40F)
-        return static_cast<char16_t>(c + 80);
-    if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) {
-        // Latin Extended-A pairs upper/lower as even/odd, shifted by one between 0x139 and 0x148 and after
-        // 0x178.
-        const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-        if (oddUpper ? (c % 2 == 1) : (c % 2 == 0))
-            return static_cast<char16_t>(c + 1);
-    }
-    return c;
+    const FoldRun* run = std::lower_bound(std::begin(kFoldRuns), std::end(kFoldRuns), c,
+                                          [](const FoldRun& r, char16_t unit) { return r.last < unit; });
+    if (run == std::end(kFoldRuns) || c < run->first || (c - run->first) % run->stride != 0)
+        return c;
+    return static_cast<char16_t>(c + run->delta);
 }
 
 std::string foldCase(std::string_view utf8) {
