@@ -357,7 +357,15 @@ private:
 #ifndef _WIN32
         const std::string root = folder.substr(0, 2) + "\\";
         std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(m_system.nativePath(root), error)))
+        const bool there =
+            std::filesystem::exists(std::filesystem::symlink_status(m_system.nativePath(root), error));
+        // Every prefix Wine makes has C:; one without it is a broken prefix, not a mistyped folder.
+        if (!there && (folder[0] | 0x20) == 'c')
+            throw Refusal(
+                "The Wine prefix " + m_system.winePrefix().string() +
+                " has no drive C: (its dosdevices folder has no \"c:\"), so it holds no installation. "
+                "Run \"wineboot\" with WINEPREFIX set to it to repair it.");
+        if (!there)
             throw UsageError("The folder \"" + folder + "\" is on drive " +
                              static_cast<char>(std::toupper(static_cast<unsigned char>(folder[0]))) +
                              ":, which the Wine prefix does not have.");

@@ -203,8 +203,41 @@ std::vector<Installation> FindInstallations(const std::vector<platform::Messenge
     return installations;
 }
 
+namespace {
+
+// A search tells the first places it could not read, then how many more: a front end's settings may name
+// thousands of missing prefixes, and the log keeps only its last lines.
+constexpr int kSkippedLinesTold = 10;
+
+class BoundedSkips {
+public:
+    explicit BoundedSkips(SkippedLine skipped) : m_skipped(std::move(skipped)) {}
+    ~BoundedSkips() {
+        if (m_count > kSkippedLinesTold)
+            m_skipped("and " + std::to_string(m_count - kSkippedLinesTold) +
+                      " more places that could not be read");
+    }
+    SkippedLine line() {
+        return [this](std::string_view text) {
+            if (++m_count <= kSkippedLinesTold)
+                m_skipped(text);
+        };
+    }
+
+private:
+    SkippedLine m_skipped;
+    int m_count = 0;
+};
+
+} // namespace
+
 std::vector<Installation> FindInstallations(const InstallationSearch& search) {
-    return FindInstallations(platform::messengerSystems(search.onlyPrefix, search.skipped), search);
+    if (!search.skipped)
+        return FindInstallations(platform::messengerSystems(search.onlyPrefix, search.skipped), search);
+    BoundedSkips bounded(search.skipped);
+    InstallationSearch told = search;
+    told.skipped = bounded.line();
+    return FindInstallations(platform::messengerSystems(told.onlyPrefix, told.skipped), told);
 }
 
 std::string MismatchRefusal(platform::Platform& system, const std::string& folder) {
@@ -232,9 +265,12 @@ std::string InstallationJson(const Installation& installation) {
     return "{\"prefix\":" +
            (installation.winePrefix.empty() ? std::string("null")
                                             : JsonString(installation.winePrefix.string())) +
-           ",\"made-by\":" + JsonString(installation.madeBy) +
-           ",\"folder\":" + JsonString(installation.folder) +
-           ",\"version\":" + JsonString(installation.version) + ",\"file-version\":" +
+           ",\"made-by\":" +
+           (installation.madeBy.empty() ? std::string("null") : JsonString(installation.madeBy)) +
+           ",\"folder\":" + JsonString(installation.folder) + ",\"version\":" +
+           (installation.version == NoMessengerVersion ? std::string("null")
+                                                       : JsonString(installation.version)) +
+           ",\"file-version\":" +
            (installation.fileVersion ? JsonString(*installation.fileVersion) : std::string("null")) +
            ",\"mismatch\":" + (installation.mismatch() ? "true" : "false") + "}";
 }

@@ -1,5 +1,6 @@
 #include "workflows/StatusReport.h"
 
+#include "engine/MessengerLocator.h"
 #include "platform/Text.h"
 
 #include <cctype>
@@ -184,8 +185,11 @@ std::string StatusJson(const InstallationStatus& status) {
         "{\"program\":" + JsonString(status.program) + ",\"folder\":" + JsonString(status.folder);
     json += ",\"installation\":{\"prefix\":" +
             (status.winePrefix.empty() ? std::string("null") : JsonString(status.winePrefix)) +
-            ",\"made-by\":" + JsonString(status.madeBy) + ",\"found-by\":" + JsonString(status.foundBy) + "}";
-    json += ",\"messenger\":{\"version\":" + JsonString(status.version) +
+            ",\"made-by\":" + (status.madeBy.empty() ? std::string("null") : JsonString(status.madeBy)) +
+            ",\"found-by\":" + JsonString(status.foundBy) + "}";
+    // No version registered is null, as the text's "none registered".
+    json += ",\"messenger\":{\"version\":" +
+            (status.version == NoMessengerVersion ? std::string("null") : JsonString(status.version)) +
             ",\"supported\":" + (status.supported ? "true" : "false") +
             ",\"running\":" + (status.running ? "true" : "false") +
             ",\"executable\":" + (status.executable ? "true" : "false") +

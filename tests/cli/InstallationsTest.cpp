@@ -376,3 +376,43 @@ TEST_F(FakeHomeTest, AFolderInAnotherPrefixIsThatPrefixsInstallation) {
 }
 
 } // namespace
+
+namespace {
+
+// A front end's settings that name thousands of broken prefixes must not push the run's own lines out of
+// the log: a search tells the first few, then how many more.
+TEST_F(FakeHomeTest, ASearchLogsTheFirstPlacesItCouldNotReadThenACount) {
+    standin::layOutPrefix(m_home / ".wine", standin::startsWithWindows());
+    for (int game = 0; game < 30; ++game)
+        standin::writeText(m_home / ".config/lutris/games" / ("game-" + std::to_string(game) + ".yml"),
+                           "game:\n  prefix: \"/unterminated\n");
+    platform::wine::WinePlatform system; // no prefix chosen: every front end's is searched
+    ASSERT_EQ(run(system, {"list"}).exit, 0);
+    const std::string log = contentOf(ActivityLog(system).file());
+    std::size_t told = 0;
+    for (std::size_t at = log.find("skipped: Skipped"); at != std::string::npos;
+         at = log.find("skipped: Skipped", at + 1))
+        ++told;
+    EXPECT_EQ(told, 10u) << log;
+    EXPECT_TRUE(contains(log, "skipped: and 20 more places that could not be read")) << log;
+}
+
+TEST(StatusJsonTest, NoRegisteredVersionIsNull) {
+    standin::Options options = standin::startsWithWindows();
+    options.version.reset();
+    standin::Installation messenger(options);
+    const std::string json = run(messenger.system(), {"status", "--json"}).out;
+    EXPECT_TRUE(contains(json, "\"messenger\":{\"version\":null,")) << json;
+}
+
+TEST(PrefixTest, APrefixWithoutDriveCIsSaidToBeBroken) {
+    standin::Installation messenger(standin::startsWithWindows());
+    fs::remove(messenger.system().winePrefix() / "dosdevices" / "c:");
+    const Outcome status = run(messenger.system(), {"status"});
+    EXPECT_EQ(status.exit, 1);
+    EXPECT_TRUE(status.err.starts_with("The Wine prefix " + messenger.system().winePrefix().string() +
+                                       " has no drive C:"))
+        << status.err;
+}
+
+} // namespace
