@@ -129,6 +129,9 @@ public:
     // renames it over `path` in one step (FileError when it cannot). A staged file is removed with
     // deleteFile. Staged temporaries are never taken for a killed writeFile's leftovers.
     virtual std::string stageFile(std::string_view path, std::span<const std::uint8_t> bytes) = 0;
+    // What tells this very file as it is now from any other or a changed one (its identity, size and time
+    // of last change), as text; empty when there is no file. A rename keeps a file's stamp.
+    virtual std::string fileStamp(std::string_view path) = 0;
     virtual void commitStagedFile(std::string_view temporary, std::string_view path) = 0;
     // The run of this system: nullptr when another run still holds it after `waitMilliseconds`; its
     // holder's description is then in `holder` when it could be read. `lockFile` is where a back end

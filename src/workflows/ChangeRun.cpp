@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <optional>
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr std::string_view kJournalHeader = "Quellix journal 1";
@@ -29,7 +31,7 @@ struct Entry {
     std::string target, temporary;
     std::uint64_t size = 0;
     std::string sha256;
-    std::string beforeSha256; // empty: there was no file
+    std::string beforeStamp; // the target's as the run read it (Platform::fileStamp); empty: no file
     platform::RegistryChange change;
 };
 
@@ -70,10 +72,10 @@ std::string journalText(const std::vector<Entry>& entries) {
         case Entry::Kind::Write:
             fields = {"write",         entry.target,
                       entry.temporary, std::to_string(entry.size),
-                      entry.sha256,    entry.beforeSha256.empty() ? "-" : entry.beforeSha256};
+                      entry.sha256,    entry.beforeStamp.empty() ? std::string("-") : entry.beforeStamp};
             break;
         case Entry::Kind::Remove:
-            fields = {"remove", entry.target, entry.beforeSha256};
+            fields = {"remove", entry.target, entry.beforeStamp};
             break;
         case Entry::Kind::Setting:
             fields = {"setting", entry.change.key, entry.change.value,
@@ -110,11 +112,11 @@ std::optional<std::vector<Entry>> parseJournal(std::string_view text) {
                 std::errc())
                 return std::nullopt;
             entry.sha256 = fields[4];
-            entry.beforeSha256 = fields[5] == "-" ? "" : fields[5];
+            entry.beforeStamp = fields[5] == "-" ? "" : fields[5];
         } else if (fields[0] == "remove" && fields.size() == 3) {
             entry.kind = Entry::Kind::Remove;
             entry.target = fields[1];
-            entry.beforeSha256 = fields[2];
+            entry.beforeStamp = fields[2];
         } else if (fields[0] == "setting" && fields.size() == 4) {
             entry.kind = Entry::Kind::Setting;
             entry.change.key = fields[1];
@@ -158,38 +160,28 @@ int commitRank(platform::Platform& system, const Entry& entry) {
 }
 
 // Makes one entry. With `verify` (an interrupted run's journal), a target that already holds its new
-// content is left alone, and one that holds neither its old nor its new content (changed since) is
-// never overwritten; false then.
+// content is left alone, and one changed since the run read it is never overwritten; false then.
 bool makeEntry(platform::Platform& system, const Entry& entry, bool verify) {
     switch (entry.kind) {
     case Entry::Kind::Setting:
         system.applyRegistryChanges({entry.change});
         return true;
-    case Entry::Kind::Remove: {
-        if (verify) {
-            const auto now = platform::readFileIfThere(system, entry.target);
-            if (!now)
-                return true;
-            if (sha256Of(*now) != entry.beforeSha256)
-                return false;
-        }
+    case Entry::Kind::Remove:
+        if (verify && system.fileStamp(entry.target) != entry.beforeStamp)
+            return !system.fileExists(entry.target);
         return system.deleteFile(entry.target) || !system.fileExists(entry.target);
-    }
     case Entry::Kind::Write:
         break;
     }
-    if (verify) {
+    if (verify && system.fileStamp(entry.target) != entry.beforeStamp) {
         const auto now = platform::readFileIfThere(system, entry.target);
-        const std::string nowSha = now ? sha256Of(*now) : std::string();
-        if (now && nowSha == entry.sha256) {
-            system.deleteFile(entry.temporary);
-            return true;
-        }
+        system.deleteFile(entry.temporary);
+        return now && sha256Of(*now) == entry.sha256; // renamed already, or changed since
+    }
+    if (verify) {
         const auto staged = platform::readFileIfThere(system, entry.temporary);
-        if (!staged || staged->size() != entry.size || sha256Of(*staged) != entry.sha256 ||
-            nowSha != entry.beforeSha256) {
-            if (staged)
-                system.deleteFile(entry.temporary);
+        if (!staged || staged->size() != entry.size || sha256Of(*staged) != entry.sha256) {
+            system.deleteFile(entry.temporary);
             return false;
         }
     }
@@ -360,7 +352,7 @@ void ChangeRun::commit(const AddLine& addLine) {
         for (const StagedSystem::File& file : m_staged.files()) {
             Entry entry;
             entry.target = file.path;
-            entry.beforeSha256 = file.before ? sha256Of(*file.before) : std::string();
+            entry.beforeStamp = file.stamp;
             if (file.bytes && file.before && *file.bytes == *file.before)
                 continue; // written as it was: nothing to change
             if (!file.bytes) {
@@ -376,6 +368,10 @@ void ChangeRun::commit(const AddLine& addLine) {
         }
         if (!settings.empty()) {
             // In a Wine prefix the settings are one file, rewritten once; on Windows the registry's own.
+            const std::string userRegistry = m_system.winePrefix().empty()
+                                                 ? std::string()
+                                                 : fs::absolute(m_system.winePrefix() / "user.reg").string();
+            const std::string stamp = userRegistry.empty() ? std::string() : m_system.fileStamp(userRegistry);
             if (auto registry = m_system.currentUserRegistryWith(settings)) {
                 const auto& [path, text] = *registry;
                 const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
@@ -383,8 +379,7 @@ void ChangeRun::commit(const AddLine& addLine) {
                 entry.target = path;
                 entry.size = text.size();
                 entry.sha256 = sha256Of(bytes);
-                if (const auto before = platform::readFileIfThere(m_system, path))
-                    entry.beforeSha256 = sha256Of(*before);
+                entry.beforeStamp = path == userRegistry ? stamp : m_system.fileStamp(path);
                 entry.temporary = m_system.stageFile(path, bytes);
                 entries.push_back(std::move(entry));
             } else {
@@ -416,6 +411,12 @@ void ChangeRun::commit(const AddLine& addLine) {
                 refusal = std::string(refusal::Running);
             else if (!settings.empty())
                 refusal = m_system.registryWriteRefusal();
+            // Nor may another program have changed a file the run read.
+            for (const Entry& entry : entries)
+                if (refusal.empty() && entry.kind != Entry::Kind::Setting &&
+                    m_system.fileStamp(entry.target) != entry.beforeStamp)
+                    refusal =
+                        "\"" + entry.target + "\" was changed by another program while this run was made";
             if (!refusal.empty()) {
                 m_system.deleteFile(temporary);
                 throw platform::FileError(refusal);

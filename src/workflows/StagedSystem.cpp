@@ -83,6 +83,13 @@ std::string StagedSystem::localAppDataPath() {
     return *m_localAppData;
 }
 
+std::string StagedSystem::resolvedFolder(std::string_view folder) {
+    auto found = m_resolved.find(folder);
+    if (found == m_resolved.end())
+        found = m_resolved.emplace(std::string(folder), m_system.resolvedFolder(folder)).first;
+    return found->second;
+}
+
 bool StagedSystem::inProgramStore(std::string_view path) {
     const std::string store = localAppDataPath() + "\\Quellix\\";
     return path.size() > store.size() && platform::equalsIgnoringCase(path.substr(0, store.size()), store);
@@ -97,15 +104,15 @@ StagedSystem::File* StagedSystem::staged(std::string_view path) {
     return found == m_fileIndex.end() ? nullptr : &m_files[found->second];
 }
 
-std::shared_ptr<const std::vector<std::uint8_t>> StagedSystem::onSystem(std::string_view path) {
+const StagedSystem::Read& StagedSystem::onSystem(std::string_view path) {
     const std::string key = keyOf(path);
     auto found = m_read.find(key);
     if (found == m_read.end()) {
-        auto bytes = platform::readFileIfThere(m_system, path);
-        found = m_read
-                    .emplace(key, bytes ? std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes))
-                                        : nullptr)
-                    .first;
+        // The stamp first: a change after it is seen at the commit.
+        Read read{m_system.fileStamp(path), nullptr};
+        if (auto bytes = platform::readFileIfThere(m_system, path))
+            read.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+        found = m_read.emplace(key, std::move(read)).first;
     }
     return found->second;
 }
@@ -125,7 +132,7 @@ std::vector<std::uint8_t> StagedSystem::readFile(std::string_view path) {
     // A file that cannot be read says why, as the system would.
     if (!m_system.fileExists(path))
         return m_system.readFile(path);
-    const auto bytes = onSystem(path);
+    const auto& bytes = onSystem(path).bytes;
     if (!bytes)
         return m_system.readFile(path);
     return *bytes;
@@ -142,7 +149,8 @@ void StagedSystem::writeFile(std::string_view path, std::span<const std::uint8_t
         return;
     }
     m_fileIndex.emplace(keyOf(path), m_files.size());
-    m_files.push_back({std::string(path), std::move(content), onSystem(path)});
+    const Read& read = onSystem(path);
+    m_files.push_back({std::string(path), std::move(content), read.bytes, read.stamp});
 }
 
 void StagedSystem::checkWritable(std::string_view path) {
@@ -167,7 +175,8 @@ bool StagedSystem::deleteFile(std::string_view path) {
         return true;
     }
     m_fileIndex.emplace(keyOf(path), m_files.size());
-    m_files.push_back({std::string(path), std::nullopt, onSystem(path)});
+    const Read& read = onSystem(path);
+    m_files.push_back({std::string(path), std::nullopt, read.bytes, read.stamp});
     return true;
 }
 

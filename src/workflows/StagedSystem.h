@@ -19,6 +19,7 @@ public:
         std::string path;                                        // as the run first spelled it
         std::optional<std::vector<std::uint8_t>> bytes;          // nothing: removed
         std::shared_ptr<const std::vector<std::uint8_t>> before; // null: absent before the run
+        std::string stamp; // of the file `before` was read from, taken before it was read
     };
     struct Setting {
         platform::RegistryChange change;
@@ -42,7 +43,8 @@ public:
     std::optional<std::string> programPath(const std::filesystem::path& native) override {
         return m_system.programPath(native);
     }
-    std::string resolvedFolder(std::string_view folder) override { return m_system.resolvedFolder(folder); }
+    // Once per folder and run: the run's files are named from it many times.
+    std::string resolvedFolder(std::string_view folder) override;
     std::optional<ForeignFolder> otherPrefixHolding(std::string_view folder) override {
         return m_system.otherPrefixHolding(folder);
     }
@@ -58,6 +60,7 @@ public:
     void commitStagedFile(std::string_view temporary, std::string_view path) override {
         m_system.commitStagedFile(temporary, path);
     }
+    std::string fileStamp(std::string_view path) override { return m_system.fileStamp(path); }
     std::unique_ptr<platform::RunLock> lockRuns(std::string_view lockFile, int waitMilliseconds,
                                                 std::string& holder) override {
         return m_system.lockRuns(lockFile, waitMilliseconds, holder);
@@ -92,16 +95,21 @@ public:
                       std::optional<std::int32_t> before);
 
 private:
+    struct Read {
+        std::string stamp;
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    };
     std::string keyOf(std::string_view path);
     File* staged(std::string_view path);
     // The file as it is on the system, read once per run.
-    std::shared_ptr<const std::vector<std::uint8_t>> onSystem(std::string_view path);
+    const Read& onSystem(std::string_view path);
 
     platform::Platform& m_system;
     bool m_checkWrites;
     std::vector<File> m_files;
     std::map<std::string, std::size_t> m_fileIndex;
-    std::map<std::string, std::shared_ptr<const std::vector<std::uint8_t>>> m_read;
+    std::map<std::string, Read> m_read;
+    std::map<std::string, std::string, std::less<>> m_resolved;
     std::vector<Setting> m_settings;
     std::optional<std::string> m_localAppData;
 };

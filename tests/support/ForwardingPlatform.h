@@ -33,6 +33,7 @@ public:
     void commitStagedFile(std::string_view temporary, std::string_view path) override {
         m_inner.commitStagedFile(temporary, path);
     }
+    std::string fileStamp(std::string_view path) override { return m_inner.fileStamp(path); }
     std::unique_ptr<platform::RunLock> lockRuns(std::string_view file, int wait,
                                                 std::string& holder) override {
         return m_inner.lockRuns(file, wait, holder);

@@ -296,6 +296,18 @@ void Win32Platform::commitStagedFileHere(std::string_view temporary, std::string
     }
 }
 
+std::string Win32Platform::fileStamp(std::string_view path) {
+    Handle file(CreateFileW(widen(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.valid() || !GetFileInformationByHandle(file.get(), &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {};
+    const auto join = [](DWORD high, DWORD low) { return std::to_string((std::uint64_t(high) << 32) | low); };
+    return std::to_string(info.dwVolumeSerialNumber) + ":" + join(info.nFileIndexHigh, info.nFileIndexLow) +
+           ":" + join(info.nFileSizeHigh, info.nFileSizeLow) + ":" +
+           join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
+}
+
 namespace {
 
 class MutexLock final : public RunLock {

@@ -287,6 +287,16 @@ void WinePlatform::commitStagedFile(std::string_view temporary, std::string_view
     commitReplacement(from.path, to.path, std::string(path));
 }
 
+std::string WinePlatform::fileStamp(std::string_view path) {
+    const MappedPath mapped = mapWindowsPath(prefix(), path);
+    struct stat info {};
+    if (!mapped.mapped || ::stat(mapped.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" +
+           std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
+           std::to_string(info.st_mtim.tv_nsec);
+}
+
 std::unique_ptr<RunLock> WinePlatform::lockRuns(std::string_view lockFile, int waitMilliseconds,
                                                 std::string& holder) {
     const fs::path file = nativePath(lockFile);

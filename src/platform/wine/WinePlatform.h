@@ -33,6 +33,7 @@ public:
     bool deleteFile(std::string_view path) override;
     std::string stageFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
     void commitStagedFile(std::string_view temporary, std::string_view path) override;
+    std::string fileStamp(std::string_view path) override;
     std::unique_ptr<RunLock> lockRuns(std::string_view lockFile, int waitMilliseconds,
                                       std::string& holder) override;
     std::optional<std::pair<std::string, std::string>>
