@@ -459,13 +459,14 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 // A dry run says exactly the lines the run started next says, and changes nothing.
 TEST(CommandLineTest, ADryRunDescribesTheRunExactlyAndChangesNothing) {
-    for (const std::vector<std::string> arguments :
+    for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"apply", "--adverts", "all", "--ui", "all", "--multiple-instances", "on",
                                    "--auto-start", "off", "--smiley-search", "off"},
           std::vector<std::string>{"clean", "--restore-backup", "--remove-html", "--restore-ui"}}) {
         Messenger m;
-        if (arguments.front() == "clean")
+        if (arguments.front() == "clean") {
             ASSERT_EQ(m.run({"apply", "--adverts", "all", "--ui", "all"}).exit, 0);
+        }
         const auto before = m.installation.system().readFile(kExe);
         const std::string status = m.json();
         std::vector<std::string> dry = arguments;

@@ -94,7 +94,9 @@ protected:
 
     // Runs the program on a tree ("prefix/", the working folder "work/" and "home/"), killing it after
     // `killAfter` when given.
-    Outcome run(const fs::path& tree, const Command& command, std::optional<Clock::duration> killAfter = {}) {
+    // Its output goes to a file of the scratch folder named `outputName`.
+    Outcome run(const fs::path& tree, const Command& command, std::optional<Clock::duration> killAfter = {},
+                const std::string& outputName = "output") {
         std::vector<std::string> arguments{QUELLIX_BINARY};
         arguments.insert(arguments.end(), command.arguments.begin(), command.arguments.end());
         std::vector<std::string> environment;
@@ -116,7 +118,7 @@ protected:
         std::vector<char*> argv = pointers(arguments);
         std::vector<char*> envp = pointers(environment);
         const std::string work = (tree / "work").string();
-        const std::string output = (m_scratch / "output").string();
+        const std::string output = (m_scratch / outputName).string();
 
         const Clock::time_point start = Clock::now();
         const pid_t child = ::fork();
@@ -224,7 +226,10 @@ protected:
 };
 
 TEST_F(KilledRunTest, ApplyAndCleanKilledAnywhereLeaveWholeFilesAndFinishWhenRunAgain) {
-    const Command apply{"apply", {"apply", "--adverts", "all", "--ui", "all"}};
+    // The settings too: every one of them is one rewrite of user.reg with the files.
+    const Command apply{
+        "apply",
+        {"apply", "--adverts", "all", "--ui", "all", "--multiple-instances", "on", "--auto-start", "off"}};
     const Command clean{"clean", {"clean", "--restore-backup", "--remove-html", "--restore-ui"}};
     const unsigned long long seed = std::strtoull(
         std::getenv("QUELLIX_KILL_SEED") ? std::getenv("QUELLIX_KILL_SEED") : "20240917", nullptr, 10);
@@ -268,6 +273,40 @@ TEST_F(KilledRunTest, ApplyAndCleanKilledAnywhereLeaveWholeFilesAndFinishWhenRun
 
     killRepeatedly(start, applied, apply, kills, applySeconds, random);
     killRepeatedly(applied, cleaned, clean, kills, cleanSeconds, random);
+}
+
+// A clean and an apply started together, the apply at many offsets into the clean: the second run waits
+// for the first, so the messenger is never left patched without its original kept.
+TEST_F(KilledRunTest, TwoRunsAtOnceNeverLoseTheOriginal) {
+    const Command apply{"apply", {"apply", "--adverts", "main"}};
+    const Command clean{"clean", {"clean", "--restore-backup"}};
+    const fs::path start = m_scratch / "start", applied = m_scratch / "applied", trial = m_scratch / "trial";
+    standin::layOutPrefix(start / "prefix", standin::startsWithWindows());
+    platform::wine::WinePlatform laidOut(start / "prefix");
+    m_backup =
+        fs::relative(laidOut.nativePath(BackupPath(laidOut, std::string(standin::DefaultFolder))), start)
+            .generic_string();
+    fs::create_directories(start / "work");
+    fs::create_directories(start / "home");
+    const double cleanSeconds = [&] {
+        copyTree(start, applied);
+        EXPECT_TRUE(succeeded(run(applied, apply)));
+        return runWhole(applied, trial, clean);
+    }();
+    const std::string original = readAll(start / "prefix" / m_executable);
+    for (int step = 0; step <= 8; ++step) {
+        copyTree(applied, trial);
+        const auto offset = std::chrono::microseconds(long(cleanSeconds * 1e6 * step / 8));
+        std::thread first([&] { run(trial, clean); });
+        std::this_thread::sleep_for(offset);
+        run(trial, apply, std::nullopt, "second");
+        first.join();
+        const Snapshot after = snapshot(trial);
+        const std::string executable = *find(after, "prefix/" + m_executable);
+        if (executable != original) {
+            EXPECT_EQ(find(after, m_backup), original) << "apply " << offset.count() << " µs into the clean";
+        }
+    }
 }
 
 } // namespace

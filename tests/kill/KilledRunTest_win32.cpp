@@ -364,7 +364,9 @@ protected:
 };
 
 TEST_F(KilledRunTest, ApplyAndCleanKilledAnywhereLeaveWholeFilesAndFinishWhenRunAgain) {
-    const Command apply{"apply", {"apply", "--adverts", "all", "--ui", "all"}};
+    const Command apply{
+        "apply",
+        {"apply", "--adverts", "all", "--ui", "all", "--multiple-instances", "on", "--auto-start", "off"}};
     const Command clean{"clean", {"clean", "--restore-backup", "--remove-html", "--restore-ui"}};
     const unsigned long long seed = std::strtoull(
         std::getenv("QUELLIX_KILL_SEED") ? std::getenv("QUELLIX_KILL_SEED") : "20240917", nullptr, 10);
