@@ -23,6 +23,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -307,6 +308,33 @@ TEST_F(KilledRunTest, TwoRunsAtOnceNeverLoseTheOriginal) {
             EXPECT_EQ(find(after, m_backup), original) << "apply " << offset.count() << " µs into the clean";
         }
     }
+}
+
+// A real full disk: the prefix on an 11 MiB tmpfs, which the executable and its backup cannot both be
+// staged on. The run refuses with the reason, says no success, and every file stays as it was.
+TEST_F(KilledRunTest, AnApplyOnAFullDiskChangesNothingAndSaysNoSuccess) {
+    const fs::path tree = m_scratch / "full";
+    fs::create_directories(tree / "prefix");
+    if (::mount("tmpfs", (tree / "prefix").c_str(), "tmpfs", 0, "size=11m") != 0)
+        GTEST_SKIP() << "a tmpfs cannot be mounted here (it needs root)";
+    struct Unmount {
+        fs::path folder;
+        ~Unmount() { ::umount2(folder.c_str(), MNT_DETACH); }
+    } unmount{tree / "prefix"};
+    standin::layOutPrefix(tree / "prefix", standin::startsWithWindows());
+    fs::create_directories(tree / "work");
+    fs::create_directories(tree / "home");
+    const Snapshot before = snapshot(tree);
+
+    const Outcome full = run(
+        tree, {"apply", {"apply", "--adverts", "all", "--multiple-instances", "on", "--auto-start", "off"}});
+    EXPECT_TRUE(WIFEXITED(full.status) && WEXITSTATUS(full.status) == 1) << full.output;
+    EXPECT_EQ(full.output.find("Successfully"), std::string::npos) << full.output;
+    EXPECT_NE(full.output.find("No space left on device"), std::string::npos) << full.output;
+    EXPECT_NE(full.output.find(" Nothing was changed.\n"), std::string::npos) << full.output;
+    const Snapshot after = snapshot(tree);
+    EXPECT_EQ(differences(after, before), "");
+    EXPECT_TRUE(after.temporaries.empty());
 }
 
 } // namespace
