@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -413,6 +414,38 @@ TEST(PrefixTest, APrefixWithoutDriveCIsSaidToBeBroken) {
     EXPECT_TRUE(status.err.starts_with("The Wine prefix " + messenger.system().winePrefix().string() +
                                        " has no drive C:"))
         << status.err;
+}
+
+} // namespace
+
+namespace {
+
+// An earlier version named the store for the folder's text: FNV-1a of FolderIdentity, in hexadecimal.
+std::string earlierKey(const std::string& folder) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char c : FolderIdentity(folder))
+        hash = (hash ^ c) * 0x100000001b3ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
+TEST(IdentityTest, AStoreAnEarlierVersionKeptUnderTheTypedFolderIsFoundAndMovedOnce) {
+    standin::Installation messenger(standin::startsWithWindows());
+    platform::Platform& system = messenger.system();
+    const std::string typed = "C:\\Program Files\\Yahoo!\\.\\Messenger";
+    const fs::path earlier = system.nativePath(InstallationStoreRoot(system) + "\\" + earlierKey(typed));
+    standin::writeText(earlier / "YahooMessenger.bak",
+                       contentOf(system.nativePath(messenger.messengerFolder() + "\\YahooMessenger.exe")));
+    EXPECT_TRUE(
+        contains(run(system, {"status", "--folder", typed, "--json"}).out, "\"backup\":\"original\""));
+
+    const Outcome apply = run(system, {"apply", "--folder", typed, "--adverts", "main"});
+    EXPECT_EQ(apply.exit, 0) << apply.err;
+    EXPECT_TRUE(contains(apply.out, "Yahoo Messenger Backup: Original Backup Kept\n")) << apply.out;
+    EXPECT_FALSE(fs::exists(earlier)) << "moved under the installation's own key";
+    EXPECT_TRUE(contains(run(system, {"status", "--json"}).out, "\"backup\":\"original\""))
+        << "found by every spelling now";
 }
 
 } // namespace
