@@ -53,11 +53,12 @@ std::string InstallationIdentity(platform::Platform& system, std::string_view me
 std::string InstallationStoreFolder(platform::Platform& system, std::string_view messengerFolder) {
     const std::string root = InstallationStoreRoot(system) + "\\";
     std::string store = root + hashed(InstallationIdentity(system, messengerFolder));
-    if (isFolder(system, store))
-        return store;
-    // Kept under the key of the folder's text by an earlier version, until a run moves it.
+    // Kept under the key of the folder's text by an earlier version, until a run moves it. The folder as
+    // typed is most often the folder as it is: then the two keys are one, and nothing need be looked at.
     std::string typed = root + hashed(FolderIdentity(messengerFolder));
-    return typed != store && isFolder(system, typed) ? typed : store;
+    if (typed == store || isFolder(system, store))
+        return store;
+    return isFolder(system, typed) ? typed : store;
 }
 
 void MoveEarlierStore(platform::Platform& system, std::string_view messengerFolder) {

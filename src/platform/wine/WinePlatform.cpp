@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
@@ -197,11 +199,36 @@ std::optional<fs::path> prefixOf(const fs::path& real) {
 } // namespace
 
 std::string WinePlatform::resolvedFolder(std::string_view folder) {
-    const std::optional<fs::path> real = realFolder(prefix(), folder);
-    if (!real)
-        return std::string(folder);
+    // Asked on every repaint (where the backup is kept): worked out again only when the folder the
+    // spelling leads to is another one.
+    struct Resolved {
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::string folder;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Resolved, std::less<>> resolved;
+    const fs::path root = prefix();
+    const MappedPath mapped = mapWindowsPath(root, folder);
+    struct stat info {};
+    const bool there = mapped.mapped && ::stat(mapped.path.c_str(), &info) == 0;
+    const std::string key = root.string() + '\n' + std::string(folder);
+    if (there) {
+        std::lock_guard lock(mutex);
+        if (const auto found = resolved.find(key);
+            found != resolved.end() && found->second.device == info.st_dev && found->second.inode == info.st_ino)
+            return found->second.folder;
+    }
+    const std::optional<fs::path> real = realFolder(root, folder);
     // The deepest drive that leads there, the earliest letter among equals: one spelling for every path.
-    return windowsPathOf(prefix(), *real).value_or(std::string(folder));
+    std::string result = real ? windowsPathOf(root, *real).value_or(std::string(folder)) : std::string(folder);
+    if (there) {
+        std::lock_guard lock(mutex);
+        if (resolved.size() > 64)
+            resolved.clear();
+        resolved[key] = {info.st_dev, info.st_ino, result};
+    }
+    return result;
 }
 
 std::optional<Platform::ForeignFolder> WinePlatform::otherPrefixHolding(std::string_view folder) {
