@@ -95,9 +95,8 @@ bool otherReleaseCarriesPatches(std::span<const std::uint8_t> backup, const Pump
 
 } // namespace
 
-BackupState JudgeBackup(const std::optional<std::vector<std::uint8_t>>& image,
-                        const std::optional<std::vector<std::uint8_t>>& backup, std::int32_t mainAdvertOffset,
-                        std::uint8_t major, const Pump& pump) {
+BackupState JudgeBackup(const std::vector<std::uint8_t>* image, const std::vector<std::uint8_t>* backup,
+                        std::int32_t mainAdvertOffset, std::uint8_t major, const Pump& pump) {
     if (!backup)
         return BackupState::Absent;
     if (!image)

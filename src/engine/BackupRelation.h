@@ -39,9 +39,13 @@ enum class BackupState {
 // `image` is the installed executable and `backup` the backup (nothing when either is absent);
 // `mainAdvertOffset` and `major` are the installed release's. A backup of another size is looked at
 // for patches at its own release's main-advert byte, when its version resource names a known release.
-BackupState JudgeBackup(const std::optional<std::vector<std::uint8_t>>& image,
-                        const std::optional<std::vector<std::uint8_t>>& backup, std::int32_t mainAdvertOffset,
-                        std::uint8_t major, const Pump& pump = {});
+BackupState JudgeBackup(const std::vector<std::uint8_t>* image, const std::vector<std::uint8_t>* backup,
+                        std::int32_t mainAdvertOffset, std::uint8_t major, const Pump& pump = {});
+inline BackupState JudgeBackup(const std::optional<std::vector<std::uint8_t>>& image,
+                               const std::optional<std::vector<std::uint8_t>>& backup,
+                               std::int32_t mainAdvertOffset, std::uint8_t major, const Pump& pump = {}) {
+    return JudgeBackup(image ? &*image : nullptr, backup ? &*backup : nullptr, mainAdvertOffset, major, pump);
+}
 
 // One place where a patch of ours would write, and what it would write there.
 struct PatchPlace {

@@ -104,11 +104,17 @@ public:
         std::filesystem::path winePrefix;
         std::string folder;
     };
-    virtual std::optional<ForeignFolder> otherPrefixHolding(std::string_view /*folder*/) { return std::nullopt; }
+    virtual std::optional<ForeignFolder> otherPrefixHolding(std::string_view /*folder*/) {
+        return std::nullopt;
+    }
 
     virtual bool fileExists(std::string_view path) = 0;
     // FileError when the file cannot be read.
     virtual std::vector<std::uint8_t> readFile(std::string_view path) = 0;
+    // The same, to read and not to change: a run's staged view hands out the one copy it read.
+    virtual std::shared_ptr<const std::vector<std::uint8_t>> readFileShared(std::string_view path) {
+        return std::make_shared<const std::vector<std::uint8_t>>(readFile(path));
+    }
     // Replaces the whole file through a temporary file beside it, so it is never left half-written.
     // FileCreateError when the target cannot be opened for writing; FileError for other failures.
     virtual void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) = 0;
@@ -203,6 +209,18 @@ inline std::optional<std::vector<std::uint8_t>> readFileIfThere(Platform& system
         return system.readFile(path);
     } catch (const FileError&) {
         return std::nullopt;
+    }
+}
+
+// The same, shared; null when it is absent or cannot be read.
+inline std::shared_ptr<const std::vector<std::uint8_t>> readSharedIfThere(Platform& system,
+                                                                          std::string_view path) {
+    if (!system.fileExists(path))
+        return nullptr;
+    try {
+        return system.readFileShared(path);
+    } catch (const FileError&) {
+        return nullptr;
     }
 }
 

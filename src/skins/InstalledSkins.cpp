@@ -74,12 +74,13 @@ std::string releaseDigest(platform::Platform& system, const std::string& folder)
     if (!error && !remembered.digest.empty() && remembered.file == file && remembered.size == size &&
         remembered.modified == modified)
         return remembered.digest;
-    std::vector<std::uint8_t> image;
+    std::shared_ptr<const std::vector<std::uint8_t>> read;
     try {
-        image = system.readFile(MessengerExecutable(folder));
+        read = system.readFileShared(MessengerExecutable(folder));
     } catch (const platform::FileError&) {
         return {};
     }
+    const std::vector<std::uint8_t>& image = *read;
     const std::string version = registeredVersion(system);
     std::uint8_t major = 0;
     try {

@@ -155,7 +155,7 @@ void readExecutable(InstallationStatus& status, platform::Platform& system, cons
     const InstalledBackup installed = ReadInstalledBackup(system, folder);
     status.version = installed.version;
     status.supported = installed.mainAdvertOffset != 0;
-    status.executable = installed.executable.has_value();
+    status.executable = installed.executable != nullptr;
     status.adverts.fill(AdvertState::NotFound);
     status.backup = installed.state;
     status.backupPath = installed.backupPath;

@@ -143,7 +143,7 @@ std::string registeredVersion(platform::Platform& system) {
 }
 
 std::optional<std::string> fileVersion(platform::Platform& system, const std::string& folder) {
-    const auto image = platform::readFileIfThere(system, MessengerExecutable(folder));
+    const auto image = platform::readSharedIfThere(system, MessengerExecutable(folder));
     return image ? FileVersionOf(*image) : std::nullopt;
 }
 

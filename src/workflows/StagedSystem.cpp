@@ -138,6 +138,14 @@ std::vector<std::uint8_t> StagedSystem::readFile(std::string_view path) {
     return *bytes;
 }
 
+std::shared_ptr<const std::vector<std::uint8_t>> StagedSystem::readFileShared(std::string_view path) {
+    if (staged(path) || !m_system.fileExists(path))
+        return std::make_shared<const std::vector<std::uint8_t>>(readFile(path));
+    if (auto bytes = onSystem(path).bytes)
+        return bytes;
+    return m_system.readFileShared(path);
+}
+
 void StagedSystem::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
     // Refused as the system would refuse it now (a running program's image, no rights), so the run
     // reports it where it stands; the program's store is made at the commit.

@@ -50,6 +50,7 @@ public:
     }
     bool fileExists(std::string_view path) override;
     std::vector<std::uint8_t> readFile(std::string_view path) override;
+    std::shared_ptr<const std::vector<std::uint8_t>> readFileShared(std::string_view path) override;
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
     void checkWritable(std::string_view path) override;
     void checkAllWritable(const std::vector<std::string>& paths) override;

@@ -39,7 +39,7 @@ InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::strin
         installed.major = MajorVersion(installed.version);
     } catch (const ConversionError&) {
     }
-    installed.executable = platform::readFileIfThere(system, MessengerExecutable(folder));
+    installed.executable = platform::readSharedIfThere(system, MessengerExecutable(folder));
     installed.backupPath = BackupPath(system, folder);
     installed.backup = platform::readFileIfThere(system, installed.backupPath);
     if (!installed.backup && installed.executable)
@@ -49,8 +49,8 @@ InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::strin
             installed.backupPath = std::move(earlier->path);
             installed.backupLeftByEarlierVersion = true;
         }
-    installed.state =
-        JudgeBackup(installed.executable, installed.backup, installed.mainAdvertOffset, installed.major);
+    installed.state = JudgeBackup(installed.executable.get(), installed.backup ? &*installed.backup : nullptr,
+                                  installed.mainAdvertOffset, installed.major);
     return installed;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,7 +61,8 @@ std::string ChangeRefusal(platform::Platform& system, const std::string& folder,
 // The installed executable and the backup as they are now (each nothing when absent or unreadable), and
 // the one verdict on the backup that the status, "Apply Options" and the restore share.
 struct InstalledBackup {
-    std::optional<std::vector<std::uint8_t>> executable, backup;
+    std::shared_ptr<const std::vector<std::uint8_t>> executable; // read, never changed
+    std::optional<std::vector<std::uint8_t>> backup;
     // Where the backup is read from: the installation's store, or, until a run takes it in, where an
     // earlier version of this program left the original of this installation.
     std::string backupPath;
