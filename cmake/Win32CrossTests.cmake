@@ -72,6 +72,9 @@ add_test(NAME windows_cli_tests COMMAND ${under_wine} ${cross_directory}/tests/c
 set_tests_properties(windows_cli_tests PROPERTIES TIMEOUT 600 LABELS wine)
 add_test(NAME windows_killed_runs COMMAND ${under_wine} ${cross_directory}/tests/killed_run_tests_win32.exe)
 set_tests_properties(windows_killed_runs PROPERTIES TIMEOUT 600 LABELS wine)
+add_test(NAME windows_full_disk
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/support/full-disk-under-wine ${cross_directory}/tests/killed_run_tests_win32.exe)
+set_tests_properties(windows_full_disk PROPERTIES TIMEOUT 600 LABELS wine)
 add_test(NAME windows_console_under_wine
   COMMAND ${PROJECT_SOURCE_DIR}/tests/support/console-under-wine ${cross_directory}/src/gui/Quellix.com
           $<TARGET_FILE:quellix-standin>)

@@ -222,11 +222,14 @@ protected:
     }
 
     // Runs the program on the installation, ending it after `killAfter` when given.
-    Outcome run(const Command& command, std::optional<Clock::duration> killAfter = {}) {
+    // `onInstallation`: the run is given the installation's folder.
+    Outcome run(const Command& command, std::optional<Clock::duration> killAfter = {},
+                bool onInstallation = true) {
         std::wstring line = quoted(m_program.wstring());
         for (const std::string& argument : command.arguments)
             line += L" " + quoted(widen(argument));
-        line += L" --folder " + quoted(widen(m_installation->messengerFolder()));
+        if (onInstallation)
+            line += L" --folder " + quoted(widen(m_installation->messengerFolder()));
         const fs::path output = m_scratch / "output";
         SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
         const HANDLE in = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
@@ -407,6 +410,41 @@ TEST_F(KilledRunTest, ApplyAndCleanKilledAnywhereLeaveWholeFilesAndFinishWhenRun
 
     killRepeatedly({}, apply, applied, kills, random);
     killRepeatedly({&apply}, clean, cleaned, kills, random);
+}
+
+// A full disk: the messenger's folder copied to a small file system (tests/support/full-disk-under-wine
+// mounts it), which holds its executable once but not twice. The run refuses with the reason, says no
+// success, and every file stays as it was.
+TEST_F(KilledRunTest, AnApplyOnAFullDiskChangesNothingAndSaysNoSuccess) {
+    const wchar_t* full = _wgetenv(L"QUELLIX_FULL_DISK");
+    if (!full || !*full)
+        GTEST_SKIP() << "no small file system was given (QUELLIX_FULL_DISK)";
+    freshInstallation({});
+    const fs::path folder = fs::path(full) / "Messenger";
+    fs::copy(m_installation->system().nativePath(m_installation->messengerFolder()), folder,
+             fs::copy_options::recursive);
+    const auto filesIn = [](const fs::path& root) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_regular_file())
+                files[narrow(entry.path().lexically_relative(root).wstring())] = readAll(entry.path());
+        return files;
+    };
+    const auto before = filesIn(folder);
+    const Snapshot store = snapshot();
+
+    const Outcome outcome = run(
+        {"apply", {"apply", "--adverts", "all", "--folder", narrow(folder.wstring())}}, std::nullopt, false);
+    EXPECT_EQ(outcome.exitCode, 1u) << outcome.output;
+    EXPECT_EQ(outcome.output.find("Successfully"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find(" Nothing was changed."), std::string::npos) << outcome.output;
+    // Wine's words for ERROR_DISK_FULL, and Windows' own.
+    EXPECT_TRUE(outcome.output.find("Disk full.") != std::string::npos ||
+                outcome.output.find("not enough space on the disk") != std::string::npos)
+        << "the real reason:\n"
+        << outcome.output;
+    EXPECT_TRUE(filesIn(folder) == before) << "the messenger's files as they were, no temporary left";
+    EXPECT_EQ(differences(snapshot(), store), "") << "nothing kept in the store either";
 }
 
 } // namespace
