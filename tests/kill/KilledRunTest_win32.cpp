@@ -167,8 +167,12 @@ protected:
         m_program = (fs::path(std::wstring(self, length)).parent_path() / QUELLIX_BINARY_FROM_TESTS)
                         .lexically_normal();
         ASSERT_TRUE(fs::is_regular_file(m_program)) << narrow(m_program.wstring());
-        m_scratch = fs::temp_directory_path() / ("quellix-kill-" + std::to_string(GetCurrentProcessId()));
-        fs::remove_all(m_scratch);
+        // A folder of each test's own: a killed run's handles may outlast it for a moment under Wine.
+        static int tests = 0;
+        m_scratch = fs::temp_directory_path() /
+                    ("quellix-kill-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++tests));
+        std::error_code ignored;
+        fs::remove_all(m_scratch, ignored);
         fs::create_directories(m_scratch);
     }
     void TearDown() override {
