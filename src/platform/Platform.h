@@ -212,6 +212,14 @@ inline std::optional<std::vector<std::uint8_t>> readFileIfThere(Platform& system
     }
 }
 
+// Whether the path lies in this program's own store ("<local application data>\Quellix\"), whose folders a
+// write may make; the messenger's never are.
+bool inProgramStore(Platform& system, std::string_view path);
+
+// The file name a staged temporary (".<name>.quellix-staged-<number>-<number>") stands for; empty for any
+// other name.
+std::string stagedTargetName(std::string_view temporaryName);
+
 // The same, shared; null when it is absent or cannot be read.
 inline std::shared_ptr<const std::vector<std::uint8_t>> readSharedIfThere(Platform& system,
                                                                           std::string_view path) {

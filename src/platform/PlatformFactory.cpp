@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/Text.h"
 
 #if defined(_WIN32)
 #include "platform/win32/ElevatedStep.h"
@@ -26,6 +27,28 @@ void Platform::applyRegistryChanges(const std::vector<RegistryChange>& changes) 
         else if (key->valueExists(change.value) && !key->deleteValue(change.value))
             throw RegistryError("Failed to delete '" + change.value + "'");
     }
+}
+
+bool inProgramStore(Platform& system, std::string_view path) {
+    const std::string store = system.localAppDataPath() + "\\Quellix\\";
+    return path.size() > store.size() && equalsIgnoringCase(path.substr(0, store.size()), store);
+}
+
+std::string stagedTargetName(std::string_view name) {
+    constexpr std::string_view mark = ".quellix-staged-";
+    const std::size_t at = name.rfind(mark);
+    if (name.size() < 2 || name[0] != '.' || at == std::string_view::npos || at < 2)
+        return {};
+    const std::string_view numbers = name.substr(at + mark.size());
+    const std::size_t dash = numbers.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 20 &&
+               text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !digits(numbers.substr(0, dash)) ||
+        !digits(numbers.substr(dash + 1)))
+        return {};
+    return std::string(name.substr(1, at - 1));
 }
 
 Platform& current() {

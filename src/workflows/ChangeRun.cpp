@@ -140,13 +140,12 @@ std::optional<std::vector<Entry>> parseJournal(std::string_view text) {
 
 // The fixed order of a commit: the program's store first (the backup before the executable it keeps),
 // then the executable, the skins, the HTML file and the settings; removals last.
-int commitRank(platform::Platform& system, const Entry& entry) {
+int commitRank(const std::string& store, const Entry& entry) {
     if (entry.kind == Entry::Kind::Setting)
         return 4;
     if (entry.kind == Entry::Kind::Remove)
         return 5;
     const std::string& path = entry.target;
-    const std::string store = storePrefix(system);
     if (path.size() > store.size() && platform::equalsIgnoringCase(path.substr(0, store.size()), store))
         return 0;
     const std::string folded = platform::foldCase(path);
@@ -209,21 +208,6 @@ void discardTemporaries(platform::Platform& system, const std::vector<Entry>& en
             system.deleteFile(entry.temporary);
 }
 
-// A staged temporary's name: ".<name>.quellix-staged-<number>-<number>".
-bool stagedTemporaryName(std::string_view name) {
-    constexpr std::string_view mark = ".quellix-staged-";
-    const std::size_t at = name.rfind(mark);
-    if (name.size() < 2 || name[0] != '.' || at == std::string_view::npos || at < 2)
-        return false;
-    const std::string_view numbers = name.substr(at + mark.size());
-    const std::size_t dash = numbers.find('-');
-    const auto digits = [](std::string_view text) {
-        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    return dash != std::string_view::npos && digits(numbers.substr(0, dash)) &&
-           digits(numbers.substr(dash + 1));
-}
-
 // With the lock held and no journal left, every staged temporary in these folders is a killed run's.
 void removeStagedLeftovers(platform::Platform& system, const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;
@@ -232,7 +216,7 @@ void removeStagedLeftovers(platform::Platform& system, const std::vector<std::st
         for (fs::directory_iterator it(system.nativePath(folder), error), end; !error && it != end;
              it.increment(error)) {
             const std::string name = it->path().filename().string();
-            if (stagedTemporaryName(name) && it->is_regular_file(error))
+            if (!platform::stagedTargetName(name).empty() && it->is_regular_file(error))
                 system.deleteFile(folder + (folder.front() == '/' ? "/" : "\\") + name);
         }
     }
@@ -394,8 +378,9 @@ void ChangeRun::commit(const AddLine& addLine) {
     } catch (const std::exception& error) {
         throw nothingChanged(error);
     }
-    std::stable_sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
-        return commitRank(m_system, a) < commitRank(m_system, b);
+    const std::string store = storePrefix(m_system); // the settings tell where: read once, not per comparison
+    std::stable_sort(entries.begin(), entries.end(), [&store](const Entry& a, const Entry& b) {
+        return commitRank(store, a) < commitRank(store, b);
     });
 
     if (!entries.empty()) {

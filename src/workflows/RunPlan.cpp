@@ -121,7 +121,7 @@ RunPlan PlanOf(StagedSystem& staged, const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         if (line.starts_with(kBackup))
             plan.backup = line.substr(kBackup.size());
-    plan.journal = PendingJournal(staged.real());
+    plan.journal = PendingJournal(staged.inner());
     plan.lines = lines;
     return plan;
 }

@@ -75,28 +75,27 @@ std::string settingKey(std::string_view key, std::string_view value) {
 } // namespace
 
 StagedSystem::StagedSystem(platform::Platform& system, bool checkWrites)
-    : m_system(system), m_checkWrites(checkWrites) {}
+    : ForwardingPlatform(system), m_checkWrites(checkWrites) {}
 
 std::string StagedSystem::localAppDataPath() {
     if (!m_localAppData)
-        m_localAppData = m_system.localAppDataPath();
+        m_localAppData = inner().localAppDataPath();
     return *m_localAppData;
 }
 
 std::string StagedSystem::resolvedFolder(std::string_view folder) {
     auto found = m_resolved.find(folder);
     if (found == m_resolved.end())
-        found = m_resolved.emplace(std::string(folder), m_system.resolvedFolder(folder)).first;
+        found = m_resolved.emplace(std::string(folder), inner().resolvedFolder(folder)).first;
     return found->second;
 }
 
 bool StagedSystem::inProgramStore(std::string_view path) {
-    const std::string store = localAppDataPath() + "\\Quellix\\";
-    return path.size() > store.size() && platform::equalsIgnoringCase(path.substr(0, store.size()), store);
+    return platform::inProgramStore(*this, path);
 }
 
 std::string StagedSystem::keyOf(std::string_view path) {
-    return platform::foldCase(m_system.nativePath(path).lexically_normal().string());
+    return platform::foldCase(inner().nativePath(path).lexically_normal().string());
 }
 
 StagedSystem::File* StagedSystem::staged(std::string_view path) {
@@ -109,8 +108,8 @@ const StagedSystem::Read& StagedSystem::onSystem(std::string_view path) {
     auto found = m_read.find(key);
     if (found == m_read.end()) {
         // The stamp first: a change after it is seen at the commit.
-        Read read{m_system.fileStamp(path), nullptr};
-        if (auto bytes = platform::readFileIfThere(m_system, path))
+        Read read{inner().fileStamp(path), nullptr};
+        if (auto bytes = platform::readFileIfThere(inner(), path))
             read.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
         found = m_read.emplace(key, std::move(read)).first;
     }
@@ -120,7 +119,7 @@ const StagedSystem::Read& StagedSystem::onSystem(std::string_view path) {
 bool StagedSystem::fileExists(std::string_view path) {
     if (const File* file = staged(path))
         return file->bytes.has_value();
-    return m_system.fileExists(path);
+    return inner().fileExists(path);
 }
 
 std::vector<std::uint8_t> StagedSystem::readFile(std::string_view path) {
@@ -130,27 +129,27 @@ std::vector<std::uint8_t> StagedSystem::readFile(std::string_view path) {
         return *file->bytes;
     }
     // A file that cannot be read says why, as the system would.
-    if (!m_system.fileExists(path))
-        return m_system.readFile(path);
+    if (!inner().fileExists(path))
+        return inner().readFile(path);
     const auto& bytes = onSystem(path).bytes;
     if (!bytes)
-        return m_system.readFile(path);
+        return inner().readFile(path);
     return *bytes;
 }
 
 std::shared_ptr<const std::vector<std::uint8_t>> StagedSystem::readFileShared(std::string_view path) {
-    if (staged(path) || !m_system.fileExists(path))
+    if (staged(path) || !inner().fileExists(path))
         return std::make_shared<const std::vector<std::uint8_t>>(readFile(path));
     if (auto bytes = onSystem(path).bytes)
         return bytes;
-    return m_system.readFileShared(path);
+    return inner().readFileShared(path);
 }
 
 void StagedSystem::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
     // Refused as the system would refuse it now (a running program's image, no rights), so the run
     // reports it where it stands; the program's store is made at the commit.
     if (m_checkWrites && !inProgramStore(path))
-        m_system.checkWritable(path);
+        inner().checkWritable(path);
     std::vector<std::uint8_t> content(bytes.begin(), bytes.end());
     if (File* file = staged(path)) {
         file->bytes = std::move(content);
@@ -163,7 +162,7 @@ void StagedSystem::writeFile(std::string_view path, std::span<const std::uint8_t
 
 void StagedSystem::checkWritable(std::string_view path) {
     if (m_checkWrites && !inProgramStore(path))
-        m_system.checkWritable(path);
+        inner().checkWritable(path);
 }
 
 void StagedSystem::checkAllWritable(const std::vector<std::string>& paths) {
@@ -172,7 +171,7 @@ void StagedSystem::checkAllWritable(const std::vector<std::string>& paths) {
         if (!inProgramStore(path))
             checked.push_back(path);
     if (m_checkWrites && !checked.empty())
-        m_system.checkAllWritable(checked);
+        inner().checkAllWritable(checked);
 }
 
 bool StagedSystem::deleteFile(std::string_view path) {
@@ -191,8 +190,8 @@ bool StagedSystem::deleteFile(std::string_view path) {
 std::unique_ptr<platform::RegistryKey> StagedSystem::openRegistryKey(RegistryRoot root, std::string_view path,
                                                                      RegistryAccess access) {
     if (root != RegistryRoot::CurrentUser)
-        return m_system.openRegistryKey(root, path, access);
-    auto real = m_system.openRegistryKey(root, path, RegistryAccess::Read);
+        return inner().openRegistryKey(root, path, access);
+    auto real = inner().openRegistryKey(root, path, RegistryAccess::Read);
     if (!real)
         return nullptr;
     return std::make_unique<StagedKey>(*this, std::move(real), std::string(path), access);

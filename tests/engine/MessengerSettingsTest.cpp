@@ -1,6 +1,6 @@
 #include "engine/MessengerSettings.h"
+#include "platform/ForwardingPlatform.h"
 
-#include "ForwardingPlatform.h"
 #include "StandIn.h"
 
 #include <gtest/gtest.h>
@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Traces, AutoStartTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The installation's system, except that every registry deletion fails, as a denied one does.
-class DeletionsFail final : public ForwardingPlatform {
+class DeletionsFail final : public platform::ForwardingPlatform {
 public:
-    using ForwardingPlatform::ForwardingPlatform;
+    using platform::ForwardingPlatform::ForwardingPlatform;
 
     std::unique_ptr<platform::RegistryKey> openRegistryKey(RegistryRoot root, std::string_view path,
                                                            RegistryAccess access) override {
@@ -151,7 +151,7 @@ public:
             bool deleteValue(std::string_view) override { return false; }
             std::vector<std::string> subkeyNames() override { return inner->subkeyNames(); }
         };
-        auto opened = ForwardingPlatform::openRegistryKey(root, path, access);
+        auto opened = platform::ForwardingPlatform::openRegistryKey(root, path, access);
         if (!opened)
             return nullptr;
         auto key = std::make_unique<Key>();

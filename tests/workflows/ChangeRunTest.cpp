@@ -2,10 +2,10 @@
 
 #include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
+#include "platform/ForwardingPlatform.h"
 #include "workflows/AdvertApply.h"
 #include "workflows/RunPlan.h"
 
-#include "ForwardingPlatform.h"
 #include "StandIn.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +44,9 @@ AdvertTicks everything() {
     return ticked;
 }
 
-// "Apply Options" with every advert and two settings, as the window and the command line make it.
-std::vector<std::string> applyAll(platform::Platform& system) {
-    ChangeRun change(system, ChangeRun::Mode::Commit);
+// "Apply Options" with every advert and two settings, planned on the run's staged view as the window and
+// the command line plan it.
+void planAll(ChangeRun& change) {
     EXPECT_EQ(change.begin(kFolder), "");
     const AdvertRun run{kFolder, everything()};
     AdvertPlan plan;
@@ -55,6 +55,11 @@ std::vector<std::string> applyAll(platform::Platform& system) {
     engine.majorVersion = MajorVersion(ReadMessengerVersion(change.staged()));
     ApplyAdverts(
         engine, change.staged(), run, plan, [] {}, change.collect());
+}
+
+std::vector<std::string> applyAll(platform::Platform& system) {
+    ChangeRun change(system, ChangeRun::Mode::Commit);
+    planAll(change);
     std::vector<std::string> lines;
     change.commit([&](std::string_view line) { lines.emplace_back(line); });
     return lines;
@@ -99,13 +104,14 @@ TEST(ChangeRunTest, AFullDiskWhileStagingChangesNothingAndSaysNoSuccess) {
 }
 
 // The system, except that the n-th rename of a commit fails, as a file Windows will not let go of does.
-class RenameFails final : public ForwardingPlatform {
+class RenameFails final : public platform::ForwardingPlatform {
 public:
-    RenameFails(platform::Platform& inner, int failing) : ForwardingPlatform(inner), m_failing(failing) {}
+    RenameFails(platform::Platform& inner, int failing)
+        : platform::ForwardingPlatform(inner), m_failing(failing) {}
     void commitStagedFile(std::string_view temporary, std::string_view path) override {
         if (++m_renames == m_failing)
             throw platform::FileError("Cannot write file \"" + std::string(path) + "\". Access is denied.");
-        ForwardingPlatform::commitStagedFile(temporary, path);
+        platform::ForwardingPlatform::commitStagedFile(temporary, path);
     }
 
 private:
@@ -166,14 +172,7 @@ TEST(ChangeRunTest, ADryRunShowsThePatchesAndSettingsAndChangesNothing) {
     standin::Installation messenger(standin::startsWithWindows());
     const auto before = filesUnder(messenger.root());
     ChangeRun change(messenger.system(), ChangeRun::Mode::DryRun);
-    ASSERT_EQ(change.begin(kFolder), "");
-    const AdvertRun run{kFolder, everything()};
-    AdvertPlan plan;
-    ASSERT_EQ(AdvertRunRefusal(change.staged(), run, plan), "");
-    PatchEngine engine(change.staged());
-    engine.majorVersion = MajorVersion(ReadMessengerVersion(change.staged()));
-    ApplyAdverts(
-        engine, change.staged(), run, plan, [] {}, change.collect());
+    planAll(change);
     const RunPlan shown = PlanOf(change.staged(), change.lines());
     EXPECT_EQ(filesUnder(messenger.root()), before);
 

@@ -242,21 +242,8 @@ std::string stagedTarget(std::string_view temporary) {
     const std::size_t separator = temporary.find_last_of('\\');
     const std::string_view folder =
         temporary.substr(0, separator == std::string_view::npos ? 0 : separator + 1);
-    std::string_view name = temporary.substr(folder.size());
-    constexpr std::string_view mark = ".quellix-staged-";
-    const std::size_t at = name.rfind(mark);
-    if (name.size() < 2 || name[0] != '.' || at == std::string_view::npos || at < 2)
-        return {};
-    const std::string_view numbers = name.substr(at + mark.size());
-    const std::size_t dash = numbers.find('-');
-    const auto digits = [](std::string_view text) {
-        return !text.empty() && text.size() <= 20 &&
-               text.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    if (dash == std::string_view::npos || !digits(numbers.substr(0, dash)) ||
-        !digits(numbers.substr(dash + 1)))
-        return {};
-    return std::string(folder) + std::string(name.substr(1, at - 1));
+    const std::string name = stagedTargetName(temporary.substr(folder.size()));
+    return name.empty() ? std::string() : std::string(folder) + name;
 }
 
 std::string ElevatedStep::startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) {

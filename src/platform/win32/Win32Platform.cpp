@@ -245,11 +245,8 @@ void Win32Platform::checkWritableHere(std::string_view path) {
 std::wstring Win32Platform::writeTemporaryHere(std::string_view path, std::span<const std::uint8_t> bytes,
                                                std::wstring_view kind) {
     const std::wstring target = widen(path);
-    // Folders of the program's own store may be made; the messenger's never are.
-    const std::wstring store = widen(localAppDataPath() + "\\Quellix\\");
-    if (target.size() > store.size() && CompareStringOrdinal(target.c_str(), int(store.size()), store.c_str(),
-                                                             int(store.size()), TRUE) == CSTR_EQUAL) {
-        std::error_code ignored; // a folder that cannot be made fails the write, which says so
+    if (inProgramStore(*this, path)) { // its folders may be made; the messenger's never are
+        std::error_code ignored;       // a folder that cannot be made fails the write, which says so
         std::filesystem::create_directories(folderOf(target), ignored);
     }
     probeTarget(path, target);

@@ -215,13 +215,15 @@ std::string WinePlatform::resolvedFolder(std::string_view folder) {
     const std::string key = root.string() + '\n' + std::string(folder);
     if (there) {
         std::lock_guard lock(mutex);
-        if (const auto found = resolved.find(key);
-            found != resolved.end() && found->second.device == info.st_dev && found->second.inode == info.st_ino)
+        if (const auto found = resolved.find(key); found != resolved.end() &&
+                                                   found->second.device == info.st_dev &&
+                                                   found->second.inode == info.st_ino)
             return found->second.folder;
     }
     const std::optional<fs::path> real = realFolder(root, folder);
     // The deepest drive that leads there, the earliest letter among equals: one spelling for every path.
-    std::string result = real ? windowsPathOf(root, *real).value_or(std::string(folder)) : std::string(folder);
+    std::string result =
+        real ? windowsPathOf(root, *real).value_or(std::string(folder)) : std::string(folder);
     if (there) {
         std::lock_guard lock(mutex);
         if (resolved.size() > 64)
@@ -254,12 +256,6 @@ std::vector<std::uint8_t> WinePlatform::readFile(std::string_view path) {
     if (!mapped.mapped)
         throw FileError("Cannot open file \"" + std::string(path) + "\". " + kNotMapped);
     return readWholeFile(mapped.path, std::string(path));
-}
-
-// Folders of the program's own store may be made; the messenger's never are.
-static bool inProgramStore(WinePlatform& system, std::string_view path) {
-    const std::string store = system.localAppDataPath() + "\\Quellix\\";
-    return path.size() > store.size() && equalsIgnoringCase(path.substr(0, store.size()), store);
 }
 
 void WinePlatform::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {

@@ -2,13 +2,17 @@
 
 #include "platform/Platform.h"
 
-// A system that does what another does: a test overrides the one behaviour it changes.
-class ForwardingPlatform : public platform::Platform {
-public:
-    explicit ForwardingPlatform(platform::Platform& inner) : m_inner(inner) {}
+namespace platform {
 
-    std::unique_ptr<platform::RegistryKey> openRegistryKey(platform::RegistryRoot root, std::string_view path,
-                                                           platform::RegistryAccess access) override {
+// A system that does what another does: a view of it (a run's staged one, a test's) overrides only the
+// behaviour it changes.
+class ForwardingPlatform : public Platform {
+public:
+    explicit ForwardingPlatform(Platform& inner) : m_inner(inner) {}
+    Platform& inner() { return m_inner; }
+
+    std::unique_ptr<RegistryKey> openRegistryKey(RegistryRoot root, std::string_view path,
+                                                 RegistryAccess access) override {
         return m_inner.openRegistryKey(root, path, access);
     }
     std::filesystem::path nativePath(std::string_view path) override { return m_inner.nativePath(path); }
@@ -21,6 +25,9 @@ public:
     }
     bool fileExists(std::string_view path) override { return m_inner.fileExists(path); }
     std::vector<std::uint8_t> readFile(std::string_view path) override { return m_inner.readFile(path); }
+    std::shared_ptr<const std::vector<std::uint8_t>> readFileShared(std::string_view path) override {
+        return m_inner.readFileShared(path);
+    }
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override {
         m_inner.writeFile(path, bytes);
     }
@@ -34,15 +41,14 @@ public:
         m_inner.commitStagedFile(temporary, path);
     }
     std::string fileStamp(std::string_view path) override { return m_inner.fileStamp(path); }
-    std::unique_ptr<platform::RunLock> lockRuns(std::string_view file, int wait,
-                                                std::string& holder) override {
+    std::unique_ptr<RunLock> lockRuns(std::string_view file, int wait, std::string& holder) override {
         return m_inner.lockRuns(file, wait, holder);
     }
     std::optional<std::pair<std::string, std::string>>
-    currentUserRegistryWith(const std::vector<platform::RegistryChange>& changes) override {
+    currentUserRegistryWith(const std::vector<RegistryChange>& changes) override {
         return m_inner.currentUserRegistryWith(changes);
     }
-    void applyRegistryChanges(const std::vector<platform::RegistryChange>& changes) override {
+    void applyRegistryChanges(const std::vector<RegistryChange>& changes) override {
         m_inner.applyRegistryChanges(changes);
     }
     void finishChanges() override { m_inner.finishChanges(); }
@@ -55,7 +61,7 @@ public:
     void useWinePrefix(const std::filesystem::path& prefix) override { m_inner.useWinePrefix(prefix); }
     std::string programFolderPath() override { return m_inner.programFolderPath(); }
     std::string systemDescription() override { return m_inner.systemDescription(); }
-    std::unique_ptr<platform::InstanceClaim> claimSingleInstance(std::string_view name) override {
+    std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) override {
         return m_inner.claimSingleInstance(name);
     }
     bool openProgram(std::string_view path, bool hidden) override {
@@ -71,5 +77,7 @@ public:
     std::filesystem::path tempFolder() override { return m_inner.tempFolder(); }
 
 private:
-    platform::Platform& m_inner;
+    Platform& m_inner;
 };
+
+} // namespace platform
