@@ -4,6 +4,12 @@
 
 #include <cstdio>
 
+std::vector<unsigned char> Digest(DigestAlgorithm algorithm, const DigestFeed& feed) {
+    DigestStream stream(algorithm);
+    feed([&](const unsigned char* data, std::size_t size) { stream.add(data, size); });
+    return stream.finish();
+}
+
 std::vector<unsigned char> FileDigest(const std::filesystem::path& file, DigestAlgorithm algorithm) {
     return Digest(algorithm, [&](const DigestConsumer& consume) { ReadFileBlocks(file, consume); });
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,8 +15,25 @@ enum class DigestAlgorithm { MD5, SHA1, SHA256 };
 using DigestConsumer = std::function<void(const unsigned char* data, std::size_t size)>;
 using DigestFeed = std::function<void(const DigestConsumer& consume)>;
 
-// The digest of what `feed` hands over. OpenSSL on Linux; on Windows the system's own CNG, so the
-// program ships no crypto library of its own.
+// A digest taken block by block as the bytes come, so that nothing needs reading twice. OpenSSL on
+// Linux; on Windows the system's own CNG, so the program ships no crypto library of its own.
+class DigestStream {
+public:
+    explicit DigestStream(DigestAlgorithm algorithm);
+    ~DigestStream();
+    DigestStream(const DigestStream&) = delete;
+    DigestStream& operator=(const DigestStream&) = delete;
+
+    void add(const unsigned char* data, std::size_t size);
+    // The digest of everything added; the stream is spent afterwards.
+    std::vector<unsigned char> finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// The digest of what `feed` hands over.
 std::vector<unsigned char> Digest(DigestAlgorithm algorithm, const DigestFeed& feed);
 
 // The file's digest. FileError when it cannot be read.

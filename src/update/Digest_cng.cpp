@@ -8,22 +8,6 @@
 
 namespace {
 
-struct Provider {
-    BCRYPT_ALG_HANDLE handle = nullptr;
-    ~Provider() {
-        if (handle)
-            BCryptCloseAlgorithmProvider(handle, 0);
-    }
-};
-
-struct Hash {
-    BCRYPT_HASH_HANDLE handle = nullptr;
-    ~Hash() {
-        if (handle)
-            BCryptDestroyHash(handle);
-    }
-};
-
 void check(NTSTATUS status) {
     if (!BCRYPT_SUCCESS(status))
         throw std::runtime_error("The system cannot compute the file's hash.");
@@ -31,21 +15,43 @@ void check(NTSTATUS status) {
 
 } // namespace
 
-std::vector<unsigned char> Digest(DigestAlgorithm algorithm, const DigestFeed& feed) {
-    Provider provider;
+struct DigestStream::State {
+    BCRYPT_ALG_HANDLE provider = nullptr;
+    BCRYPT_HASH_HANDLE hash = nullptr;
+    DWORD length = 0;
+    ~State() {
+        if (hash)
+            BCryptDestroyHash(hash);
+        if (provider)
+            BCryptCloseAlgorithmProvider(provider, 0);
+    }
+};
+
+DigestStream::DigestStream(DigestAlgorithm algorithm) : m_state(std::make_unique<State>()) {
     const wchar_t* kind = algorithm == DigestAlgorithm::MD5    ? BCRYPT_MD5_ALGORITHM
                           : algorithm == DigestAlgorithm::SHA1 ? BCRYPT_SHA1_ALGORITHM
                                                                : BCRYPT_SHA256_ALGORITHM;
-    check(BCryptOpenAlgorithmProvider(&provider.handle, kind, nullptr, 0));
-    DWORD length = 0, written = 0;
-    check(BCryptGetProperty(provider.handle, BCRYPT_HASH_LENGTH, reinterpret_cast<PUCHAR>(&length),
-                            sizeof length, &written, 0));
-    Hash hash;
-    check(BCryptCreateHash(provider.handle, &hash.handle, nullptr, 0, nullptr, 0, 0));
-    feed([&](const unsigned char* data, std::size_t size) {
-        check(BCryptHashData(hash.handle, const_cast<PUCHAR>(data), ULONG(size), 0));
-    });
-    std::vector<unsigned char> value(length);
-    check(BCryptFinishHash(hash.handle, value.data(), length, 0));
+    check(BCryptOpenAlgorithmProvider(&m_state->provider, kind, nullptr, 0));
+    DWORD written = 0;
+    check(BCryptGetProperty(m_state->provider, BCRYPT_HASH_LENGTH, reinterpret_cast<PUCHAR>(&m_state->length),
+                            sizeof m_state->length, &written, 0));
+    check(BCryptCreateHash(m_state->provider, &m_state->hash, nullptr, 0, nullptr, 0, 0));
+}
+
+DigestStream::~DigestStream() = default;
+
+void DigestStream::add(const unsigned char* data, std::size_t size) {
+    // CNG takes at most 4 GiB a call.
+    while (size > 0) {
+        const ULONG part = ULONG(std::min<std::size_t>(size, 1u << 30));
+        check(BCryptHashData(m_state->hash, const_cast<PUCHAR>(data), part, 0));
+        data += part;
+        size -= part;
+    }
+}
+
+std::vector<unsigned char> DigestStream::finish() {
+    std::vector<unsigned char> value(m_state->length);
+    check(BCryptFinishHash(m_state->hash, value.data(), m_state->length, 0));
     return value;
 }

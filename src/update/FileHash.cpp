@@ -16,23 +16,34 @@ DigestFeed fileFeed(const std::filesystem::path& file) {
 
 } // namespace
 
-std::string FileHash(const DigestFeed& feed, HashType type) {
-    switch (type) {
-    case HashType::None:
+HashStream::HashStream(HashType type) : m_type(type), m_crc(crc32(0L, Z_NULL, 0)) {
+    if (type == HashType::MD5 || type == HashType::SHA1)
+        m_digest.emplace(type == HashType::MD5 ? DigestAlgorithm::MD5 : DigestAlgorithm::SHA1);
+}
+
+void HashStream::add(const unsigned char* data, std::size_t size) {
+    if (m_digest) {
+        m_digest->add(data, size);
+    } else if (m_type == HashType::CRC32) {
+        // zlib takes at most 4 GiB a call.
+        m_crc = crc32_z(m_crc, data, size);
+    }
+}
+
+std::string HashStream::finish() {
+    if (m_digest)
+        return DigestHex(m_digest->finish(), true);
+    if (m_type != HashType::CRC32)
         return {};
-    case HashType::CRC32: {
-        uLong crc = crc32(0L, Z_NULL, 0);
-        feed([&](const unsigned char* data, std::size_t size) { crc = crc32(crc, data, uInt(size)); });
-        char text[9];
-        std::snprintf(text, sizeof text, "%08lX", crc);
-        return text;
-    }
-    case HashType::MD5:
-        return DigestHex(Digest(DigestAlgorithm::MD5, feed), true);
-    case HashType::SHA1:
-        return DigestHex(Digest(DigestAlgorithm::SHA1, feed), true);
-    }
-    return {};
+    char text[9];
+    std::snprintf(text, sizeof text, "%08lX", m_crc);
+    return text;
+}
+
+std::string FileHash(const DigestFeed& feed, HashType type) {
+    HashStream stream(type);
+    feed([&](const unsigned char* data, std::size_t size) { stream.add(data, size); });
+    return stream.finish();
 }
 
 std::string FileHash(const std::filesystem::path& file, HashType type) {

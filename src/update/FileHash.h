@@ -3,10 +3,25 @@
 #include "update/Digest.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 enum class HashType { None, CRC32, MD5, SHA1 };
+
+// One of those hashes taken block by block as the bytes come.
+class HashStream {
+public:
+    explicit HashStream(HashType type);
+    void add(const unsigned char* data, std::size_t size);
+    // Upper-case hexadecimal, as FileHash gives it; the stream is spent afterwards.
+    std::string finish();
+
+private:
+    HashType m_type;
+    unsigned long m_crc = 0;
+    std::optional<DigestStream> m_digest;
+};
 
 // The hash of what `feed` hands over as upper-case hexadecimal: CRC-32 (8 digits), MD5 (32) or SHA-1
 // (40); empty for None.
