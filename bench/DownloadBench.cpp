@@ -1,18 +1,18 @@
-// A 256 MiB download through the download dialog (offscreen), against the curl command line, both from
-// the same loopback server.
-#include "platform/wine/WinePlatform.h"
-#include "updatedialogs/UpdateOfferDialog.h"
-#include "widgets/MessageBox.h"
+// A 256 MiB installer fetched as the update's download does it on Windows, every check on (the signed
+// size, SHA-256 while the bytes arrive, the extra SHA-1 the program can be set to), against the curl
+// command line, both from the same loopback server.
+#include "update/InstallerDownload.h"
 
 #include "BenchSummary.h"
 #include "LoopbackHttpServer.h"
+#include "UpdateSigning.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <filesystem>
 
 extern char** environ;
 
@@ -20,12 +20,25 @@ namespace {
 
 constexpr std::size_t kSize = 256u << 20;
 
-LoopbackHttpServer& server() {
-    static LoopbackHttpServer instance;
+struct Served {
+    LoopbackHttpServer server;
+    UpdateStatement statement;
+    std::string sha1;
+};
+
+Served& served() {
+    static Served instance;
     static const bool ready = [] {
-        instance.on("/Setup.exe",
-                    {LoopbackHttpServer::response("200 OK", {"Content-Length: " + std::to_string(kSize)},
-                                                  std::string(kSize, 'Q'))});
+        const std::string installer(kSize, 'Q');
+        instance.statement = standin::statementFor("Quellix", "1.0.5.0", "Setup.exe", installer);
+        instance.sha1 = FileHash(
+            [&](const DigestConsumer& consume) {
+                consume(reinterpret_cast<const unsigned char*>(installer.data()), installer.size());
+            },
+            HashType::SHA1);
+        instance.server.on("/Setup.exe",
+                           {LoopbackHttpServer::response(
+                               "200 OK", {"Content-Length: " + std::to_string(kSize)}, installer)});
         return true;
     }();
     (void)ready;
@@ -37,35 +50,28 @@ QTemporaryDir& scratch() {
     return folder;
 }
 
-void Dialog(benchmark::State& state) {
-    // A stand-in "wine" so that the finished download starts nothing.
-    QDir(scratch().path()).mkpath("bin");
-    QFile wine(scratch().filePath("bin/wine"));
-    wine.open(QIODevice::WriteOnly);
-    wine.write("#!/bin/sh\n");
-    wine.close();
-    wine.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    qputenv("PATH", scratch().filePath("bin").toUtf8() + ":" + qgetenv("PATH"));
-    qputenv("TMPDIR", scratch().path().toUtf8());
-    qputenv("XDG_DATA_HOME", scratch().filePath("none").toUtf8());
-    platform::wine::WinePlatform system(scratch().filePath("prefix").toStdString());
-    const QString url =
-        QString::fromStdString(server().url("/Setup.exe")); // the 256 MiB reply is made here, untimed
+void Download(benchmark::State& state) {
+    const std::string url = served().server.url("/Setup.exe"); // the 256 MiB reply is made here, untimed
+    InstallerDownloadRequest request;
+    request.url = url;
+    request.folder = scratch().path().toStdString();
+    request.statement = served().statement;
+    request.hashType = HashType::SHA1;
+    request.expectedHash = served().sha1;
+    request.headDeadlineMilliseconds = 15000;
     for (auto _ : state) {
-        UpdateOfferDialog box(system);
-        box.values.downloadFileUrl = url;
-        MessageBox::setNextAnswer(QMessageBox::Ok);
-        box.download();
-        if (!QFile::exists(scratch().filePath("Setup.exe")))
+        InstallerDownload download;
+        const InstallerDownloadResult result = download.run(request, {});
+        if (result.outcome != InstallerDownloadResult::Outcome::Saved)
             state.SkipWithError("the download did not complete");
-        QFile::remove(scratch().filePath("Setup.exe"));
+        std::filesystem::remove(result.installer);
     }
 }
-BENCHMARK(Dialog)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Download)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void Curl(benchmark::State& state) {
-    const std::string url = server().url("/Setup.exe");
-    const std::string target = scratch().filePath("curl.out").toStdString();
+    const std::string url = served().server.url("/Setup.exe");
+    const std::string target = (std::filesystem::path(scratch().path().toStdString()) / "curl.out").string();
     for (auto _ : state) {
         char* argv[] = {const_cast<char*>("curl"),      const_cast<char*>("-s"),
                         const_cast<char*>("-o"),        const_cast<char*>(target.c_str()),
@@ -81,11 +87,9 @@ BENCHMARK(Curl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     return bench::runAndSummarise(argc, argv, [](const bench::CollectingReporter& results) {
         // Throughput of ours over curl's: the inverse ratio of the times.
-        bench::printMeasure("download_vs_curl", results.nanoseconds("Curl") / results.nanoseconds("Dialog"),
-                            ">=", 0.8);
+        bench::printMeasure("installer_download_vs_curl",
+                            results.nanoseconds("Curl") / results.nanoseconds("Download"), ">=", 0.9);
     });
 }

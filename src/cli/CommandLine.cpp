@@ -432,8 +432,9 @@ private:
     int update() {
         if (m_settings.updateFileUrl.empty())
             throw Refusal("No update address is set.");
-        const UpdateAnswer answer = QueryUpdate(m_settings.updateFileUrl, m_settings.updateSection,
-                                                ProgramVersion(), UpdateCheckDeadlineMilliseconds);
+        const UpdateAnswer answer =
+            QueryUpdate(m_settings.updateFileUrl, m_settings.updateSection, ProgramVersion(),
+                        UpdateCheckDeadlineMilliseconds, builtInUpdateKeys());
         if (!answer.failure.empty()) {
             log("  update check: " + answer.failure);
             throw Refusal("The check for a newer version failed: " + answer.failure);

@@ -1,6 +1,7 @@
 // Quellix.com: the command line in the console it was started from; without arguments, the window.
 #include "cli/Arguments.h"
 #include "platform/Platform.h"
+#include "workflows/ElevatedRequestJudge.h"
 
 #include <windows.h>
 
@@ -8,7 +9,8 @@
 #include <shellapi.h>
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> internal = platform::startProcess())
+    ElevatedRequestJudge judge;
+    if (const std::optional<int> internal = platform::startProcess(judge))
         return *internal;
     const std::vector<std::string> arguments = cli::ProgramArguments(argc, argv);
     if (arguments.empty()) {

@@ -6,6 +6,7 @@
 #include "shell/SplashScreen.h"
 #include "shell/Windows.h"
 #include "widgets/Pictures.h"
+#include "workflows/ElevatedRequestJudge.h"
 #ifdef QUELLIX_TEST_HOOKS
 #include "updatedialogs/UpdateOfferDialog.h"
 #include "widgets/MessageBox.h"
@@ -55,7 +56,8 @@ void acceptUpdateWhenAsked() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> internal = platform::startProcess())
+    ElevatedRequestJudge judge;
+    if (const std::optional<int> internal = platform::startProcess(judge))
         return *internal;
     // With arguments, the command line: no windows, so no display is needed.
     if (const std::vector<std::string> arguments = cli::ProgramArguments(argc, argv);

@@ -67,8 +67,10 @@ public:
     bool openProgram(std::string_view path, bool hidden) override {
         return m_inner.openProgram(path, hidden);
     }
-    std::string startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) override {
-        return m_inner.startInstaller(downloaded, sha1);
+    bool installsUpdates() override { return m_inner.installsUpdates(); }
+    std::string startInstaller(const std::filesystem::path& downloaded, std::string_view statement,
+                               std::string_view signature) override {
+        return m_inner.startInstaller(downloaded, statement, signature);
     }
     bool openUrl(std::string_view url) override { return m_inner.openUrl(url); }
     std::filesystem::path localAppDataFolder() override { return m_inner.localAppDataFolder(); }

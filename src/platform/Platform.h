@@ -187,10 +187,15 @@ public:
     // Starts a Windows program as the user who runs this one; silent about failures, which only the
     // result reports.
     virtual bool openProgram(std::string_view path, bool hidden) = 0;
-    // Starts the installer of an update downloaded to `downloaded` (a native path), with its own folder
-    // as working folder, once it lies where only administrators can change it and its SHA-1 there is
-    // `sha1` (hex, in either case). Empty when it started, else why not, as a sentence for the user.
-    virtual std::string startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) = 0;
+    // Whether a downloaded update can be installed here. A Windows installer run through Wine would
+    // install a Windows copy into the prefix, not update this program: on Linux, updates come from the
+    // package or a new build.
+    virtual bool installsUpdates() = 0;
+    // Starts the installer of an update downloaded to `downloaded`, once a copy of it lies where only
+    // administrators can change it and its bytes there are what `statement` says and `signature` vouches
+    // for with a built-in update key. Empty when it started, else why not, as a sentence for the user.
+    virtual std::string startInstaller(const std::filesystem::path& downloaded, std::string_view statement,
+                                       std::string_view signature) = 0;
     // Opens a web address in the user's browser.
     virtual bool openUrl(std::string_view url) = 0;
 
@@ -248,9 +253,31 @@ struct MessengerSystem {
 std::vector<MessengerSystem> messengerSystems(const std::optional<std::filesystem::path>& onlyPrefix,
                                               const std::function<void(std::string_view)>& skipped);
 
+// What the elevated step asks the rest of the program before it writes or starts anything with
+// administrator rights: the step takes its client's word for nothing, and the engine, the skin
+// recognisers and the update keys that can judge a request live above this layer.
+class ElevatedJudge {
+public:
+    virtual ~ElevatedJudge() = default;
+    // Why `bytes` may not become `path` (a messenger's executable, one of its skins or the HTML file,
+    // as the step has already made sure); empty when they may. `files` reads what is there now.
+    virtual std::string writeRefusal(std::string_view path, std::span<const std::uint8_t> bytes,
+                                     Platform& files) = 0;
+    // The installer that a statement signed with a built-in update key vouches for, for a version newer
+    // than this program; or why there is none.
+    struct Installer {
+        std::string refusal;
+        std::string name; // its file name
+        std::int64_t size = 0;
+        std::string sha256; // lower-case hexadecimal
+    };
+    virtual Installer installer(std::string_view statement, std::string_view signature) = 0;
+};
+
 // First thing in main. On Windows, libraries this process loads from then on come from System32 only,
 // never from the program's folder or the working folder; and when the command line is one this program
-// gives itself (its elevated step), runs it and says its exit code. Nothing elsewhere.
-std::optional<int> startProcess();
+// gives itself (its elevated step), runs it, asking `judge` about every request, and says its exit
+// code. Nothing elsewhere.
+std::optional<int> startProcess(ElevatedJudge& judge);
 
 } // namespace platform

@@ -93,10 +93,10 @@ std::vector<MessengerSystem> messengerSystems(const std::optional<std::filesyste
 #endif
 }
 
-std::optional<int> startProcess() {
+std::optional<int> startProcess([[maybe_unused]] ElevatedJudge& judge) {
 #if defined(_WIN32)
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return win32::serveElevatedStep();
+    return win32::serveElevatedStep(judge);
 #else
     return std::nullopt;
 #endif

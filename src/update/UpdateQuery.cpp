@@ -1,9 +1,11 @@
 #include "update/UpdateQuery.h"
 
+#include "update/UpdateOffer.h"
 #include "update/UpdateText.h"
 
 UpdateAnswer QueryUpdate(std::string_view updateFileUrl, std::string_view section, std::string_view running,
-                         long deadlineMilliseconds, const HttpClient::Pump& pump) {
+                         long deadlineMilliseconds, std::span<const UpdatePublicKey> keys,
+                         const HttpClient::Pump& pump) {
     HttpClient client(pump);
     client.settings.maxBytes = UpdateFileMaxBytes;
     client.settings.deadlineMilliseconds = deadlineMilliseconds;
@@ -25,6 +27,12 @@ UpdateAnswer QueryUpdate(std::string_view updateFileUrl, std::string_view sectio
     else if (!IsVersionNumber(answer.version))
         answer.failure =
             "The update file's version for " + std::string(section) + " is not a version number.";
-    answer.newer = answer.failure.empty() && IsNewerVersion(answer.version, running);
+    if (!answer.failure.empty())
+        return answer;
+    const UpdateVerdict verdict = judgeUpdate(readUpdateValues(file, section), section, running, keys);
+    answer.failure = verdict.refusal;
+    answer.newer = verdict.newer;
+    if (!verdict.version.empty())
+        answer.version = verdict.version;
     return answer;
 }

@@ -62,8 +62,8 @@ public:
         : m_owner(owner), m_finished(std::move(finished)), m_box(owner.m_system) {
         m_box.setFont(owner.m_font);
         m_box.readme->setFont(owner.m_fontReadme);
-        m_box.httpClient.settings.proxyHost = owner.proxyAddress.toStdString();
-        m_box.httpClient.settings.proxyPort = owner.proxyPort.toStdString();
+        m_box.http.proxyHost = owner.proxyAddress.toStdString();
+        m_box.http.proxyPort = owner.proxyPort.toStdString();
         m_box.sizeUnit = owner.sizeUnit;
         m_box.hashType = owner.hashType;
         m_deadline.setRemainingTime(CheckDeadlineMilliseconds);
@@ -95,7 +95,7 @@ private:
                                      m_file->errorString().toStdString());
         // The dialog's client lends its settings; the bounds are this fetch's own.
         HttpClient client;
-        client.settings = m_box.httpClient.settings;
+        client.settings = m_box.http;
         client.settings.maxBytes = maxBytes;
         client.settings.deadlineMilliseconds = std::max<qint64>(1, m_deadline.remainingTime());
         m_data = [this](const char* data, std::size_t size) { m_file->write(data, qint64(size)); };
@@ -127,35 +127,33 @@ private:
             m_box.readme->setPlainText(failureLine(response));
             checkFailure = failureLine(response);
         } else {
-            const ProfileText profile(file.readAll().toStdString());
-            const auto read = [&](const char* key) {
-                return QString::fromStdString(profile.value(UpdateSectionName, key));
-            };
-            m_box.values = {read("DownloadFileURL"), read("ReadmeFileURL"), read("UpdatePageURL"),
-                            read("Version"),         read("CRC32Hash"),     read("MD5Hash"),
-                            read("SHA1Hash")};
+            m_box.values = readUpdateValues(ProfileText(file.readAll().toStdString()), UpdateSectionName);
         }
-        if (m_box.values.updatePageUrl.isEmpty())
-            m_box.values.updatePageUrl = m_owner.updatePageUrl;
+        // Neither the readme nor the page is signed: only the update file's own site may name them.
+        const std::string site = m_owner.updateFileUrl.toStdString();
+        if (!isOnUpdateSite(m_box.values.readmeFileUrl, site))
+            m_box.values.readmeFileUrl.clear();
+        if (!isOnUpdateSite(m_box.values.updatePageUrl, site))
+            m_box.values.updatePageUrl = m_owner.updatePageUrl.toStdString();
         readme();
     }
 
     void readme() {
-        if (m_box.values.readmeFileUrl.isEmpty())
+        if (m_box.values.readmeFileUrl.empty())
             return finish();
-        fetch(m_box.values.readmeFileUrl, ReadmeMaxBytes, [this](const HttpResponse& response, QFile& file) {
-            if (response.failed()) {
-                m_box.readme->setPlainText(failureLine(response));
-            } else {
-                m_box.readme->setPlainText(loadText(file.readAll()));
-            }
-            finish();
-        });
+        fetch(QString::fromStdString(m_box.values.readmeFileUrl), ReadmeMaxBytes,
+              [this](const HttpResponse& response, QFile& file) {
+                  if (response.failed()) {
+                      m_box.readme->setPlainText(failureLine(response));
+                  } else {
+                      m_box.readme->setPlainText(loadText(file.readAll()));
+                  }
+                  finish();
+              });
     }
 
     void finish() {
         m_file.reset();
-        m_box.downloadButton->setEnabled(!m_box.values.downloadFileUrl.isEmpty());
         done = true;
         m_finished();
     }
@@ -209,21 +207,26 @@ bool UpdateCheck::checkNow(bool quiet) {
 
 bool UpdateCheck::conclude(Check& check, bool quiet) {
     UpdateOfferDialog& box = check.box();
-    const bool newer = IsNewerVersion(box.values.version.toStdString(), version.toStdString());
-    ActivityLog(m_system).write("update check: " +
-                                (!check.checkFailure.isEmpty() ? check.checkFailure.toStdString()
-                                 : newer ? "version " + box.values.version.toStdString() + " is offered"
-                                         : std::string("no newer version")));
-    if (newer) {
+    if (check.checkFailure.isEmpty())
+        box.verdict = judgeUpdate(box.values, UpdateSectionName, version.toStdString(), keys);
+    const UpdateVerdict& verdict = box.verdict;
+    const QString failure =
+        !check.checkFailure.isEmpty() ? check.checkFailure : QString::fromStdString(verdict.refusal);
+    ActivityLog(m_system).write("update check: " + (!failure.isEmpty() ? failure.toStdString()
+                                                    : verdict.newer
+                                                        ? "version " + verdict.version + " is offered"
+                                                        : std::string("no newer version")));
+    if (verdict.newer) {
+        box.allowDownload();
         box.exec();
         return true;
     }
     if (!quiet) {
-        if (!check.checkFailure.isEmpty()) {
+        if (!failure.isEmpty()) {
             MessageBox::ask(nullptr, QMessageBox::Warning,
-                            QStringLiteral("The check for updates could not be made.\n") + check.checkFailure,
+                            QStringLiteral("The check for updates could not be made.\n") + failure,
                             QMessageBox::Ok);
-        } else if (!box.values.version.isEmpty() || box.values.updatePageUrl.isEmpty()) {
+        } else if (!box.values.version.empty() || box.values.updatePageUrl.empty()) {
             MessageBox::ask(nullptr, QMessageBox::Information,
                             QStringLiteral("There are no new versions available."), QMessageBox::Ok);
         } else if (MessageBox::ask(
@@ -231,7 +234,7 @@ bool UpdateCheck::conclude(Check& check, bool quiet) {
                        QStringLiteral("There are no advertised versions available.\nDo you want to open "
                                       "the update web page?"),
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-            OpenWebAddress(m_system, box.values.updatePageUrl);
+            OpenWebAddress(m_system, QString::fromStdString(box.values.updatePageUrl));
         }
     }
     return false;

@@ -3,6 +3,7 @@
 #include "update/FileHash.h"
 #include "update/HttpClient.h"
 #include "update/UpdateQuery.h"
+#include "update/UpdateSignature.h"
 #include "update/UpdateText.h"
 
 #include <QFont>
@@ -33,6 +34,8 @@ public:
     QString updateFileUrl;
     QString updatePageUrl;
     QString version;
+    // The keys a signed update must carry; none: a newer version is named, never downloaded.
+    std::vector<UpdatePublicKey> keys = builtInUpdateKeys();
 
     const QFont& font() const { return m_font; }
     void setFont(const QFont& font) { m_font = font; }

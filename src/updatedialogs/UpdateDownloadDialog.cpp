@@ -2,7 +2,6 @@
 
 #include "widgets/MessageBox.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,7 +13,7 @@ std::function<void(UpdateDownloadDialog&)> UpdateDownloadDialog::whenFailed;
 UpdateDownloadDialog::UpdateDownloadDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       cancelButton(new QPushButton(QStringLiteral("Cancel"), this)), progressBar(new QProgressBar(this)),
-      httpClient([] { QCoreApplication::processEvents(); }), progressClock(new QTimer(this)) {
+      progressClock(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Download New Version"));
     setFixedSize(440, 260);
     const auto label = [this](const char* text, int x, int y) {
@@ -86,7 +85,8 @@ void UpdateDownloadDialog::cancel() {
     if (MessageBox::ask(this, QMessageBox::Question, QStringLiteral("Do you want to cancel the download?"),
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    httpClient.abort();
+    if (onCancel)
+        onCancel();
     cancelButton->setEnabled(false);
     progressClock->stop();
     MessageBox::ask(this, QMessageBox::Critical, QStringLiteral("The update was not completed."),

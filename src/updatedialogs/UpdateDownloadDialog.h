@@ -1,7 +1,5 @@
 #pragma once
 
-#include "update/HttpClient.h"
-
 #include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -21,7 +19,6 @@ public:
 
     QPushButton* cancelButton;
     QProgressBar* progressBar;
-    HttpClient httpClient;
     QLabel *fileLabel, *speedLabel, *statusLabel, *elapsedTimeLabel, *remainingTimeLabel, *transferLabel;
     QTimer* progressClock;
 
@@ -29,6 +26,7 @@ public:
     QElapsedTimer m_shown;
     std::int64_t received = 0;
     std::function<QString(std::int64_t)> format; // the notify dialog's FormatFileSize
+    std::function<void()> onCancel;              // ends the transfer, once the person confirmed
 
     void showBytesReceived(std::size_t size);
     // Shows the received count: at once when forced, else at most every 50 ms, so painting never slows a

@@ -1,7 +1,7 @@
 #include "updatedialogs/UpdateOfferDialog.h"
 
 #include "platform/Platform.h"
-#include "update/PinnedFile.h"
+#include "update/InstallerDownload.h"
 #include "updatedialogs/UpdateCheck.h"
 #include "updatedialogs/UpdateDownloadDialog.h"
 #include "widgets/Handlers.h"
@@ -9,13 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -25,8 +23,7 @@ UpdateOfferDialog::UpdateOfferDialog(platform::Platform& system, QWidget* parent
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       readme(new QPlainTextEdit(this)), downloadButton(new QPushButton(QStringLiteral("Download"), this)),
       openWebPageButton(new QPushButton(QStringLiteral("Open Web Page"), this)),
-      okButton(new QPushButton(QStringLiteral("OK"), this)),
-      httpClient([] { QCoreApplication::processEvents(); }), m_system(system) {
+      okButton(new QPushButton(QStringLiteral("OK"), this)), m_system(system) {
     setWindowTitle(QStringLiteral("New Version Available"));
     setFixedSize(478, 313);
     readme->setGeometry(8, 8, 461, 257);
@@ -59,7 +56,16 @@ QString UpdateOfferDialog::formatSize(std::int64_t size) const {
 }
 
 void UpdateOfferDialog::openWebPage() {
-    OpenWebAddress(m_system, values.updatePageUrl);
+    OpenWebAddress(m_system, QString::fromStdString(values.updatePageUrl));
+}
+
+void UpdateOfferDialog::allowDownload() {
+    const bool signedInstaller = verdict.statement.has_value() && !values.downloadFileUrl.empty();
+    downloadButton->setEnabled(signedInstaller);
+    if (signedInstaller && !m_system.installsUpdates())
+        downloadButton->setToolTip(
+            QStringLiteral("Opens the web page: here Quellix is updated by its package "
+                           "or a new build, not by a Windows installer."));
 }
 
 namespace {
@@ -76,20 +82,14 @@ QDir downloadFolder(platform::Platform& system) {
     return QDir(QString::fromStdString(system.tempFolder().string()));
 }
 
-// "Failed: <status> <reason>", as the status line shows a request that failed.
-QString failureText(const HttpResponse& response) {
-    return QStringLiteral("Failed: ") + QString::number(response.status) + QLatin1Char(' ') +
-           QString::fromStdString(response.reason);
-}
-
 QString expectedHash(const UpdateValues& values, HashType type) {
     switch (type) {
     case HashType::CRC32:
-        return values.crc32;
+        return QString::fromStdString(values.crc32);
     case HashType::MD5:
-        return values.md5;
+        return QString::fromStdString(values.md5);
     case HashType::SHA1:
-        return values.sha1;
+        return QString::fromStdString(values.sha1);
     case HashType::None:
         break;
     }
@@ -110,141 +110,76 @@ void UpdateOfferDialog::download() {
             box->accept(); // the dialog closes once the download has ended
         }
     } done{this};
-
+    if (!verdict.statement)
+        return; // nothing signed vouches for an installer
+    if (!m_system.installsUpdates()) {
+        openWebPage();
+        return;
+    }
     UpdateDownloadDialog download(this);
     // Shown once the partial file is gone, and held until the person has read it.
     if (const QString failure = downloadAndStart(download); !failure.isEmpty())
         download.showFailure(failure);
 }
 
-QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& download) {
-    const QString name = QString::fromStdString(UrlFileName(values.downloadFileUrl.toStdString()));
-    // The server names the file, so only a plain name in our own folder is accepted.
-    if (!IsPlainFileName(name.toStdString()))
-        throw std::runtime_error("The download address does not name a file that can be saved: " +
-                                 values.downloadFileUrl.toStdString());
-    const QDir folder = downloadFolder(m_system);
-    const QString target = folder.filePath(name);
+QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& dialog) {
+    InstallerDownloadRequest request;
+    request.url = values.downloadFileUrl;
+    request.folder = downloadFolder(m_system).absolutePath().toStdWString();
+    request.statement = *verdict.statement;
+    request.hashType = hashType;
+    request.expectedHash = expectedHash(values, hashType).toStdString();
+    request.http = http;
+    request.headDeadlineMilliseconds = headDeadlineMilliseconds;
 
-    download.setFont(font());
-    download.format = [this](std::int64_t size) { return formatSize(size); };
-    download.httpClient.settings.proxyHost = httpClient.settings.proxyHost;
-    download.httpClient.settings.proxyPort = httpClient.settings.proxyPort;
-    // Received under a new name of its own (created exclusively, so no link is followed), and given the
-    // installer's name only once it is whole and its hash matched: an earlier file of that name stays
-    // untouched by a download that fails.
-    QFile file(folder.filePath(name + QLatin1Char('.') +
-                               QString::number(QRandomGenerator::system()->generate64(), 16) + ".part"));
-    // Unbuffered: a write that fails (a full disk) fails where it happens, not at some later flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        throw std::runtime_error("Cannot create file \"" + target.toStdString() + "\". " +
-                                 file.errorString().toStdString());
-    struct RemoveUnlessPlaced {
-        QFile& file;
-        bool placed = false;
-        ~RemoveUnlessPlaced() {
-            if (!placed)
-                file.remove();
-        }
-    } partial{file};
-    download.fileLabel->setText(name);
-    download.progressBar->setValue(0);
-
+    InstallerDownload download([] { QCoreApplication::processEvents(); });
+    dialog.setFont(font());
+    dialog.format = [this](std::int64_t size) { return formatSize(size); };
+    dialog.onCancel = [&download] { download.cancel(); };
+    dialog.fileLabel->setText(QString::fromStdString(UrlFileName(values.downloadFileUrl)));
+    dialog.progressBar->setValue(0);
     // Shown from the start, so Cancel also ends a server that is slow to say how large the file is.
-    download.statusLabel->setText(QStringLiteral("Getting file information"));
-    download.show();
-    download.httpClient.settings.deadlineMilliseconds = headDeadlineMilliseconds;
-    const HttpResponse head = download.httpClient.head(values.downloadFileUrl.toStdString());
-    download.httpClient.settings.deadlineMilliseconds = 0; // an installer may take long; stalls still end it
-    if (!download.cancelButton->isEnabled())
-        return {}; // cancelled while asking
-    if (head.failed())
-        return failureText(head);
-    const std::int32_t maximum = ContentLength(head.headerLines);
-    download.progressBar->setMaximum(std::max(maximum, 0));
-    download.transferLabel->setText(formatSize(0) + " of " + formatSize(maximum) + " (0%)");
-    download.statusLabel->setText(httpClient.settings.proxyHost.empty()
-                                      ? QStringLiteral("Downloading file")
-                                      : QStringLiteral("Downloading file using proxy server (%1:%2)")
-                                            .arg(QString::fromStdString(httpClient.settings.proxyHost),
-                                                 QString::fromStdString(httpClient.settings.proxyPort)));
-    if (maximum <= 0)
-        return QStringLiteral("Failed: The server gave no usable size for the file");
-    download.httpClient.settings.maxBytes = std::min<std::int64_t>(maximum, InstallerMaxBytes);
-
-    download.progressClock->start();
-    download.startTime = UpdateDownloadDialog::clock();
-    QString writeError;
-    const HttpResponse response = download.httpClient.get(
-        values.downloadFileUrl.toStdString(), [&](const char* data, std::size_t size) {
-            if (!writeError.isEmpty())
-                return;
-            // Until all is written or the system says why not: a short write sets no error of its own.
-            for (qint64 left = qint64(size); left > 0;) {
-                const qint64 written = file.write(data + (qint64(size) - left), left);
-                if (written <= 0) {
-                    writeError = file.errorString();
-                    download.httpClient.abort();
-                    return;
-                }
-                left -= written;
-            }
-            download.showBytesReceived(size);
-        });
-    if (!writeError.isEmpty())
-        throw std::runtime_error("Cannot write file \"" + target.toStdString() + "\". " +
-                                 writeError.toStdString());
-    download.showProgress(true);
-    const bool failed = response.failed();
-    if (failed) {
-        download.statusLabel->setText(failureText(response));
-    } else {
-        const std::int64_t size = file.size();
-        download.transferLabel->setText(formatSize(size) + " of " + formatSize(maximum) + " (" +
-                                        QString::number(size * 100 / maximum) + "%)");
-        download.progressBar->setValue(int(std::min<std::int64_t>(size, maximum)));
-    }
-    const bool cancelled = !download.cancelButton->isEnabled();
-    download.cancelButton->setEnabled(false);
-    download.progressClock->stop();
-    download.progressBar->setValue(maximum);
-    file.close();
-    if (cancelled)
-        return {};
-    if (failed)
-        return download.statusLabel->text();
-
-    // Held open from here until it is started: Quellix starts it with its own rights, so it must be
-    // exactly the bytes whose hash was checked, whatever else runs for this user meanwhile.
-    PinnedFile installer(file.fileName().toStdWString());
-    const auto verified = [&] {
-        return HashMatches([&](const DigestConsumer& consume) { installer.read(consume); }, hashType,
-                           expectedHash(values, hashType).toStdString());
+    dialog.show();
+    std::int64_t maximum = 0;
+    DownloadEvents events;
+    events.status = [&](const std::string& status) {
+        dialog.statusLabel->setText(QString::fromStdString(status));
     };
-    const auto corrupted = [this] {
+    events.sized = [&](std::int64_t size) {
+        maximum = std::max<std::int64_t>(size, 0);
+        dialog.progressBar->setMaximum(int(maximum));
+        dialog.transferLabel->setText(formatSize(0) + " of " + formatSize(maximum) + " (0%)");
+        dialog.progressClock->start();
+        dialog.startTime = UpdateDownloadDialog::clock();
+    };
+    events.received = [&](std::int64_t received) {
+        dialog.received = received;
+        dialog.showProgress(false);
+    };
+    InstallerDownloadResult result = download.run(request, events);
+    const bool cancelled = download.cancelled() || !dialog.cancelButton->isEnabled();
+    dialog.showProgress(true);
+    dialog.cancelButton->setEnabled(false);
+    dialog.progressClock->stop();
+    dialog.progressBar->setValue(int(maximum));
+    using Outcome = InstallerDownloadResult::Outcome;
+    if (cancelled || result.outcome == Outcome::Cancelled)
+        return {};
+    if (result.outcome == Outcome::Failed)
+        return QString::fromStdString(result.failure);
+    if (result.outcome == Outcome::Corrupted) {
         const QString text = QStringLiteral("The downloaded file is corrupted.");
         MessageBox::ask(this, QMessageBox::Critical, text, QMessageBox::Ok);
         return text;
-    };
-    if (!verified())
-        return corrupted();
-    // The start checks the file once more where no one else can change it, by its SHA-1: the update
-    // file's, or when it gives none, that of the bytes the chosen hash has just vouched for.
-    std::string sha1 = values.sha1.toStdString();
-    if (sha1.empty())
-        sha1 = FileHash([&](const DigestConsumer& consume) { installer.read(consume); }, HashType::SHA1);
-    if (const std::error_code error = installer.moveTo(target.toStdWString()))
-        throw std::runtime_error("Cannot create file \"" + target.toStdString() + "\". " + error.message());
-    partial.placed = true;
+    }
+    dialog.transferLabel->setText(formatSize(result.size) + " of " + formatSize(maximum) + " (" +
+                                  QString::number(maximum > 0 ? result.size * 100 / maximum : 100) + "%)");
     MessageBox::ask(this, QMessageBox::Information,
                     QStringLiteral("The application will close to start the update."), QMessageBox::Ok);
-    // The box waited for a person, and POSIX lets others change the file meanwhile: what is started by
-    // that name must still be this file, with the checked content.
-    if (!installer.isAt(target.toStdWString()) || !verified())
-        return corrupted();
-    // The program ends only for an installer that really started; a refusal leaves it running.
+    // The start checks the installer itself, against the signed statement, where no one else can change
+    // it; the program ends only for an installer that really started.
     if (const std::string refusal =
-            m_system.startInstaller(QDir::toNativeSeparators(target).toStdWString(), sha1);
+            m_system.startInstaller(result.installer, values.statement, values.signature);
         !refusal.empty())
         throw std::runtime_error(refusal);
     QCoreApplication::quit();

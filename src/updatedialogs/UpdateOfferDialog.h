@@ -2,6 +2,7 @@
 
 #include "update/FileHash.h"
 #include "update/HttpClient.h"
+#include "update/UpdateOffer.h"
 #include "update/UpdateText.h"
 #include "updatedialogs/UpdateCheck.h"
 
@@ -16,11 +17,6 @@ namespace platform {
 class Platform;
 }
 
-// What the update file says for this program.
-struct UpdateValues {
-    QString downloadFileUrl, readmeFileUrl, updatePageUrl, version, crc32, md5, sha1;
-};
-
 // "New Version Available": the readme, and Download, Open Web Page and OK.
 class UpdateOfferDialog : public QDialog {
     Q_OBJECT
@@ -31,19 +27,21 @@ public:
     QPushButton* downloadButton;
     QPushButton* openWebPageButton;
     QPushButton* okButton;
-    HttpClient httpClient;
+    HttpSettings http; // the proxy the download uses
 
     UpdateValues values;
+    UpdateVerdict verdict; // Download fetches only what it allows
     SizeUnit sizeUnit = SizeUnit::Auto;
     HashType hashType = HashType::None;
 
-    // No installer is larger than this, whatever a server announces.
-    static constexpr std::int64_t InstallerMaxBytes = 512ll * 1024 * 1024;
     // The download's first request, for the installer's size, ends within this, as the check does.
     int headDeadlineMilliseconds = UpdateCheck::CheckDeadlineMilliseconds;
 
     QString formatSize(std::int64_t size) const;
     void openWebPage();
+    // Enables Download for what the verdict allows: a signed installer, on a system that installs updates
+    // (elsewhere Download opens the web page).
+    void allowDownload();
     void download();
     platform::Platform& system() const { return m_system; }
 

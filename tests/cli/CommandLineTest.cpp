@@ -11,6 +11,7 @@
 #include "HeldFile.h"
 #include "LoopbackHttpServer.h"
 #include "StandIn.h"
+#include "UpdateSigning.h"
 #ifndef _WIN32
 #include "platform/wine/WinePlatform.h"
 #endif
@@ -489,12 +490,20 @@ TEST(CommandLineTest, ADryRunDescribesTheRunExactlyAndChangesNothing) {
 
 TEST(CommandLineTest, TheUpdateCheckTellsByItsExitCode) {
     LoopbackHttpServer server;
-    const auto announce = [&](const std::string& path, const std::string& version) {
+    // Signed, as a test build's keys want it; the plain Version serves older programs only.
+    const auto announce = [&](const std::string& path, const std::string& version, bool signedIt = true) {
+        const std::string lines =
+            signedIt ? standin::signedLines(standin::statementFor("Quellix", version, "Setup.exe", "bytes"))
+                     : "";
         server.on(path,
-                  {LoopbackHttpServer::response("200 OK", {}, "[Quellix]\r\nVersion=" + version + "\r\n")});
+                  {LoopbackHttpServer::response("200 OK", {},
+                                                "[Quellix]\r\nVersion=" + version +
+                                                    "\r\nDownloadFileURL=https://h/Setup.exe\r\n" + lines)});
     };
     announce("/newer.txt", "1.0.5.0");
     announce("/same.txt", "1.0.4.8");
+    announce("/older.txt", "1.0.4.7");
+    announce("/unsigned.txt", "1.0.5.0", false);
     server.on("/gone.txt", {LoopbackHttpServer::response("404 Not Found", {}, "")});
     const struct {
         const char* path;
@@ -503,6 +512,10 @@ TEST(CommandLineTest, TheUpdateCheckTellsByItsExitCode) {
     } cases[] = {
         {"/newer.txt", 10, "A newer version of Quellix is available: 1.0.5.0 (this is 1.0.4.8).\n", ""},
         {"/same.txt", 0, "Quellix 1.0.4.8 is up to date.\n", ""},
+        {"/older.txt", 0, "Quellix 1.0.4.8 is up to date.\n", ""},
+        {"/unsigned.txt", 1, "",
+         "The check for a newer version failed: The update file's announcement is not signed with Quellix's "
+         "update key.\n"},
         {"/gone.txt", 1, "", "The check for a newer version failed: Failed: 404 Not Found\n"},
     };
     Messenger messenger;

@@ -3,9 +3,12 @@
 #include "updatedialogs/UpdateOfferDialog.h"
 #include "widgets/MessageBox.h"
 
+#include "platform/ForwardingPlatform.h"
+
 #include "GuiTestSupport.h"
 #include "LoopbackHttpServer.h"
 #include "StartRecorder.h"
+#include "UpdateSigning.h"
 #include "shell/MainWindow.h"
 
 #include "ui_MainWindow.h"
@@ -26,6 +29,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #ifndef _WIN32
 #include <csignal>
@@ -44,6 +48,24 @@ std::string sha1Of(const std::string& bytes, QCryptographicHash::Algorithm algor
         .toStdString();
 }
 
+// Linux installs no update: this stands in for a system that does, as Windows does, so that the
+// download itself is tested there too. It records the start it is asked for as Wine's side records
+// programs, or refuses it with `refusal`.
+class InstallingSystem final : public platform::ForwardingPlatform {
+public:
+    using ForwardingPlatform::ForwardingPlatform;
+    bool installsUpdates() override { return true; }
+    std::string startInstaller(const std::filesystem::path& downloaded, std::string_view,
+                               std::string_view) override {
+        if (!refusal.empty())
+            return refusal;
+        std::ofstream(record, std::ios::app) << downloaded.string() << "\n";
+        return {};
+    }
+    std::filesystem::path record;
+    std::string refusal;
+};
+
 } // namespace
 
 // The check and the download against a loopback server, with a temporary folder of their own and the
@@ -54,6 +76,7 @@ class UpdateTest : public QObject {
     QTemporaryDir m_scratch;
     std::unique_ptr<standin::Installation> m_installation;
     platform::Platform* m_system = nullptr;
+    std::unique_ptr<InstallingSystem> m_installing;
     std::unique_ptr<StartRecorder> m_recorder;
     std::string m_installer; // what the server offers as the new version's installer
     std::unique_ptr<Server> m_server;
@@ -66,7 +89,7 @@ class UpdateTest : public QObject {
     // What a stand-in program wrote, once it has written a whole line.
     // The program the installer's start ran, as the recorder wrote it: on Windows the copy that the
     // elevated step put where only administrators can change it, elsewhere the download itself.
-    QString startedInstaller(const QString& target) {
+    QString startedInstaller([[maybe_unused]] const QString& target) {
         const QString started = record(StartRecorder::Programs);
 #ifdef _WIN32
         const QFileInfo copy(started.trimmed());
@@ -108,9 +131,34 @@ class UpdateTest : public QObject {
     void serveUpdateFile(const std::string& section) {
         m_server->on("/VantrelUpdate.txt", {Server::response("200 OK", {}, section)});
     }
+    // What the tests' key signs for the served installer, as a release would be signed.
+    UpdateStatement statement(const std::string& version) {
+        return standin::statementFor("UpdateTest", version, "Setup.exe", m_installer);
+    }
     std::string section(const std::string& version, const std::string& extra = "") {
+        return unsignedSection(version, extra) + standin::signedLines(statement(version));
+    }
+    std::string unsignedSection(const std::string& version, const std::string& extra = "") {
         return "[UpdateTest]\r\nVersion=" + version +
                "\r\nDownloadFileURL=" + m_server->url("/files/Setup.exe") + "\r\n" + extra;
+    }
+    // The system the update is started on: Windows' own; on Linux the stand-in that installs.
+    platform::Platform& installingSystem() {
+#ifdef _WIN32
+        return *m_system;
+#else
+        return *m_installing;
+#endif
+    }
+    // Makes the next start of an installer fail: Windows' prompt declined, or the stand-in refusing.
+    void refuseStarts(bool refuse) {
+#ifdef _WIN32
+        qputenv("QUELLIX_DECLINE_ELEVATION", refuse ? "1" : "");
+        if (!refuse)
+            qunsetenv("QUELLIX_DECLINE_ELEVATION");
+#else
+        m_installing->refusal = refuse ? "The installer was not started." : "";
+#endif
     }
     // Shows the dialog, presses Download in it, and lets the check return.
     void download(const std::function<void(UpdateOfferDialog&)>& before = {}) {
@@ -143,6 +191,8 @@ private slots:
     void initTestCase() {
         m_installation = std::make_unique<standin::Installation>();
         m_system = &m_installation->system();
+        m_installing = std::make_unique<InstallingSystem>(*m_system);
+        m_installing->record = (m_scratch.filePath(StartRecorder::Programs)).toStdString();
         // The temporary folder of either system, and Wine's side's application data, in the scratch home.
         QDir(m_scratch.path()).mkpath("tmp");
         const QByteArray temp = QDir::toNativeSeparators(m_scratch.filePath("tmp")).toUtf8();
@@ -162,12 +212,13 @@ private slots:
     }
     void cleanupTestCase() {
         m_recorder.reset();
+        m_installing.reset();
         m_installation.reset();
     }
 
     void init() {
         m_server = std::make_unique<Server>();
-        m_update = std::make_unique<UpdateCheck>(*m_system);
+        m_update = std::make_unique<UpdateCheck>(installingSystem());
         m_update->version = "1.0.4.8";
         m_update->updateFileUrl = QString::fromStdString(m_server->url("/VantrelUpdate.txt"));
         m_update->updatePageUrl = "https://quellix.example/";
@@ -193,6 +244,7 @@ private slots:
         QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(kEarlier) > 0);
     }
     void cleanup() {
+        refuseStarts(false);
         UpdateOfferDialog::whenShown = nullptr;
         UpdateDownloadDialog::whenFailed = nullptr;
         QVERIFY2(tempFiles().isEmpty(), qPrintable(tempFiles().join(", ")));
@@ -284,6 +336,89 @@ private slots:
         QCOMPARE(m_readme, QString("What's new: <b>not bold</b>\nLine two"));
     }
 
+    // Neither the readme nor the page is signed: from anywhere but the update file's own site they are
+    // not taken.
+    void onlyTheUpdateSitesPagesAreTaken() {
+        Server elsewhere;
+        elsewhere.on("/readme.txt", {Server::response("200 OK", {}, "planted")});
+        serveUpdateFile(section("1.0.4.9", "ReadmeFileURL=" + elsewhere.url("/readme.txt") +
+                                               "\r\nUpdatePageURL=" + elsewhere.url("/page") + "\r\n"));
+        UpdateOfferDialog::whenShown = [this](UpdateOfferDialog& box) {
+            ++m_shown;
+            m_readme = box.readme->toPlainText();
+            box.openWebPageButton->click();
+            box.okButton->click();
+        };
+        QVERIFY(m_update->checkNow(true));
+        QCOMPARE(m_readme, QString());
+        QVERIFY(elsewhere.requests().empty());
+        QCOMPARE(record(StartRecorder::Urls), QString("https://quellix.example/\n"));
+    }
+
+    // With the tests' keys built in, only a release they signed is offered; whatever else the file
+    // says downloads and starts nothing.
+    void anAnnouncementNotVouchedForIsNotOffered_data() {
+        QTest::addColumn<std::string>("file");
+        QTest::addColumn<QString>("message");
+        const QString refused = "The check for updates could not be made.\n";
+        UpdateStatement larger = statement("1.0.4.9");
+        larger.size += 1;
+        UpdateStatement renamed = statement("1.0.4.9");
+        renamed.installer = "Other.exe";
+        QTest::newRow("not signed") << unsignedSection("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\n")
+                                    << refused +
+                                           "The update file's announcement is not signed with Quellix's "
+                                           "update key.";
+        QTest::newRow("signed by a stranger")
+            << unsignedSection("1.0.4.9") +
+                   standin::signedLines(statement("1.0.4.9"), standin::TestKey::Stranger)
+            << refused + "The update file's signature does not hold for Quellix's update key.";
+        QTest::newRow("a signature of another statement")
+            << unsignedSection("1.0.4.9") + "Statement=" + formatUpdateStatement(larger) +
+                   "\r\nSignature=" + standin::signWithTestKey(formatUpdateStatement(statement("1.0.4.9"))) +
+                   "\r\n"
+            << refused + "The update file's signature does not hold for Quellix's update key.";
+        QTest::newRow("an older release replayed, announced as newer")
+            << unsignedSection("1.0.4.9") + standin::signedLines(statement("1.0.4.7"))
+            << "There are no new versions available.";
+        QTest::newRow("the signed installer is not the one at the address")
+            << unsignedSection("1.0.4.9") + standin::signedLines(renamed)
+            << refused + "The update file's download address is not the signed installer Other.exe.";
+        QTest::newRow("an address naming a device")
+            << "[UpdateTest]\r\nVersion=1.0.4.9\r\nDownloadFileURL=" + m_server->url("/files/con") + "\r\n" +
+                   standin::signedLines(statement("1.0.4.9"))
+            << refused + "The update file's download address is not the signed installer Setup.exe.";
+    }
+    void anAnnouncementNotVouchedForIsNotOffered() {
+        QFETCH(std::string, file);
+        QFETCH(QString, message);
+        serveUpdateFile(file);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QVERIFY(!m_update->checkNow(false));
+        QCOMPARE(MessageBox::lastText(), message);
+        QCOMPARE(m_shown, 0);
+        QVERIFY(!installerRequested());
+        QVERIFY(onlyTheEarlierInstaller());
+    }
+
+    // A build without keys may say that a newer version exists, but Download does nothing.
+    void aBuildWithoutKeysNamesTheVersionButDownloadsNothing() {
+        m_update->keys.clear();
+        serveUpdateFile(unsignedSection("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\n"));
+        bool downloadEnabled = true;
+        UpdateOfferDialog::whenShown = [&](UpdateOfferDialog& box) {
+            ++m_shown;
+            downloadEnabled = box.downloadButton->isEnabled();
+            box.download(); // as a click that reached it anyway
+        };
+        QVERIFY(m_update->checkNow(true));
+        QCOMPARE(m_shown, 1);
+        QVERIFY(!downloadEnabled);
+        QVERIFY(!installerRequested());
+        QVERIFY(onlyTheEarlierInstaller());
+        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
+    }
+
     // sha1sum and md5sum print lower case: an update file written with them is as good.
     void aVerifiedDownloadEndsTheProgramAndStartsTheInstaller_data() {
         QTest::addColumn<int>("hashType");
@@ -314,27 +449,35 @@ private slots:
         QCOMPARE(file.readAll().toStdString(), m_installer);
     }
 
-    void nothingUncheckedIsEverStarted_data() {
+    // Bytes other than the signed ones are never started: the download is hashed as it arrives.
+    void bytesThatDifferFromTheStatementAreNeverStarted_data() {
         QTest::addColumn<int>("hashType");
         QTest::addColumn<std::string>("extra");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no SHA-1 in the update file")
-            << int(HashType::SHA1) << std::string() << "The downloaded file is corrupted.";
-        QTest::newRow("MD5 of other bytes")
-            << int(HashType::MD5) << std::string("MD5Hash=other") << "The downloaded file is corrupted.";
+        QTest::addColumn<bool>("swapped");
+        QTest::newRow("another installer of the same size") << int(HashType::None) << std::string() << true;
+        QTest::newRow("no SHA-1 in the update file, which it is set to check")
+            << int(HashType::SHA1) << std::string() << false;
+        QTest::newRow("MD5 of other bytes") << int(HashType::MD5) << std::string("MD5Hash=other") << false;
     }
-    void nothingUncheckedIsEverStarted() {
+    void bytesThatDifferFromTheStatementAreNeverStarted() {
         QFETCH(int, hashType);
         QFETCH(std::string, extra);
-        QFETCH(QString, message);
+        QFETCH(bool, swapped);
         m_update->hashType = HashType(hashType);
         if (extra == "MD5Hash=other")
             extra = "MD5Hash=" + sha1Of(m_installer + "x", QCryptographicHash::Md5);
+        if (swapped) {
+            std::string other = m_installer;
+            other[other.size() / 2] ^= 0x20;
+            m_server->on(
+                "/files/Setup.exe",
+                {Server::response("200 OK", {"Content-Length: " + std::to_string(other.size())}, other)});
+        }
         serveUpdateFile(section("1.0.4.9", extra + "\r\n"));
         MessageBox::setNextAnswer(QMessageBox::Ok);
         download();
-        QCOMPARE(MessageBox::lastText(), message);
-        QCOMPARE(m_failure, message);
+        QCOMPARE(MessageBox::lastText(), QString("The downloaded file is corrupted."));
+        QCOMPARE(m_failure, QString("The downloaded file is corrupted."));
         QVERIFY(onlyTheEarlierInstaller());
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }
@@ -349,6 +492,9 @@ private slots:
     }
     void anInstallerChangedBeforeItsStartIsNotStarted() {
         QFETCH(bool, inPlace);
+#ifndef _WIN32
+        QSKIP("Linux starts no installer");
+#endif
         m_update->hashType = HashType::SHA1;
         serveUpdateFile(section("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\n"));
         const QString target = QDir(downloads()).filePath("Setup.exe");
@@ -382,16 +528,9 @@ private slots:
         poll.start(5);
         download();
         QVERIFY2(!poll.isActive(), "the will-close box was shown");
-#ifdef _WIN32
         QVERIFY2(!changed, "the held installer cannot be changed");
         QCOMPARE(MessageBox::lastText(), QString("The application will close to start the update."));
         QCOMPARE(startedInstaller(target), QDir::toNativeSeparators(target) + "\n");
-#else
-        QVERIFY(changed);
-        QCOMPARE(MessageBox::lastText(), QString("The downloaded file is corrupted."));
-        QCOMPARE(m_failure, QString("The downloaded file is corrupted."));
-        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
-#endif
     }
 
     // A full disk is told as such, not as a corrupted download, and leaves no part of the file.
@@ -436,12 +575,17 @@ private slots:
             << Server::response("500 Server Broken", {}, "") << "Failed: 500 Server Broken";
         QTest::newRow("redirected to a file")
             << Server::response("302 Found", {"Location: file:///etc/passwd"}, "") << "Failed: 404 ";
-        QTest::newRow("larger than any installer")
-            << Server::response("200 OK", {"Content-Length: 629145600"}, m_installer) << "Failed: 404 ";
+        const QString notSigned = "Failed: The server's file is not the signed installer";
+        QTest::newRow("larger than the signed installer")
+            << Server::response("200 OK", {"Content-Length: 629145600"}, m_installer) << notSigned;
+        QTest::newRow("smaller than the signed installer")
+            << Server::response("200 OK", {"Content-Length: " + std::to_string(m_installer.size() - 1)},
+                                m_installer.substr(1))
+            << notSigned;
         QTest::newRow("truncated body")
-            << Server::response("200 OK", {"Content-Length: " + std::to_string(m_installer.size() + 99999)},
-                                m_installer)
-            << "Failed: 404 ";
+            << Server::response("200 OK", {"Content-Length: " + std::to_string(m_installer.size())},
+                                m_installer.substr(0, m_installer.size() / 2))
+            << "Failed: ";
     }
     void downloadsThatCannotStartLeaveNothing() {
         QFETCH(std::string, reply);
@@ -496,16 +640,15 @@ private slots:
     // reason is shown and the program runs on. Checked from the application's own event loop, where a
     // request to quit takes effect.
     void onlyAStartedInstallerEndsTheProgram_data() {
-        QTest::addColumn<bool>("sha1Matches");
+        QTest::addColumn<bool>("starts");
         QTest::newRow("started") << true;
         QTest::newRow("refused") << false;
     }
     void onlyAStartedInstallerEndsTheProgram() {
-        QFETCH(bool, sha1Matches);
-        // The download is checked by its MD5; the start by the SHA-1 the update file gives.
+        QFETCH(bool, starts);
         m_update->hashType = HashType::MD5;
-        const std::string sha1 = sha1Matches ? m_sha1 : sha1Of(m_installer + "x", QCryptographicHash::Sha1);
-        serveUpdateFile(section("1.0.4.9", "MD5Hash=" + m_md5 + "\r\nSHA1Hash=" + sha1 + "\r\n"));
+        serveUpdateFile(section("1.0.4.9", "MD5Hash=" + m_md5 + "\r\n"));
+        refuseStarts(!starts);
         MessageBox::setNextAnswer(QMessageBox::Ok); // will close
         MessageBox::setNextAnswer(QMessageBox::Ok); // the refusal
         // The main window would keep the program open; here no window does.
@@ -517,9 +660,9 @@ private slots:
         });
         const bool quit = QCoreApplication::exec() != keptRunning;
         QGuiApplication::setQuitOnLastWindowClosed(true);
-        QCOMPARE(quit, sha1Matches);
+        QCOMPARE(quit, starts);
         const QString target = QDir::toNativeSeparators(QDir(downloads()).filePath("Setup.exe"));
-        if (sha1Matches) {
+        if (starts) {
             QCOMPARE(MessageBox::lastText(), QString("The application will close to start the update."));
             QCOMPARE(startedInstaller(target), target + "\n");
         } else {
@@ -532,17 +675,9 @@ private slots:
         QCOMPARE(m_failure, QString());
     }
 
-    void aNameThatIsNotAPlainFileIsRefused() {
-        serveUpdateFile("[UpdateTest]\r\nVersion=1.0.4.9\r\nDownloadFileURL=" + m_server->url("/files/con") +
-                        "\r\n");
-        MessageBox::setNextAnswer(QMessageBox::Ok);
-        download();
-        QVERIFY(MessageBox::lastText().startsWith("The download address does not name a file"));
-        QVERIFY(onlyTheEarlierInstaller());
-    }
-
     void anAddressWithoutASlashNamesTheWholeFileAndFetchesNothing() {
-        serveUpdateFile("[UpdateTest]\r\nVersion=1.0.4.9\r\nDownloadFileURL=Setup.exe\r\n");
+        serveUpdateFile("[UpdateTest]\r\nVersion=1.0.4.9\r\nDownloadFileURL=Setup.exe\r\n" +
+                        standin::signedLines(statement("1.0.4.9")));
         download();
         QVERIFY(onlyTheEarlierInstaller());
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
@@ -619,6 +754,72 @@ private slots:
         QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
     }
 
+    // Quellix on Linux is a native program: a Windows installer run through Wine would install a Windows
+    // copy into the prefix. Download opens the product's page instead, and fetches nothing.
+    void onLinuxDownloadOpensTheProductPage() {
+#ifdef _WIN32
+        QSKIP("Windows installs the update");
+#else
+        UpdateCheck check(*m_system);
+        check.version = "1.0.4.8";
+        check.updateFileUrl = QString::fromStdString(m_server->url("/VantrelUpdate.txt"));
+        check.updatePageUrl = "https://quellix.example/";
+        serveUpdateFile(section("1.0.4.9"));
+        UpdateOfferDialog::whenShown = [](UpdateOfferDialog& box) {
+            QVERIFY(box.downloadButton->isEnabled());
+            box.downloadButton->click();
+        };
+        QVERIFY(check.checkNow(true));
+        QCOMPARE(record(StartRecorder::Urls), QString("https://quellix.example/\n"));
+        QVERIFY(!installerRequested());
+        QVERIFY(onlyTheEarlierInstaller());
+        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
+#endif
+    }
+
+    // Any program of the user can start the elevated step and ask it to start a file of its choosing:
+    // with that file's own hash (what the step once took), a statement no key of ours signed, or the
+    // signed one for a file outside the user's download folder, nothing starts.
+    void aProbeThatVouchesForItselfStartsNothing() {
+#ifndef _WIN32
+        QSKIP("only Windows has an elevated step");
+#else
+        const QString publicDownloads = QDir(qEnvironmentVariable("PUBLIC")).filePath("Downloads");
+        QDir().mkpath(publicDownloads);
+        const QString planted = QDir(publicDownloads).filePath("Setup.exe");
+        const QString inDownloads = QDir(downloads()).filePath("Setup.exe");
+        for (const QString& file : {planted, inDownloads}) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly) &&
+                    out.write(m_installer.data(), qint64(m_installer.size())));
+        }
+        const std::string signedStatement = formatUpdateStatement(statement("1.0.4.9"));
+        const struct {
+            const char* name;
+            QString file;
+            std::string statement, signature;
+        } probes[] = {
+            {"its own SHA-1", inDownloads, m_sha1, ""},
+            {"signed by a stranger", inDownloads, signedStatement,
+             standin::signWithTestKey(signedStatement, standin::TestKey::Stranger)},
+            {"an older release's statement", inDownloads, formatUpdateStatement(statement("1.0.4.7")),
+             standin::signWithTestKey(formatUpdateStatement(statement("1.0.4.7")))},
+            {"outside the download folder", planted, signedStatement,
+             standin::signWithTestKey(signedStatement)},
+        };
+        for (const auto& probe : probes) {
+            const std::string refusal = m_system->startInstaller(
+                QDir::toNativeSeparators(probe.file).toStdWString(), probe.statement, probe.signature);
+            QVERIFY2(!refusal.empty(), probe.name);
+        }
+        QTest::qWait(500);
+        QVERIFY(!QFile::exists(m_scratch.filePath(StartRecorder::Programs)));
+        QFile::remove(planted);
+        QFile earlier(inDownloads);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(kEarlier) > 0);
+#endif
+    }
+
     void theMainWindowChecksQuietlyAtStartAndAloudOnRequest() {
         serveUpdateFile(section("1.0.4.9"));
         qputenv("QUELLIX_UPDATE_FILE_URL", m_server->url("/VantrelUpdate.txt").c_str());
@@ -661,18 +862,22 @@ private slots:
     // The offer at start-up comes from the running event loop, so Download there really ends the
     // program before the installer that replaces it runs.
     void downloadFromTheStartOfferEndsTheProgram() {
-#if defined(QUELLIX_BINARY)
-        const QString binary = QStringLiteral(QUELLIX_BINARY);
+#if !defined(_WIN32)
+        QSKIP("on Linux Download opens the page (onLinuxDownloadOpensTheProductPage)");
+        const QString binary;
 #elif defined(QUELLIX_BINARY_FROM_TESTS)
         // The cross-built program, found from this one's folder (a path Windows can read).
         const QString binary =
             QDir(QCoreApplication::applicationDirPath()).filePath(QUELLIX_BINARY_FROM_TESTS);
 #else
         QSKIP("the program's own binary is run where it is built for this system");
+        const QString binary;
 #endif
         // The update file's section is named after the program that reads it.
         const std::string program = QFileInfo(binary).baseName().toStdString();
-        serveUpdateFile("[" + program + "]" + section("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\n").substr(12));
+        serveUpdateFile(
+            "[" + program + "]" + unsignedSection("1.0.4.9", "SHA1Hash=" + m_sha1 + "\r\n").substr(12) +
+            standin::signedLines(standin::statementFor(program, "1.0.4.9", "Setup.exe", m_installer)));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 #ifndef _WIN32
         environment.insert("QT_QPA_PLATFORM", "offscreen"); // Windows' own platform is the one linked in

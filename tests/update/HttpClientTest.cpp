@@ -181,12 +181,12 @@ TEST(HttpClientTest, TheUpdateQueryLearnsAVersionOrFails) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         const UpdateAnswer answer =
-            QueryUpdate(server.url("/" + std::to_string(i) + ".txt"), "Quellix", "1.0.4.8", 5000);
+            QueryUpdate(server.url("/" + std::to_string(i) + ".txt"), "Quellix", "1.0.4.8", 5000, {});
         EXPECT_EQ(answer.failure, c.failure) << c.name;
         EXPECT_EQ(answer.version, c.version) << c.name;
         EXPECT_EQ(answer.newer, c.newer) << c.name;
     }
-    const UpdateAnswer gone = QueryUpdate(server.url("/gone.txt"), "Quellix", "1.0.4.8", 5000);
+    const UpdateAnswer gone = QueryUpdate(server.url("/gone.txt"), "Quellix", "1.0.4.8", 5000, {});
     EXPECT_EQ(gone.failure, "Failed: 404 Not Found");
     EXPECT_FALSE(gone.newer);
 }

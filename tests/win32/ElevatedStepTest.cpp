@@ -54,6 +54,9 @@ TEST_F(ElevatedTargetTest, OnlyTheMessengersFilesAndTheHtmlFileAreAccepted) {
         {"a share", "\\\\server\\share\\BlankQLXP.html", false},
         {"a relative name", "BlankQLXP.html", false},
         {"another file at the drive's root", "C:\\BlankQLXP.html.exe", false},
+        {"a stream of the skins folder", at("Messenger\\skins\\Default:evil.dll"), false},
+        {"the executable's data stream", at("Messenger\\YahooMessenger.exe::$DATA"), false},
+        {"a stream of the HTML file", "C:\\BlankQLXP.html:hidden", false},
     };
     for (const Case& test : cases)
         EXPECT_EQ(elevatedTargetRefusal(test.path).empty(), test.accepted) << test.what << ": " << test.path;
@@ -101,14 +104,52 @@ TEST_F(ElevatedTargetTest, TheStepWritesChecksAndRemovesOnlyWhatItAccepts) {
     EXPECT_EQ(fs::file_size(m_root / "Messenger" / "YahooMessenger.exe"), 3u << 20) << "an executable's size";
 
     EXPECT_THROW(step->checkWritable(outside), platform::FileCreateError);
-    EXPECT_THROW(step->writeFile(outside, bytesOf("<planted/>")), platform::FileCreateError);
+    EXPECT_THROW(step->writeFile(outside, bytesOf("<skin/>")), platform::FileCreateError);
     EXPECT_FALSE(fs::exists(m_root / "Elsewhere" / "skins" / "Message.xml"));
     std::ofstream(m_root / "Elsewhere" / "skins" / "Message.xml") << "kept";
     EXPECT_FALSE(step->deleteFile(outside));
     EXPECT_TRUE(fs::exists(m_root / "Elsewhere" / "skins" / "Message.xml"));
 
-    EXPECT_TRUE(step->deleteFile(skin));
-    EXPECT_FALSE(fs::exists(m_root / "Messenger" / "skins" / "Default" / "Message" / "Message.xml"));
+    // What the program never deletes there stays, though the step may write it.
+    EXPECT_FALSE(step->deleteFile(skin));
+    EXPECT_EQ(contentOf(m_root / "Messenger" / "skins" / "Default" / "Message" / "Message.xml"), "<skin/>");
+    const std::string staged = step->stageFile(skin, bytesOf("<staged/>"));
+    EXPECT_TRUE(step->deleteFile(staged)) << "a staged temporary";
+    EXPECT_FALSE(fs::exists(fs::u8path(staged)));
+}
+
+// Every write and staging is put to the judge; what it refuses is a refusal to create the file, and the
+// file stays as it was.
+TEST_F(ElevatedTargetTest, TheStepWritesOnlyWhatItsJudgeAccepts) {
+    const std::string skin = at("Messenger\\skins\\Default\\Message\\Message.xml");
+    std::ofstream(m_root / "Messenger" / "skins" / "Default" / "Message" / "Message.xml") << "<skin/>";
+    auto step = ElevatedStep::start(skin, hostProgram());
+    for (const bool staging : {false, true}) {
+        try {
+            if (staging)
+                step->stageFile(skin, bytesOf("<planted/>"));
+            else
+                step->writeFile(skin, bytesOf("<planted/>"));
+            ADD_FAILURE() << "the judge's refusal was not kept";
+        } catch (const platform::FileCreateError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot create file \"" + skin + "\". Judged planted.");
+        }
+    }
+    EXPECT_EQ(contentOf(m_root / "Messenger" / "skins" / "Default" / "Message" / "Message.xml"), "<skin/>");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_root / "Messenger" / "skins" / "Default" / "Message"),
+                            fs::directory_iterator()),
+              1)
+        << "no temporary is left";
+}
+
+// A program of the user that talks to the step cannot have it start a file on its own word: the step
+// takes no hash from its client, and starts nothing its judge does not vouch for.
+TEST_F(ElevatedTargetTest, AnInstallerVouchedForByItsClientAloneIsNotStarted) {
+    const fs::path file = m_root / "NotAnUpdate.exe";
+    std::ofstream(file, std::ios::binary) << "MZ";
+    auto step = ElevatedStep::start(narrow(file.wstring()), hostProgram());
+    EXPECT_EQ(step->startInstaller(file, "A9993E364706816ABA3E25717850C26C9CD0D89D", ""),
+              "No installer is vouched for here.");
 }
 
 TEST_F(ElevatedTargetTest, AStepThatCannotStartIsARefusalToCreateTheFile) {

@@ -23,6 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::win32::InstallerRequest;
 using platform::win32::startInstallerAsAdministrator;
 
 std::string readBytes(const fs::path& file) {
@@ -35,14 +36,14 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
 }
 
 // Through the older CryptoAPI, so the start's own hashing is not measured against itself.
-std::string sha1Hex(const std::string& bytes, bool upperCase) {
+std::string sha256Hex(const std::string& bytes) {
     HCRYPTPROV provider = 0;
     HCRYPTHASH hash = 0;
-    BYTE value[20] = {};
+    BYTE value[32] = {};
     DWORD size = sizeof value;
     const bool done =
-        CryptAcquireContextW(&provider, nullptr, nullptr, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT) &&
-        CryptCreateHash(provider, CALG_SHA1, 0, 0, &hash) &&
+        CryptAcquireContextW(&provider, nullptr, nullptr, PROV_RSA_AES, CRYPT_VERIFYCONTEXT) &&
+        CryptCreateHash(provider, CALG_SHA_256, 0, 0, &hash) &&
         CryptHashData(hash, reinterpret_cast<const BYTE*>(bytes.data()), DWORD(bytes.size()), 0) &&
         CryptGetHashParam(hash, HP_HASHVAL, value, &size, 0);
     if (hash)
@@ -54,7 +55,7 @@ std::string sha1Hex(const std::string& bytes, bool upperCase) {
     std::string text;
     char digits[3];
     for (const BYTE byte : value) {
-        std::snprintf(digits, sizeof digits, upperCase ? "%02X" : "%02x", byte);
+        std::snprintf(digits, sizeof digits, "%02x", byte);
         text += digits;
     }
     return text;
@@ -179,8 +180,18 @@ protected:
         writeBytes(m_downloads / "Setup.exe", bytes);
         return m_downloads / "Setup.exe";
     }
+    // A start of `bytes` downloaded into the test's folder, with what a signed statement says of them.
+    InstallerRequest request(const std::string& bytes) {
+        InstallerRequest made;
+        made.downloaded = download(bytes).wstring();
+        made.downloadFolders = {m_downloads.wstring()};
+        made.expected.name = "Setup.exe";
+        made.expected.size = std::int64_t(bytes.size());
+        made.expected.sha256 = sha256Hex(bytes);
+        return made;
+    }
     struct Started {
-        fs::path workingFolder, program;
+        fs::path workingFolder, program, temp;
     };
     // What the installer recorded; nothing when it has not run within `wait`.
     std::optional<Started> started(std::chrono::milliseconds wait) {
@@ -188,10 +199,10 @@ protected:
              !fs::exists(m_record) && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::ifstream in(m_record, std::ios::binary);
-        std::string folder, program;
-        if (!std::getline(in, folder) || !std::getline(in, program))
+        std::string folder, program, temp;
+        if (!std::getline(in, folder) || !std::getline(in, program) || !std::getline(in, temp))
             return std::nullopt;
-        return Started{fs::u8path(folder), fs::u8path(program)};
+        return Started{fs::u8path(folder), fs::u8path(program), fs::u8path(temp)};
     }
     std::set<fs::path> newFolders() {
         std::set<fs::path> folders;
@@ -206,17 +217,13 @@ protected:
     std::set<fs::path> m_before;
 };
 
-class InstallerStartsWhateverTheHashCase : public InstallerStartTest,
-                                           public testing::WithParamInterface<bool> {};
-
-TEST_P(InstallerStartsWhateverTheHashCase, FromANewProtectedFolderUnderProgramData) {
-    const std::string sha1 = sha1Hex(m_installer, GetParam());
-    ASSERT_EQ(sha1.size(), 40u);
-    EXPECT_EQ(startInstallerAsAdministrator(download(m_installer).wstring(), sha1), "");
+TEST_F(InstallerStartTest, FromANewProtectedFolderUnderProgramData) {
+    EXPECT_EQ(startInstallerAsAdministrator(request(m_installer)), "");
     const std::optional<Started> run = started(std::chrono::seconds(20));
     ASSERT_TRUE(run) << "the installer did not start";
     EXPECT_EQ(run->program.filename(), "Setup.exe");
     EXPECT_EQ(run->workingFolder, run->program.parent_path());
+    EXPECT_EQ(run->temp, run->program.parent_path()) << "it unpacks where the user cannot change it";
     EXPECT_EQ(run->program.parent_path().parent_path(), programData());
     EXPECT_EQ(newFolders(), std::set<fs::path>{run->program.parent_path()}) << "a folder of its own";
     EXPECT_EQ(readBytes(run->program), m_installer);
@@ -225,13 +232,8 @@ TEST_P(InstallerStartsWhateverTheHashCase, FromANewProtectedFolderUnderProgramDa
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(InstallerStartTest, InstallerStartsWhateverTheHashCase, testing::Bool(),
-                         [](const auto& info) { return info.param ? "UpperCase" : "LowerCase"; });
-
 // Anything but the checked bytes is refused, and leaves neither a run nor a folder behind.
 TEST_F(InstallerStartTest, ACopyThatIsNotTheCheckedFileStartsNothing) {
-    std::string lastDigitOff = sha1Hex(m_installer, true);
-    lastDigitOff.back() = lastDigitOff.back() == '0' ? '1' : '0';
     // A certificate table of nonsense: the file claims a signature that cannot hold.
     std::string falselySigned = m_installer;
     {
@@ -251,18 +253,45 @@ TEST_F(InstallerStartTest, ACopyThatIsNotTheCheckedFileStartsNothing) {
         std::memcpy(&falselySigned[directory], &at, 4);
         std::memcpy(&falselySigned[directory + 4], &size, 4);
     }
+    InstallerRequest otherDigest = request(m_installer);
+    otherDigest.expected.sha256.back() = otherDigest.expected.sha256.back() == '0' ? '1' : '0';
+    InstallerRequest otherSize = request(m_installer);
+    otherSize.expected.size += 1;
+    InstallerRequest otherName = request(m_installer);
+    otherName.expected.name = "Other.exe";
+    InstallerRequest elsewhere = request(m_installer);
+    elsewhere.downloadFolders = {(m_downloads / "Elsewhere").wstring()};
+    InstallerRequest judged = request(m_installer);
+    judged.expected.refusal = "Not vouched for.";
     const struct {
         const char* name;
-        std::string bytes, sha1, refusal;
+        InstallerRequest request;
+        const std::string& bytes;
+        std::string refusal;
     } cases[] = {
-        {"another hash", m_installer, lastDigitOff, "not the file that was downloaded and checked"},
-        {"no hash", m_installer, "", "not the file that was downloaded and checked"},
-        {"a broken signature", falselySigned, sha1Hex(falselySigned, false), "signature is not valid"},
+        {"another digest", otherDigest, m_installer, "not the signed installer"},
+        {"another size", otherSize, m_installer, "not the signed installer"},
+        {"another name", otherName, m_installer, "not the signed installer Other.exe"},
+        {"outside the user's download folders", elsewhere, m_installer, "not in the download folder"},
+        {"refused by the judge", judged, m_installer, "Not vouched for."},
+        {"a broken signature", request(falselySigned), falselySigned, "signature is not valid"},
     };
     for (const auto& c : cases) {
-        const std::string refusal = startInstallerAsAdministrator(download(c.bytes).wstring(), c.sha1);
+        download(c.bytes);
+        const std::string refusal = startInstallerAsAdministrator(c.request);
         EXPECT_NE(refusal.find(c.refusal), std::string::npos) << c.name << ": " << refusal;
         EXPECT_TRUE(newFolders().empty()) << c.name;
+    }
+    // A link in the installer's place leads elsewhere: it is refused, where the system can make one.
+    const fs::path target = m_downloads / "Real.exe";
+    writeBytes(target, m_installer);
+    fs::remove(m_downloads / "Setup.exe");
+    if (CreateSymbolicLinkW((m_downloads / "Setup.exe").c_str(), target.c_str(), 0)) {
+        InstallerRequest linked = request(m_installer);
+        fs::remove(m_downloads / "Setup.exe");
+        CreateSymbolicLinkW((m_downloads / "Setup.exe").c_str(), target.c_str(), 0);
+        const std::string refusal = startInstallerAsAdministrator(linked);
+        EXPECT_FALSE(refusal.empty()) << "a link was followed";
     }
     EXPECT_FALSE(started(std::chrono::seconds(2))) << "nothing was started";
 }
@@ -276,8 +305,7 @@ TEST_F(InstallerStartTest, EarlierFoldersGoOnceTheirInstallersHaveEnded) {
     ASSERT_TRUE(makeFolder(userMade, L"O:" + ownUserSid() + L"D:(A;OICI;FA;;;WD)"));
     for (const fs::path& folder : {otherName, userMade})
         writeBytes(folder / "Setup.exe", "kept");
-    const std::string sha1 = sha1Hex(m_installer, true);
-    ASSERT_EQ(startInstallerAsAdministrator(download(m_installer).wstring(), sha1), "");
+    ASSERT_EQ(startInstallerAsAdministrator(request(m_installer)), "");
     const std::optional<Started> first = started(std::chrono::seconds(20));
     ASSERT_TRUE(first);
     fs::remove(m_record);
@@ -291,7 +319,7 @@ TEST_F(InstallerStartTest, EarlierFoldersGoOnceTheirInstallersHaveEnded) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ASSERT_EQ(startInstallerAsAdministrator(download(m_installer).wstring(), sha1), "");
+    ASSERT_EQ(startInstallerAsAdministrator(request(m_installer)), "");
     const std::optional<Started> second = started(std::chrono::seconds(20));
     ASSERT_TRUE(second);
     EXPECT_TRUE(fs::exists(second->program));

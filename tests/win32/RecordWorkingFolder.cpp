@@ -1,16 +1,17 @@
-// record-working-folder.exe: writes its working folder and its own path, a line each, to the file
-// QUELLIX_WORKING_FOLDER_RECORD names; a test starts it as an installer and reads where it ran.
+// record-working-folder.exe: writes its working folder, its own path and its TEMP, a line each, to the
+// file QUELLIX_WORKING_FOLDER_RECORD names; a test starts it as an installer and reads where it ran.
 #include <windows.h>
 
 #include <string>
 
 int main() {
-    wchar_t record[MAX_PATH] = {}, folder[MAX_PATH] = {}, self[MAX_PATH] = {};
+    wchar_t record[MAX_PATH] = {}, folder[MAX_PATH] = {}, self[MAX_PATH] = {}, temp[MAX_PATH] = {};
     if (!GetEnvironmentVariableW(L"QUELLIX_WORKING_FOLDER_RECORD", record, MAX_PATH))
         return 2;
     GetCurrentDirectoryW(MAX_PATH, folder);
     GetModuleFileNameW(nullptr, self, MAX_PATH);
-    const std::wstring text = std::wstring(folder) + L"\n" + self + L"\n";
+    GetEnvironmentVariableW(L"TEMP", temp, MAX_PATH);
+    const std::wstring text = std::wstring(folder) + L"\n" + self + L"\n" + temp + L"\n";
     char line[8 * MAX_PATH];
     const int size =
         WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), line, sizeof line, nullptr, nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -30,8 +32,10 @@ public:
     bool deleteFile(std::string_view path);
     std::string stageFile(std::string_view path, std::span<const std::uint8_t> bytes);
     void commitStagedFile(std::string_view temporary, std::string_view path);
-    // Empty when the installer started, else why not.
-    std::string startInstaller(const std::filesystem::path& downloaded, std::string_view sha1);
+    // Empty when the installer started, else why not. The step starts it only when the signed statement
+    // vouches for the bytes it copied itself from the client's own download folder.
+    std::string startInstaller(const std::filesystem::path& downloaded, std::string_view statement,
+                               std::string_view signature);
 
 private:
     ElevatedStep(void* pipe, void* process);
@@ -54,8 +58,9 @@ std::string elevatedTargetRefusal(std::string_view path);
 std::string stagedTarget(std::string_view temporary);
 
 // The elevated copy, when this process was started as one (`--elevated-step <pipe> <process id>`): its
-// exit code once the process that started it is done; nothing for any other command line.
-std::optional<int> serveElevatedStep();
+// exit code once the process that started it is done; nothing for any other command line. Every
+// write and every installer is put to `judge` first.
+std::optional<int> serveElevatedStep(ElevatedJudge& judge);
 
 // The program started for the elevated step: "Quellix.exe" beside this one, whichever of the two runs.
 std::wstring elevatedStepProgram();

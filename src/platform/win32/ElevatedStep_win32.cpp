@@ -246,9 +246,11 @@ std::string stagedTarget(std::string_view temporary) {
     return name.empty() ? std::string() : std::string(folder) + name;
 }
 
-std::string ElevatedStep::startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) {
+std::string ElevatedStep::startInstaller(const std::filesystem::path& downloaded, std::string_view statement,
+                                         std::string_view signature) {
+    const std::string vouched = std::string(statement) + "\n" + std::string(signature);
     const Reply reply = ask(StartInstaller, narrow(downloaded.wstring()),
-                            {reinterpret_cast<const std::uint8_t*>(sha1.data()), sha1.size()});
+                            {reinterpret_cast<const std::uint8_t*>(vouched.data()), vouched.size()});
     return reply.status == Done ? std::string() : reply.message;
 }
 
@@ -271,8 +273,9 @@ std::string elevatedTargetRefusal(std::string_view requested) {
     const DWORD length = GetFullPathNameW(given.c_str(), DWORD(std::size(full)), full, nullptr);
     const std::wstring target(full, length < std::size(full) ? length : 0);
     // A plain drive path, as the program spells them: no device, share or "\\?\" name, no "..".
+    // No ":" past the drive's: "file:stream" names an alternate data stream of the file.
     const bool plain = target.size() > 3 && iswalpha(target[0]) && target[1] == L':' && target[2] == L'\\' &&
-                       equalNoCase(target, given);
+                       target.find(L':', 2) == std::wstring::npos && equalNoCase(target, given);
     if (!plain)
         return refusal;
     const auto isLink = [](const std::wstring& at) {
@@ -309,7 +312,7 @@ std::string elevatedTargetRefusal(std::string_view requested) {
     return refusal;
 }
 
-std::optional<int> serveElevatedStep() {
+std::optional<int> serveElevatedStep(ElevatedJudge& judge) {
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     if (!arguments)
@@ -333,6 +336,20 @@ std::optional<int> serveElevatedStep() {
         CloseHandle(pipe);
         return 2;
     }
+    // The user the client runs as: when a standard user typed an administrator's password, this copy
+    // runs as that administrator, whose download folder is not the client's.
+    HANDLE clientToken = nullptr;
+    if (const HANDLE client = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, server)) {
+        OpenProcessToken(client, TOKEN_QUERY | TOKEN_DUPLICATE | TOKEN_IMPERSONATE, &clientToken);
+        CloseHandle(client);
+    }
+    struct CloseToken {
+        HANDLE& token;
+        ~CloseToken() {
+            if (token)
+                CloseHandle(token);
+        }
+    } closeToken{clientToken};
     Win32Platform files(false);
     for (;;) {
         std::uint8_t request = 0;
@@ -347,20 +364,43 @@ std::optional<int> serveElevatedStep() {
         std::uint8_t status = Done;
         std::string message;
         try {
+            const std::span<const std::uint8_t> bytes{reinterpret_cast<const std::uint8_t*>(data.data()),
+                                                      data.size()};
             if (request == StartInstaller) {
-                message = startInstallerAsAdministrator(widen(path), data);
+                const std::size_t newline = data.find('\n');
+                InstallerRequest installer;
+                installer.downloaded = widen(path);
+                installer.downloadFolders = downloadFoldersOf(clientToken);
+                installer.clientToken = clientToken;
+                if (clientToken)
+                    installer.expected = judge.installer(std::string_view(data).substr(0, newline),
+                                                         newline == std::string::npos
+                                                             ? std::string_view()
+                                                             : std::string_view(data).substr(newline + 1));
+                else
+                    installer.expected.refusal = "The user who asked cannot be told.";
+                message = startInstallerAsAdministrator(installer);
                 status = message.empty() ? Done : Failed;
             } else if (message = elevatedTargetRefusal(path); !message.empty()) {
                 status = request == Delete ? NotDone : CannotCreate;
             } else if (request == Check) {
                 files.checkWritable(path);
             } else if (request == Write) {
-                files.writeFile(path, {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
+                if (message = judge.writeRefusal(path, bytes, files); message.empty())
+                    files.writeFile(path, bytes);
+                else
+                    status = CannotCreate;
             } else if (request == Delete) {
-                status = files.deleteFile(path) ? Done : NotDone;
+                // Only what the program ever deletes there: the HTML file and its own temporaries.
+                status = (stagedTarget(path).empty() && !equalNoCase(widen(path), L"C:\\BlankQLXP.html")) ||
+                                 !files.deleteFile(path)
+                             ? NotDone
+                             : Done;
             } else if (request == Stage) {
-                message =
-                    files.stageFile(path, {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
+                if (message = judge.writeRefusal(path, bytes, files); message.empty())
+                    message = files.stageFile(path, bytes);
+                else
+                    status = CannotCreate;
             } else if (request == CommitStaged) {
                 // Only a temporary staged for this very target, beside it.
                 if (!equalNoCase(widen(stagedTarget(data)), widen(path)) ||

@@ -142,10 +142,11 @@ void Win32Platform::finishChanges() {
     m_stepFiles.clear();
 }
 
-std::string Win32Platform::startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) {
+std::string Win32Platform::startInstaller(const std::filesystem::path& downloaded, std::string_view statement,
+                                          std::string_view signature) {
     try {
         return ElevatedStep::start(narrow(downloaded.wstring()), elevatedStepProgram())
-            ->startInstaller(downloaded, sha1);
+            ->startInstaller(downloaded, statement, signature);
     } catch (const CreateFailure& failure) {
         return "The installer was not started with administrator rights. " + lastErrorText(failure.code);
     }

@@ -14,6 +14,7 @@
 #include <wintrust.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <vector>
 
 namespace platform::win32 {
@@ -167,12 +168,63 @@ std::wstring makeProtectedFolder(const std::wstring& programData, DWORD& error) 
     return made ? folder : std::wstring();
 }
 
-// Empty when `from` was copied to the new file `to`, else why not.
-std::string copyFile(const std::wstring& from, const std::wstring& to) {
-    Handle source(CreateFileW(from.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+bool equalNoCase(std::wstring_view a, std::wstring_view b) {
+    return a.size() == b.size() &&
+           CompareStringOrdinal(a.data(), int(a.size()), b.data(), int(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// The final path of an open file, without the "\\?\" the system puts before it; empty when unknown.
+std::wstring finalPath(HANDLE file) {
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()), FILE_NAME_NORMALIZED);
+    if (length >= path.size()) {
+        path.resize(length + 1);
+        length = GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()), FILE_NAME_NORMALIZED);
+    }
+    path.resize(length < path.size() ? length : 0);
+    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        return L"\\" + path.substr(7);
+    if (path.rfind(L"\\\\?\\", 0) == 0)
+        return path.substr(4);
+    return path;
+}
+
+// Opens the downloaded installer for reading as the client's user, so the administrator's rights read
+// nothing that user could not. It must lie directly in one of that user's download folders, as the
+// name says and as the open file's own final path says: a link or junction anywhere on the way, or in
+// the file's place, leads elsewhere and is refused.
+std::string openDownloaded(const InstallerRequest& request, Handle& source) {
+    const std::wstring& downloaded = request.downloaded;
+    const std::size_t separator = downloaded.find_last_of(L'\\');
+    const std::wstring folder =
+        separator == std::wstring::npos ? std::wstring() : downloaded.substr(0, separator);
+    bool inDownloads = false;
+    for (const std::wstring& allowed : request.downloadFolders)
+        inDownloads = inDownloads || (!folder.empty() && equalNoCase(folder, allowed));
+    if (!inDownloads)
+        return "The installer " + quoted(downloaded) +
+               " is not in the download folder of the user who asked.";
+    const bool impersonating = request.clientToken && ImpersonateLoggedOnUser(request.clientToken);
+    if (request.clientToken && !impersonating)
+        return "The installer cannot be opened as the user who asked. " + errorText(GetLastError());
+    source.reset(CreateFileW(downloaded.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    const DWORD openError = GetLastError();
+    if (impersonating)
+        RevertToSelf();
     if (!source.valid())
-        return "The installer " + quoted(from) + " cannot be opened. " + errorText(GetLastError());
+        return "The installer " + quoted(downloaded) + " cannot be opened. " + errorText(openError);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(source.get(), &information) ||
+        (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        return "The installer " + quoted(downloaded) + " is no plain file.";
+    if (!equalNoCase(finalPath(source.get()), downloaded))
+        return "The installer " + quoted(downloaded) + " is reached through a link, so it was not started.";
+    return {};
+}
+
+// Empty when the open `source` was copied whole to the new file `to`, else why not.
+std::string copyFile(HANDLE source, const std::wstring& from, const std::wstring& to) {
     Handle target(
         CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!target.valid())
@@ -180,7 +232,7 @@ std::string copyFile(const std::wstring& from, const std::wstring& to) {
     std::vector<unsigned char> block(1 << 16);
     for (;;) {
         DWORD got = 0, written = 0;
-        if (!ReadFile(source.get(), block.data(), DWORD(block.size()), &got, nullptr))
+        if (!ReadFile(source, block.data(), DWORD(block.size()), &got, nullptr))
             return "The installer " + quoted(from) + " cannot be read. " + errorText(GetLastError());
         if (got == 0)
             break;
@@ -192,8 +244,9 @@ std::string copyFile(const std::wstring& from, const std::wstring& to) {
     return {};
 }
 
-// The SHA-1 of the open file from its first byte, in upper-case hexadecimal; empty when it cannot be read.
-std::string sha1Of(HANDLE file) {
+// The size and SHA-256 (lower-case hexadecimal) of the open file from its first byte; an empty digest
+// when it cannot be read.
+std::pair<std::int64_t, std::string> sha256Of(HANDLE file) {
     struct Algorithm {
         BCRYPT_ALG_HANDLE handle = nullptr;
         ~Algorithm() {
@@ -209,30 +262,56 @@ std::string sha1Of(HANDLE file) {
         }
     } hash;
     LARGE_INTEGER start{};
-    if (!BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&algorithm.handle, BCRYPT_SHA1_ALGORITHM, nullptr, 0)) ||
+    if (!BCRYPT_SUCCESS(
+            BCryptOpenAlgorithmProvider(&algorithm.handle, BCRYPT_SHA256_ALGORITHM, nullptr, 0)) ||
         !BCRYPT_SUCCESS(BCryptCreateHash(algorithm.handle, &hash.handle, nullptr, 0, nullptr, 0, 0)) ||
         !SetFilePointerEx(file, start, nullptr, FILE_BEGIN))
         return {};
     std::vector<unsigned char> block(1 << 16);
+    std::int64_t size = 0;
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(file, block.data(), DWORD(block.size()), &got, nullptr))
             return {};
         if (got == 0)
             break;
+        size += got;
         if (!BCRYPT_SUCCESS(BCryptHashData(hash.handle, block.data(), got, 0)))
             return {};
     }
-    unsigned char value[20];
+    unsigned char value[32];
     if (!BCRYPT_SUCCESS(BCryptFinishHash(hash.handle, value, sizeof value, 0)))
         return {};
     std::string text;
     char digits[3];
     for (const unsigned char byte : value) {
-        std::snprintf(digits, sizeof digits, "%02X", byte);
+        std::snprintf(digits, sizeof digits, "%02x", byte);
         text += digits;
     }
-    return text;
+    return {size, text};
+}
+
+// This process's environment with TEMP and TMP set to `folder`: an installer unpacks into its own
+// protected folder, never into one the user can change under it.
+std::wstring environmentWithTemp(const std::wstring& folder) {
+    std::wstring block;
+    if (wchar_t* own = GetEnvironmentStringsW()) {
+        for (const wchar_t* entry = own; *entry; entry += std::wcslen(entry) + 1) {
+            const std::wstring_view text(entry);
+            const auto is = [&](std::wstring_view name) {
+                return text.size() > name.size() && text[name.size()] == L'=' &&
+                       CompareStringOrdinal(text.data(), int(name.size()), name.data(), int(name.size()),
+                                            TRUE) == CSTR_EQUAL;
+            };
+            if (!is(L"TEMP") && !is(L"TMP"))
+                block.append(text).push_back(L'\0');
+        }
+        FreeEnvironmentStringsW(own);
+    }
+    for (const wchar_t* name : {L"TEMP=", L"TMP="})
+        block.append(name).append(folder).push_back(L'\0');
+    block.push_back(L'\0');
+    return block;
 }
 
 bool readAt(HANDLE file, std::uint64_t offset, void* buffer, DWORD size) {
@@ -319,15 +398,38 @@ std::string signatureRefusal(HANDLE file, const std::wstring& path) {
 
 } // namespace
 
-std::string startInstallerAsAdministrator(const std::wstring& downloaded, std::string_view sha1) {
+std::vector<std::wstring> downloadFoldersOf(void* token) {
+    std::vector<std::wstring> folders;
+    PWSTR local = nullptr;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, static_cast<HANDLE>(token), &local)) &&
+        local) {
+        folders.push_back(std::wstring(local) + L"\\Downloaded Installations");
+        folders.push_back(std::wstring(local) + L"\\Temp");
+    }
+    CoTaskMemFree(local);
+    wchar_t windows[MAX_PATH] = {};
+    const UINT length = GetWindowsDirectoryW(windows, MAX_PATH);
+    if (length > 0 && length < MAX_PATH)
+        folders.push_back(std::wstring(windows, length) + L"\\Downloaded Installations");
+    return folders;
+}
+
+std::string startInstallerAsAdministrator(const InstallerRequest& request) {
+    const ElevatedJudge::Installer& expected = request.expected;
+    if (!expected.refusal.empty())
+        return expected.refusal;
+    const std::wstring& downloaded = request.downloaded;
     const std::wstring programData = programDataFolder();
     if (programData.empty())
         return "The installer cannot be started: the ProgramData folder cannot be found.";
     removeEarlierFolders(programData);
     const std::size_t separator = downloaded.find_last_of(L"\\/");
     const std::wstring name = separator == std::wstring::npos ? downloaded : downloaded.substr(separator + 1);
-    if (name.empty())
-        return "The installer " + quoted(downloaded) + " names no file.";
+    if (name.empty() || narrow(name) != expected.name)
+        return "The installer " + quoted(downloaded) + " is not the signed installer " + expected.name + ".";
+    Handle source;
+    if (std::string refusal = openDownloaded(request, source); !refusal.empty())
+        return refusal;
 
     DWORD error = 0;
     const std::wstring folder = makeProtectedFolder(programData, error);
@@ -335,7 +437,8 @@ std::string startInstallerAsAdministrator(const std::wstring& downloaded, std::s
         return "The installer cannot be started: no folder can be made for it in " + quoted(programData) +
                ". " + errorText(error);
     const std::wstring copy = folder + L"\\" + name;
-    std::string refusal = copyFile(downloaded, copy);
+    std::string refusal = copyFile(source.get(), downloaded, copy);
+    source.close();
     // Others may read and so run the copy, but no one may write, rename or delete it until it has started.
     Handle held;
     if (refusal.empty()) {
@@ -345,21 +448,23 @@ std::string startInstallerAsAdministrator(const std::wstring& downloaded, std::s
             refusal = "The installer " + quoted(copy) + " cannot be opened. " + errorText(GetLastError());
     }
     if (refusal.empty()) {
-        const std::string hash = sha1Of(held.get());
-        if (hash.empty())
+        const auto [size, sha256] = sha256Of(held.get());
+        if (sha256.empty())
             refusal = "The installer " + quoted(copy) + " cannot be read.";
-        else if (sha1.empty() || !equalsIgnoringCase(hash, sha1))
-            refusal = "The installer is not the file that was downloaded and checked, so it was not started.";
+        else if (size != expected.size || sha256 != expected.sha256)
+            refusal = "The installer is not the signed installer that was downloaded, so it was not started.";
     }
     if (refusal.empty())
         refusal = signatureRefusal(held.get(), copy);
     if (refusal.empty()) {
         std::wstring commandLine = L"\"" + copy + L"\"";
+        std::wstring environment = environmentWithTemp(folder);
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
-        if (CreateProcessW(copy.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                           folder.c_str(), &startup, &process)) {
+        if (CreateProcessW(copy.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                           CREATE_UNICODE_ENVIRONMENT, environment.data(), folder.c_str(), &startup,
+                           &process)) {
             CloseHandle(process.hThread);
             CloseHandle(process.hProcess);
         } else {

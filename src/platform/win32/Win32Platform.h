@@ -64,7 +64,9 @@ public:
     std::string systemDescription() override;
     std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) override;
     bool openProgram(std::string_view path, bool hidden) override;
-    std::string startInstaller(const std::filesystem::path& downloaded, std::string_view sha1) override;
+    bool installsUpdates() override { return true; }
+    std::string startInstaller(const std::filesystem::path& downloaded, std::string_view statement,
+                               std::string_view signature) override;
     bool openUrl(std::string_view url) override;
     std::filesystem::path localAppDataFolder() override;
     std::string programFolderPath() override;

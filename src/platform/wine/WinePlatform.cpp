@@ -33,96 +33,6 @@ namespace {
 constexpr const char* kNotMapped =
     "It is a Windows path joined to a folder outside the Wine prefix's drives.";
 
-// SHA-1, for the one file the installer's start checks: this layer links no crypto library, and loading
-// one at run time for a single hash is not worth it.
-class Sha1 {
-public:
-    void add(const unsigned char* data, std::size_t size) {
-        m_length += size;
-        while (size > 0) {
-            const std::size_t take = std::min(size, m_block.size() - m_filled);
-            std::memcpy(m_block.data() + m_filled, data, take);
-            m_filled += take;
-            data += take;
-            size -= take;
-            if (m_filled == m_block.size()) {
-                compress();
-                m_filled = 0;
-            }
-        }
-    }
-    // Upper-case hexadecimal; the object is used up.
-    std::string finish() {
-        const std::uint64_t bits = m_length * 8;
-        const unsigned char marker = 0x80, zero = 0;
-        add(&marker, 1);
-        while (m_filled != 56)
-            add(&zero, 1);
-        for (int shift = 56; shift >= 0; shift -= 8) {
-            const auto byte = static_cast<unsigned char>(bits >> shift);
-            add(&byte, 1);
-        }
-        std::string text;
-        char digits[9];
-        for (const std::uint32_t word : m_state) {
-            std::snprintf(digits, sizeof digits, "%08X", static_cast<unsigned>(word));
-            text += digits;
-        }
-        return text;
-    }
-
-private:
-    void compress() {
-        std::uint32_t w[80];
-        for (int i = 0; i < 16; ++i)
-            w[i] = std::uint32_t(m_block[4 * i]) << 24 | std::uint32_t(m_block[4 * i + 1]) << 16 |
-                   std::uint32_t(m_block[4 * i + 2]) << 8 | std::uint32_t(m_block[4 * i + 3]);
-        for (int i = 16; i < 80; ++i)
-            w[i] = std::rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
-        std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3], e = m_state[4];
-        for (int i = 0; i < 80; ++i) {
-            const std::uint32_t f = i < 20   ? (b & c) | (~b & d)
-                                    : i < 40 ? b ^ c ^ d
-                                    : i < 60 ? (b & c) | (b & d) | (c & d)
-                                             : b ^ c ^ d;
-            constexpr std::uint32_t k[4] = {0x5A827999, 0x6ED9EBA1, 0x8F1BBCDC, 0xCA62C1D6};
-            const std::uint32_t next = std::rotl(a, 5) + f + e + k[i / 20] + w[i];
-            e = d;
-            d = c;
-            c = std::rotl(b, 30);
-            b = a;
-            a = next;
-        }
-        m_state[0] += a;
-        m_state[1] += b;
-        m_state[2] += c;
-        m_state[3] += d;
-        m_state[4] += e;
-    }
-
-    std::array<std::uint32_t, 5> m_state{0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476, 0xC3D2E1F0};
-    std::array<unsigned char, 64> m_block{};
-    std::size_t m_filled = 0;
-    std::uint64_t m_length = 0;
-};
-
-// The SHA-1 of what the descriptor holds from its first byte; empty when it cannot be read.
-std::string sha1Of(int descriptor) {
-    Sha1 hash;
-    std::vector<unsigned char> buffer(1 << 16);
-    for (off_t offset = 0;;) {
-        const ssize_t got = ::pread(descriptor, buffer.data(), buffer.size(), offset);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return {};
-        if (got == 0)
-            return hash.finish();
-        hash.add(buffer.data(), std::size_t(got));
-        offset += got;
-    }
-}
-
 class FileLock final : public RunLock {
 public:
     explicit FileLock(int descriptor) : m_descriptor(descriptor) {}
@@ -139,11 +49,6 @@ std::string readHolder(int descriptor) {
     while (!holder.empty() && (holder.back() == '\n' || holder.back() == '\0'))
         holder.pop_back();
     return holder;
-}
-
-bool sameFileUnchanged(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 } // namespace
@@ -415,29 +320,8 @@ bool WinePlatform::openProgram(std::string_view path, bool /*hidden: Wine shows 
     return spawnDetached({"wine", std::string(path)}, {{"WINEPREFIX", prefix().string()}});
 }
 
-// Every program of the user has the same rights here, so there is no folder only an administrator may
-// change: what can be made sure of is that Wine is handed the very file whose content was checked.
-std::string WinePlatform::startInstaller(const fs::path& downloaded, std::string_view sha1) {
-    const fs::path installer = fs::absolute(downloaded);
-    const std::string named = "The installer \"" + installer.string() + "\"";
-    // Not blocking: a pipe put in its place must not hold the window.
-    const int descriptor = ::open(installer.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (descriptor < 0)
-        return named + " cannot be opened: " + std::strerror(errno) + ".";
-    struct stat before = {}, after = {}, there = {};
-    const bool regular = ::fstat(descriptor, &before) == 0 && S_ISREG(before.st_mode);
-    const std::string hash = regular ? sha1Of(descriptor) : std::string();
-    const bool unchanged = ::fstat(descriptor, &after) == 0 && sameFileUnchanged(before, after) &&
-                           ::lstat(installer.c_str(), &there) == 0 && sameFileUnchanged(before, there);
-    ::close(descriptor);
-    if (!regular || hash.empty())
-        return named + " cannot be read.";
-    if (!unchanged || sha1.empty() || !equalsIgnoringCase(hash, sha1))
-        return named + " is not the file that was downloaded and checked, so it was not started.";
-    if (const std::error_code error = spawnDetachedIn(installer.parent_path(), {"wine", installer.string()},
-                                                      {{"WINEPREFIX", prefix().string()}}))
-        return named + " could not be started through Wine: " + error.message() + ".";
-    return {};
+std::string WinePlatform::startInstaller(const fs::path&, std::string_view, std::string_view) {
+    return "On Linux, Quellix is updated by its package or a new build: a Windows installer is not run.";
 }
 
 bool WinePlatform::openUrl(std::string_view url) {
