@@ -39,6 +39,9 @@ ExternalProject_Add(win32_cross
 
 add_test(NAME win32_under_wine COMMAND ${under_wine} ${cross_directory}/tests/quellix_win32_tests.exe)
 set_tests_properties(win32_under_wine PROPERTIES TIMEOUT 600 LABELS wine)
+add_test(NAME windows_link_race
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/support/link-race-under-wine ${cross_directory}/tests/quellix_win32_tests.exe)
+set_tests_properties(windows_link_race PROPERTIES TIMEOUT 600 LABELS wine)
 if(NOT QUELLIX_WINDOWS_DEPS)
   return()
 endif()

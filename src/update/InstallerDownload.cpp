@@ -8,6 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 #include <random>
 #include <stdexcept>
 
@@ -33,9 +38,23 @@ std::string partName(const std::string& name) {
     return name + suffix;
 }
 
+// A new file, never one that exists: no earlier file or link of that name is followed.
 std::FILE* createNew(const std::filesystem::path& path) {
 #ifdef _WIN32
-    return _wfopen(path.c_str(), L"wbx");
+    // The C library here knows no "x" mode.
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return nullptr;
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
+    if (descriptor < 0) {
+        CloseHandle(file);
+        return nullptr;
+    }
+    std::FILE* stream = _fdopen(descriptor, "wb");
+    if (!stream)
+        _close(descriptor);
+    return stream;
 #else
     return std::fopen(path.c_str(), "wbx");
 #endif
@@ -75,7 +94,7 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
     if (!IsPlainFileName(name) || name != statement.installer)
         throw std::runtime_error("The download address does not name the signed installer: " + request.url);
     const std::filesystem::path target = request.folder / std::filesystem::u8path(name);
-    // Created exclusively ("x"), so no link or earlier file is followed; unbuffered, so a write that
+    // Created new, so no link or earlier file is followed; unbuffered, so a write that
     // fails (a full disk) fails where it happens.
     PartialFile part{request.folder / std::filesystem::u8path(partName(name))};
     part.file = createNew(part.path);

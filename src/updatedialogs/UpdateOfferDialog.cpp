@@ -125,7 +125,7 @@ void UpdateOfferDialog::download() {
 QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& dialog) {
     InstallerDownloadRequest request;
     request.url = values.downloadFileUrl;
-    request.folder = downloadFolder(m_system).absolutePath().toStdWString();
+    request.folder = QDir::toNativeSeparators(downloadFolder(m_system).absolutePath()).toStdWString();
     request.statement = *verdict.statement;
     request.hashType = hashType;
     request.expectedHash = expectedHash(values, hashType).toStdString();

@@ -23,8 +23,13 @@ protected:
         fs::create_directories(m_root / "Messenger" / "skins" / "Default" / "Message");
         fs::create_directories(m_root / "Elsewhere" / "skins");
         std::ofstream(m_root / "Messenger" / "YahooMessenger.exe") << "MZ";
+        // Wine keeps no security on folders: this one stands for a folder only administrators may change.
+        SetEnvironmentVariableW(L"QUELLIX_PROTECTED_FOLDER", (m_root / "Messenger").wstring().c_str());
     }
-    void TearDown() override { fs::remove_all(m_root); }
+    void TearDown() override {
+        SetEnvironmentVariableW(L"QUELLIX_PROTECTED_FOLDER", nullptr);
+        fs::remove_all(m_root);
+    }
     std::string at(const char* relative) const {
         return narrow((m_root / relative).make_preferred().wstring());
     }

@@ -52,7 +52,8 @@ private:
 // Why the elevated copy refuses to change `path`: empty when it is C:\BlankQLXP.html, or a messenger's
 // executable or a file under its "skins" folder, or one of these files' staged temporaries, reached
 // through no link or junction.
-std::string elevatedTargetRefusal(std::string_view path);
+// `top`, when given, receives the messenger's folder, or the drive's root for the HTML file.
+std::string elevatedTargetRefusal(std::string_view path, std::wstring* top = nullptr);
 // The file a staged temporary (".<name>.quellix-staged-<n>-<n>" beside it) stands for; empty for any
 // other name.
 std::string stagedTarget(std::string_view temporary);

@@ -1,5 +1,7 @@
 #include "platform/win32/ElevatedStep.h"
 
+#include "platform/ForwardingPlatform.h"
+#include "platform/win32/HeldFolder_win32.h"
 #include "platform/win32/InstallerStart_win32.h"
 #include "platform/win32/Win32Platform.h"
 
@@ -105,6 +107,33 @@ bool declinedInTest() {
     return false;
 }
 #endif
+
+// What the judge reads of the held folder comes through it, so that it judges the very files the
+// write replaces; the rest (the program's own stored files) as usual.
+class HeldView final : public ForwardingPlatform {
+public:
+    HeldView(Platform& inner, HeldFolder& folder) : ForwardingPlatform(inner), m_folder(folder) {}
+    bool fileExists(std::string_view path) override {
+        return inHeldFolder(path) ? m_folder.exists(path) : ForwardingPlatform::fileExists(path);
+    }
+    std::vector<std::uint8_t> readFile(std::string_view path) override {
+        return inHeldFolder(path) ? m_folder.read(path) : ForwardingPlatform::readFile(path);
+    }
+    std::shared_ptr<const std::vector<std::uint8_t>> readFileShared(std::string_view path) override {
+        return std::make_shared<const std::vector<std::uint8_t>>(readFile(path));
+    }
+
+private:
+    bool inHeldFolder(std::string_view path) {
+        try {
+            m_folder.exists(path);
+            return true;
+        } catch (const FileCreateError&) {
+            return false;
+        }
+    }
+    HeldFolder& m_folder;
+};
 
 } // namespace
 
@@ -254,7 +283,7 @@ std::string ElevatedStep::startInstaller(const std::filesystem::path& downloaded
     return reply.status == Done ? std::string() : reply.message;
 }
 
-std::string elevatedTargetRefusal(std::string_view requested) {
+std::string elevatedTargetRefusal(std::string_view requested, std::wstring* top) {
     // A staged temporary is judged as the file it stands for, and must be a plain file itself.
     const std::string staged = stagedTarget(requested);
     if (!staged.empty()) {
@@ -286,8 +315,11 @@ std::string elevatedTargetRefusal(std::string_view requested) {
     if (targetAttributes != INVALID_FILE_ATTRIBUTES &&
         (targetAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
         return refusal;
-    if (equalNoCase(target, L"C:\\BlankQLXP.html"))
+    if (equalNoCase(target, L"C:\\BlankQLXP.html")) {
+        if (top)
+            *top = L"C:\\";
         return {};
+    }
     // The messenger's folder: the nearest of the few folders above that holds YahooMessenger.exe.
     std::wstring folder = target;
     for (int depth = 0; depth < 5; ++depth) {
@@ -307,6 +339,8 @@ std::string elevatedTargetRefusal(std::string_view requested) {
         for (size_t at = folder.size(); at != std::wstring::npos; at = target.find(L'\\', at + 1))
             if (isLink(target.substr(0, at)))
                 return refusal;
+        if (top)
+            *top = folder;
         return {};
     }
     return refusal;
@@ -351,6 +385,7 @@ std::optional<int> serveElevatedStep(ElevatedJudge& judge) {
         }
     } closeToken{clientToken};
     Win32Platform files(false);
+    std::wstring top;
     for (;;) {
         std::uint8_t request = 0;
         std::string path, data;
@@ -381,26 +416,25 @@ std::optional<int> serveElevatedStep(ElevatedJudge& judge) {
                     installer.expected.refusal = "The user who asked cannot be told.";
                 message = startInstallerAsAdministrator(installer);
                 status = message.empty() ? Done : Failed;
-            } else if (message = elevatedTargetRefusal(path); !message.empty()) {
+            } else if (message = elevatedTargetRefusal(path, &top); !message.empty()) {
                 status = request == Delete ? NotDone : CannotCreate;
-            } else if (request == Check) {
-                files.checkWritable(path);
-            } else if (request == Write) {
-                if (message = judge.writeRefusal(path, bytes, files); message.empty())
-                    files.writeFile(path, bytes);
-                else
-                    status = CannotCreate;
             } else if (request == Delete) {
                 // Only what the program ever deletes there: the HTML file and its own temporaries.
                 status = (stagedTarget(path).empty() && !equalNoCase(widen(path), L"C:\\BlankQLXP.html")) ||
-                                 !files.deleteFile(path)
+                                 !HeldFolder(path, top).remove(path)
                              ? NotDone
                              : Done;
-            } else if (request == Stage) {
-                if (message = judge.writeRefusal(path, bytes, files); message.empty())
-                    message = files.stageFile(path, bytes);
-                else
+            } else if (request == Check) {
+                HeldFolder(path, top).checkWritable(path);
+            } else if (request == Write || request == Stage) {
+                HeldFolder folder(path, top);
+                HeldView view(files, folder);
+                if (message = judge.writeRefusal(path, bytes, view); !message.empty())
                     status = CannotCreate;
+                else if (request == Write)
+                    folder.write(path, bytes);
+                else
+                    message = folder.stage(path, bytes);
             } else if (request == CommitStaged) {
                 // Only a temporary staged for this very target, beside it.
                 if (!equalNoCase(widen(stagedTarget(data)), widen(path)) ||
@@ -409,7 +443,7 @@ std::optional<int> serveElevatedStep(ElevatedJudge& judge) {
                     message = "Cannot write file \"" + path +
                               "\". The file to put in its place is not its staged copy.";
                 } else {
-                    files.commitStagedFile(data, path);
+                    HeldFolder(path, top).commit(data, path);
                 }
             } else {
                 break;

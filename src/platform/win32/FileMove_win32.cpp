@@ -24,7 +24,8 @@ constexpr DWORD kPauseMilliseconds = 50;
 
 } // namespace
 
-std::error_code moveReplacing(const std::filesystem::path& relativeFrom, const std::filesystem::path& relativeTo) {
+std::error_code moveReplacing(const std::filesystem::path& relativeFrom,
+                              const std::filesystem::path& relativeTo) {
     // Whole paths, whatever the working folder is by the time of a retry.
     std::error_code ignored;
     const std::filesystem::path from = std::filesystem::absolute(relativeFrom, ignored);

@@ -1,6 +1,7 @@
 #include "platform/win32/InstallerStart_win32.h"
 
 #include "platform/Text.h"
+#include "platform/win32/HeldFolder_win32.h"
 #include "platform/win32/Win32Platform.h"
 
 #include <windows.h>
@@ -173,22 +174,6 @@ bool equalNoCase(std::wstring_view a, std::wstring_view b) {
            CompareStringOrdinal(a.data(), int(a.size()), b.data(), int(b.size()), TRUE) == CSTR_EQUAL;
 }
 
-// The final path of an open file, without the "\\?\" the system puts before it; empty when unknown.
-std::wstring finalPath(HANDLE file) {
-    std::wstring path(MAX_PATH, L'\0');
-    DWORD length = GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()), FILE_NAME_NORMALIZED);
-    if (length >= path.size()) {
-        path.resize(length + 1);
-        length = GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()), FILE_NAME_NORMALIZED);
-    }
-    path.resize(length < path.size() ? length : 0);
-    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0)
-        return L"\\" + path.substr(7);
-    if (path.rfind(L"\\\\?\\", 0) == 0)
-        return path.substr(4);
-    return path;
-}
-
 // Opens the downloaded installer for reading as the client's user, so the administrator's rights read
 // nothing that user could not. It must lie directly in one of that user's download folders, as the
 // name says and as the open file's own final path says: a link or junction anywhere on the way, or in
@@ -218,7 +203,7 @@ std::string openDownloaded(const InstallerRequest& request, Handle& source) {
     if (!GetFileInformationByHandle(source.get(), &information) ||
         (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
         return "The installer " + quoted(downloaded) + " is no plain file.";
-    if (!equalNoCase(finalPath(source.get()), downloaded))
+    if (!equalNoCase(finalPathOf(source.get()), downloaded))
         return "The installer " + quoted(downloaded) + " is reached through a link, so it was not started.";
     return {};
 }
