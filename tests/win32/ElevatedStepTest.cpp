@@ -1,5 +1,6 @@
 // What the elevated step agrees to change: a messenger's executable and skins, the HTML file, nothing else.
 #include "platform/win32/ElevatedStep.h"
+#include "platform/win32/HeldFolder_win32.h"
 #include "platform/win32/Win32Platform.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <iterator>
 #include <span>
 #include <windows.h>
+
+#include <sddl.h>
 
 namespace {
 
@@ -65,6 +68,38 @@ TEST_F(ElevatedTargetTest, OnlyTheMessengersFilesAndTheHtmlFileAreAccepted) {
     };
     for (const Case& test : cases)
         EXPECT_EQ(elevatedTargetRefusal(test.path).empty(), test.accepted) << test.what << ": " << test.path;
+}
+
+// Wine keeps no security on folders, so the judgement is shown on descriptors as Windows keeps them.
+TEST(FolderSecurity, OnlyAFolderNoOneButAdministratorsCanChangeIsTrusted) {
+    const std::wstring admins = L"(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)";
+    const struct {
+        const char* what;
+        std::wstring sddl;
+        bool others;
+    } cases[] = {
+        {"Program Files",
+         L"O:S-1-5-80-956008885-3418522649-1831038044-1853292631-2271478464D:P" + admins +
+             L"(A;OICI;0x1200a9;;;BU)(A;OICI;FA;;;S-1-5-80-956008885-3418522649-1831038044-1853292631-"
+             L"2271478464)",
+         false},
+        {"a drive's root: users add folders, and may change only what they make",
+         L"O:SYD:P" + admins + L"(A;OICI;0x1200a9;;;BU)(A;;0x4;;;AU)(A;OICIIO;SDGXGWGR;;;AU)", false},
+        {"users may change files", L"O:BAD:P" + admins + L"(A;OICI;0x1301bf;;;AU)", true},
+        {"users may add files", L"O:BAD:P" + admins + L"(A;;0x2;;;BU)", true},
+        {"users may delete files", L"O:BAD:P" + admins + L"(A;;0x40;;;BU)", true},
+        {"a user owns it", L"O:S-1-5-21-1-2-3-1000D:P" + admins, true},
+        {"everyone may take it", L"O:BAD:P" + admins + L"(A;;WO;;;WD)", true},
+        {"no DACL at all", L"O:BA", true},
+    };
+    for (const auto& c : cases) {
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(c.sddl.c_str(), SDDL_REVISION_1,
+                                                                         &descriptor, nullptr))
+            << c.what;
+        EXPECT_EQ(platform::win32::othersMayChange(descriptor), c.others) << c.what;
+        LocalFree(descriptor);
+    }
 }
 
 TEST_F(ElevatedTargetTest, ARefusalNamesTheFile) {

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <bcrypt.h>
+#include <sddl.h>
 #include <shellapi.h>
 
 #include <cwchar>
@@ -135,6 +136,21 @@ private:
     HeldFolder& m_folder;
 };
 
+// Windows 11 and Server 2022 can refuse, for this process, any junction that a non-administrator
+// made: the guard against redirection where the system has it. Elsewhere (older systems, Wine) the held
+// folders and final paths stand alone.
+void enableRedirectionGuard() {
+    struct RedirectionTrustPolicy {
+        DWORD flags; // bit 0: enforce
+    } policy{1};
+    constexpr int kProcessRedirectionTrustPolicy = 16;
+    using SetPolicy = BOOL(WINAPI*)(int, PVOID, SIZE_T);
+    const auto set = reinterpret_cast<SetPolicy>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "SetProcessMitigationPolicy")));
+    if (set)
+        set(kProcessRedirectionTrustPolicy, &policy, sizeof policy);
+}
+
 } // namespace
 
 std::wstring elevatedStepProgram() {
@@ -161,13 +177,23 @@ std::wstring elevatedStepProgram() {
 std::unique_ptr<ElevatedStep> ElevatedStep::start(std::string_view path, const std::wstring& program) {
     const DWORD self = GetCurrentProcessId();
     const std::wstring pipeName = std::wstring(kPipePrefix) + std::to_wstring(self) + L"-" + randomHex();
-    // One instance, made before the copy starts: no one else can be the server it connects to.
+    // One instance, made before the copy starts: no one else can be the server it connects to. Only
+    // the user's own account, SYSTEM and Administrators may open it at all.
+    const std::wstring sid = currentUserSid();
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (sid.empty() || !ConvertStringSecurityDescriptorToSecurityDescriptorW(
+                           (L"D:P(A;;GA;;;" + sid + L")(A;;GA;;;SY)(A;;GA;;;BA)").c_str(), SDDL_REVISION_1,
+                           &descriptor, nullptr))
+        cannotCreate(path, GetLastError());
+    SECURITY_ATTRIBUTES security{sizeof security, descriptor, FALSE};
     HANDLE pipe = CreateNamedPipeW(
         pipeName.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_FIRST_PIPE_INSTANCE | FILE_FLAG_OVERLAPPED,
         PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 1 << 16, 1 << 16, 0,
-        nullptr);
+        &security);
+    const DWORD pipeError = GetLastError();
+    LocalFree(descriptor);
     if (pipe == INVALID_HANDLE_VALUE)
-        cannotCreate(path, GetLastError());
+        cannotCreate(path, pipeError);
     if (declinedInTest()) {
         CloseHandle(pipe);
         cannotCreate(path, ERROR_CANCELLED);
@@ -359,6 +385,7 @@ std::optional<int> serveElevatedStep(ElevatedJudge& judge) {
         return std::nullopt;
     if (count != 4 || !startsWithNoCase(arguments[2], kPipePrefix))
         return 2;
+    enableRedirectionGuard();
     const HANDLE pipe =
         CreateFileW(arguments[2], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                     FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);

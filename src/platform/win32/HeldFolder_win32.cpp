@@ -111,14 +111,14 @@ std::string folderRefusal(std::string_view file, const std::wstring& path, HANDL
 }
 
 NTSTATUS openRelative(HANDLE root, std::wstring_view name, ACCESS_MASK access, ULONG disposition,
-                      ULONG options, HANDLE& opened) {
+                      ULONG options, HANDLE& opened, PSECURITY_DESCRIPTOR security = nullptr) {
     UNICODE_STRING text{USHORT(name.size() * sizeof(wchar_t)), USHORT(name.size() * sizeof(wchar_t)),
                         const_cast<PWSTR>(name.data())};
     static std::atomic<bool> dontReparse{true};
     for (;;) {
         OBJECT_ATTRIBUTES attributes;
         InitializeObjectAttributes(&attributes, &text,
-                                   OBJ_CASE_INSENSITIVE | (dontReparse ? kDontReparse : 0), root, nullptr);
+                                   OBJ_CASE_INSENSITIVE | (dontReparse ? kDontReparse : 0), root, security);
         IO_STATUS_BLOCK status{};
         opened = nullptr;
         const NTSTATUS result = NtCreateFile(
@@ -267,12 +267,23 @@ void* HeldFolder::writeTemporary(std::string_view file, std::span<const std::uin
                                  std::wstring_view kind, std::wstring& name) {
     static std::atomic<unsigned> counter{0};
     const std::wstring target = nameOf(file);
+    // At a drive's root a new file would inherit "Authenticated Users: Modify": the HTML file gets a
+    // security of its own instead, which lets users only read it.
+    struct Security {
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        ~Security() { LocalFree(descriptor); }
+    } security;
+    if (m_path.size() == 3 &&
+        !ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;SY)(A;;FA;;;BA)(A;;FR;;;BU)",
+                                                              SDDL_REVISION_1, &security.descriptor, nullptr))
+        cannotCreate(file, GetLastError());
     HANDLE opened = nullptr;
     NTSTATUS status = 0;
     for (int attempt = 0;; ++attempt) {
         name = L"." + target + L".quellix-" + std::wstring(kind) + std::to_wstring(GetCurrentProcessId()) +
                L"-" + std::to_wstring(counter++);
-        status = openRelative(m_folder, name, GENERIC_WRITE | DELETE, FILE_CREATE, 0, opened);
+        status =
+            openRelative(m_folder, name, GENERIC_WRITE | DELETE, FILE_CREATE, 0, opened, security.descriptor);
         if (NT_SUCCESS(status) || errorOf(status) != ERROR_FILE_EXISTS || attempt == 99)
             break;
     }

@@ -28,25 +28,6 @@ private:
     HANDLE m_mutex;
 };
 
-// "S-1-5-21-..."; empty when the token does not say.
-std::wstring userSid() {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
-        return {};
-    DWORD size = 0;
-    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-    std::vector<BYTE> user(size);
-    wchar_t* text = nullptr;
-    std::wstring sid;
-    if (size && GetTokenInformation(token, TokenUser, user.data(), size, &size) &&
-        ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &text)) {
-        sid = text;
-        LocalFree(text);
-    }
-    CloseHandle(token);
-    return sid;
-}
-
 // The mutex, made open to the user whatever the rights of the copy that makes it: the default of an
 // elevated copy would turn a later plain one away with "access denied" instead of "it exists".
 HANDLE createMutex(const std::wstring& name, const std::wstring& sid) {
@@ -119,11 +100,11 @@ std::wstring mutexName(std::string_view name, const std::wstring& sid) {
 } // namespace
 
 std::wstring instanceMutexName(std::string_view name) {
-    return mutexName(name, userSid());
+    return mutexName(name, currentUserSid());
 }
 
 std::unique_ptr<InstanceClaim> Win32Platform::claimSingleInstance(std::string_view name) {
-    const std::wstring sid = userSid();
+    const std::wstring sid = currentUserSid();
     const HANDLE mutex = sid.empty() ? nullptr : createMutex(mutexName(name, sid), sid);
     // Only a mutex that is there says another copy runs; one that cannot be had claims nothing, and
     // this copy runs.
@@ -139,6 +120,24 @@ std::unique_ptr<InstanceClaim> Win32Platform::claimSingleInstance(std::string_vi
         SetForegroundWindow(search.found);
     }
     return nullptr;
+}
+
+std::wstring currentUserSid() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return {};
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<BYTE> user(size);
+    wchar_t* text = nullptr;
+    std::wstring sid;
+    if (size && GetTokenInformation(token, TokenUser, user.data(), size, &size) &&
+        ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &text)) {
+        sid = text;
+        LocalFree(text);
+    }
+    CloseHandle(token);
+    return sid;
 }
 
 } // namespace platform::win32

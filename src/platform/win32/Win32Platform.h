@@ -16,6 +16,8 @@ std::string lastErrorText(unsigned long error);
 // Whether a process whose executable has this file name runs, in any session; names compare as
 // Windows compares file names.
 bool processWithImageNameRuns(std::wstring_view imageName);
+// The account this process runs as, "S-1-5-21-..."; empty when its token does not say.
+std::wstring currentUserSid();
 // The mutex the running copy called `name` holds: of this program and this user only. Empty when the
 // user cannot be told.
 std::wstring instanceMutexName(std::string_view name);
