@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ElevatedRequest.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
@@ -43,7 +44,7 @@ private:
         std::uint8_t status;
         std::string message;
     };
-    Reply ask(std::uint8_t request, std::string_view path, std::span<const std::uint8_t> data);
+    Reply ask(ElevatedRequestKind request, std::string_view path, std::span<const std::uint8_t> data);
 
     void* m_pipe;
     void* m_process;

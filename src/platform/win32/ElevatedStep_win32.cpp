@@ -1,5 +1,6 @@
 #include "platform/win32/ElevatedStep.h"
 
+#include "platform/ElevatedRequest.h"
 #include "platform/ForwardingPlatform.h"
 #include "platform/win32/HeldFolder_win32.h"
 #include "platform/win32/InstallerStart_win32.h"
@@ -17,14 +18,12 @@
 namespace platform::win32 {
 namespace {
 
-enum Request : std::uint8_t { Check = 1, Write, Delete, StartInstaller, Stage, CommitStaged };
+using enum ElevatedRequestKind;
 enum Status : std::uint8_t { Done = 0, CannotCreate, Failed, NotDone };
 
 constexpr std::wstring_view kCommand = L"--elevated-step";
 constexpr std::wstring_view kPipePrefix = L"\\\\.\\pipe\\Quellix-elevated-";
-constexpr std::uint32_t kPathLimit = 32 * 1024;
-constexpr std::uint64_t kDataLimit = 1ull << 30; // far above any executable or skin
-constexpr DWORD kStartLimitMs = 10 * 60 * 1000;  // the user may take a while at the prompt
+constexpr DWORD kStartLimitMs = 10 * 60 * 1000; // the user may take a while at the prompt
 
 // Whole transfers over an overlapped pipe: false when the other end is gone.
 bool transfer(HANDLE pipe, void* data, size_t size, bool writing) {
@@ -243,13 +242,14 @@ ElevatedStep::~ElevatedStep() {
     CloseHandle(m_process);
 }
 
-ElevatedStep::Reply ElevatedStep::ask(std::uint8_t request, std::string_view path,
+ElevatedStep::Reply ElevatedStep::ask(ElevatedRequestKind request, std::string_view path,
                                       std::span<const std::uint8_t> data) {
     Reply reply{Failed, {}};
+    const std::string framed =
+        frameElevatedRequest(request, path, {reinterpret_cast<const char*>(data.data()), data.size()});
     const HANDLE pipe = m_pipe;
-    if (!send(pipe, request) || !sendText(pipe, path) ||
-        !send(pipe, static_cast<std::uint64_t>(data.size())) || !sendBytes(pipe, data.data(), data.size()) ||
-        !receive(pipe, reply.status) || !receiveBytes(pipe, reply.message, kPathLimit * 4))
+    if (!sendBytes(pipe, framed.data(), framed.size()) || !receive(pipe, reply.status) ||
+        !receiveBytes(pipe, reply.message, ElevatedPathLimit * 4))
         return {Failed, "The program that writes with administrator rights ended unexpectedly."};
     return reply;
 }
@@ -320,9 +320,11 @@ std::string elevatedTargetRefusal(std::string_view requested, std::wstring* top)
                    "\". It is no file of Yahoo Messenger's.";
     }
     const std::string_view path = staged.empty() ? requested : std::string_view(staged);
-    const std::string refusal =
-        "Cannot create file \"" + std::string(path) +
-        "\". It is neither in Yahoo Messenger's folder nor the HTML replacement file.";
+    std::string refusal = elevatedPathRefusal(path);
+    if (!refusal.empty())
+        return refusal;
+    refusal = "Cannot create file \"" + std::string(path) +
+              "\". It is neither in Yahoo Messenger's folder nor the HTML replacement file.";
     const std::wstring given = widen(path);
     wchar_t full[MAX_PATH * 4] = {};
     const DWORD length = GetFullPathNameW(given.c_str(), DWORD(std::size(full)), full, nullptr);
@@ -413,16 +415,16 @@ std::optional<int> serveElevatedStep(ElevatedJudge& judge) {
     } closeToken{clientToken};
     Win32Platform files(false);
     std::wstring top;
+    const ElevatedRead read = [pipe](void* buffer, std::size_t size) {
+        return size == 0 || transfer(pipe, buffer, size, false);
+    };
     for (;;) {
-        std::uint8_t request = 0;
-        std::string path, data;
-        std::uint64_t size = 0;
-        if (!receive(pipe, request) || !receiveBytes(pipe, path, kPathLimit) || !receive(pipe, size) ||
-            size > kDataLimit)
+        std::optional<ElevatedRequest> received = readElevatedRequest(read);
+        if (!received)
             break; // the user's process is done, or speaks nonsense
-        data.resize(size);
-        if (size && !transfer(pipe, data.data(), size, false))
-            break;
+        const ElevatedRequestKind request = received->kind;
+        const std::string& path = received->path;
+        const std::string& data = received->data;
         std::uint8_t status = Done;
         std::string message;
         try {
