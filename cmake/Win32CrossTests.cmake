@@ -84,6 +84,10 @@ add_test(NAME windows_console_under_wine
 set_tests_properties(windows_console_under_wine PROPERTIES TIMEOUT 600 LABELS wine)
 add_test(NAME windows_update_signature COMMAND ${under_wine} ${cross_directory}/tests/update_signature_tests.exe)
 set_tests_properties(windows_update_signature PROPERTIES TIMEOUT 600 LABELS wine)
+add_test(NAME windows_signed_step
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/support/signed-step-under-wine ${cross_directory}/src/gui/Quellix.exe
+          ${cross_directory}/src/gui/Quellix.com $<TARGET_FILE:quellix-standin> ${cross_directory}/tests/trust-root.exe)
+set_tests_properties(windows_signed_step PROPERTIES TIMEOUT 600 LABELS wine)
 add_test(NAME windows_https_schannel
   COMMAND ${PROJECT_SOURCE_DIR}/tests/support/https-under-wine $<TARGET_FILE:tls-serve>
           ${cross_directory}/tests/trust-root.exe ${cross_directory}/tests/https_schannel_tests.exe)

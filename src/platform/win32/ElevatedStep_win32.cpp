@@ -2,6 +2,7 @@
 
 #include "platform/ElevatedRequest.h"
 #include "platform/ForwardingPlatform.h"
+#include "platform/win32/Authenticode_win32.h"
 #include "platform/win32/HeldFolder_win32.h"
 #include "platform/win32/InstallerStart_win32.h"
 #include "platform/win32/Win32Platform.h"
@@ -134,6 +135,34 @@ private:
     }
     HeldFolder& m_folder;
 };
+
+// Why this copy serves nothing to the process `client`; empty when it may. A signed copy serves only a
+// program signed by the same publisher: a program of the user's own cannot use it. An unsigned copy (a
+// build of one's own) proves nothing of itself and serves its client.
+std::string clientRefusal(DWORD client) {
+    const auto imageOf = [](HANDLE process) {
+        std::wstring path(32 * 1024, L'\0');
+        DWORD size = DWORD(path.size());
+        if (!process || !QueryFullProcessImageNameW(process, 0, path.data(), &size))
+            return std::wstring();
+        path.resize(size);
+        return path;
+    };
+    const Authenticode own = authenticodeOf(imageOf(GetCurrentProcess()));
+    if (own.state == Authenticode::State::Unsigned)
+        return {};
+    constexpr const char* kRefused = "The program that asks for administrator rights is not signed as "
+                                     "Quellix's own, so nothing was changed.";
+    if (own.state != Authenticode::State::Valid)
+        return kRefused;
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, client);
+    const std::wstring image = imageOf(process);
+    if (process)
+        CloseHandle(process);
+    const Authenticode theirs = image.empty() ? Authenticode{} : authenticodeOf(image);
+    return theirs.state == Authenticode::State::Valid && theirs.signer == own.signer ? std::string()
+                                                                                     : kRefused;
+}
 
 // Windows 11 and Server 2022 can refuse, for this process, any junction that a non-administrator
 // made: the guard against redirection where the system has it. Elsewhere (older systems, Wine) the held
@@ -413,6 +442,7 @@ std::optional<int> serveElevatedStep(ElevatedJudge& judge) {
                 CloseHandle(token);
         }
     } closeToken{clientToken};
+    const std::string refusedClient = clientRefusal(server);
     Win32Platform files(false);
     std::wstring top;
     const ElevatedRead read = [pipe](void* buffer, std::size_t size) {
@@ -428,6 +458,8 @@ std::optional<int> serveElevatedStep(ElevatedJudge& judge) {
         std::uint8_t status = Done;
         std::string message;
         try {
+            if (!refusedClient.empty())
+                throw FileCreateError(refusedClient);
             const std::span<const std::uint8_t> bytes{reinterpret_cast<const std::uint8_t*>(data.data()),
                                                       data.size()};
             if (request == StartInstaller) {

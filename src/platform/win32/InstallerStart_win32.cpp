@@ -1,6 +1,7 @@
 #include "platform/win32/InstallerStart_win32.h"
 
 #include "platform/Text.h"
+#include "platform/win32/Authenticode_win32.h"
 #include "platform/win32/HeldFolder_win32.h"
 #include "platform/win32/Win32Platform.h"
 
@@ -11,8 +12,6 @@
 #include <knownfolders.h>
 #include <sddl.h>
 #include <shlobj.h>
-#include <softpub.h>
-#include <wintrust.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -339,46 +338,18 @@ bool hasCertificateTable(HANDLE file) {
            certificates.Size != 0;
 }
 
-// Empty when the installer is unsigned (its hash vouches for it) or its signature holds, else why not.
+// Empty when the installer is unsigned (the signed statement vouches for it) or its signature holds,
+// else why not.
 std::string signatureRefusal(HANDLE file, const std::wstring& path) {
-    // Loaded only here, in the elevated copy, and only from System32.
-    const HMODULE wintrust = LoadLibraryExW(L"wintrust.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    using Verify = LONG(WINAPI*)(HWND, GUID*, LPVOID);
-    const auto verify =
-        wintrust
-            ? reinterpret_cast<Verify>(reinterpret_cast<void*>(GetProcAddress(wintrust, "WinVerifyTrust")))
-            : nullptr;
-    if (!verify) {
-        const DWORD error = GetLastError();
-        if (wintrust)
-            FreeLibrary(wintrust);
-        return "The installer's signature cannot be checked. " + errorText(error);
-    }
-    WINTRUST_FILE_INFO fileInfo{};
-    fileInfo.cbStruct = sizeof fileInfo;
-    fileInfo.pcwszFilePath = path.c_str();
-    fileInfo.hFile = file;
-    WINTRUST_DATA data{};
-    data.cbStruct = sizeof data;
-    data.dwUIChoice = WTD_UI_NONE;
-    data.fdwRevocationChecks = WTD_REVOKE_NONE;
-    data.dwUnionChoice = WTD_CHOICE_FILE;
-    data.pFile = &fileInfo;
-    data.dwStateAction = WTD_STATEACTION_VERIFY;
-    data.dwProvFlags = WTD_CACHE_ONLY_URL_RETRIEVAL; // the start never waits on the network
-    GUID action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
-    const LONG status = verify(nullptr, &action, &data);
-    data.dwStateAction = WTD_STATEACTION_CLOSE;
-    verify(nullptr, &action, &data);
-    FreeLibrary(wintrust);
-    if (status == ERROR_SUCCESS)
+    const Authenticode signature = authenticodeOf(path, file);
+    if (signature.state == Authenticode::State::Valid)
         return {};
     // "No signature" also comes for a certificate table that cannot be read: only a file without one
     // counts as unsigned.
-    if ((status == LONG(TRUST_E_NOSIGNATURE) || status == LONG(TRUST_E_SUBJECT_FORM_UNKNOWN)) &&
-        !hasCertificateTable(file))
+    if (signature.state == Authenticode::State::Unsigned && !hasCertificateTable(file))
         return {};
-    return "The installer's signature is not valid, so it was not started. " + errorText(DWORD(status));
+    return "The installer's signature is not valid, so it was not started. " +
+           errorText(DWORD(signature.status));
 }
 
 } // namespace
