@@ -1,6 +1,6 @@
 // A 256 MiB installer fetched as the update's download does it on Windows, every check on (the signed
-// size, SHA-256 while the bytes arrive, the extra SHA-1 the program can be set to), against the curl
-// command line, both from the same loopback server.
+// size and SHA-256, hashed while the bytes arrive, and the hash the main window is set to compare),
+// against the curl command line, both from the same loopback server.
 #include "update/InstallerDownload.h"
 
 #include "BenchSummary.h"
@@ -56,7 +56,7 @@ void Download(benchmark::State& state) {
     request.url = url;
     request.folder = scratch().path().toStdString();
     request.statement = served().statement;
-    request.hashType = HashType::SHA1;
+    request.hashType = HashType::None; // as the main window sets it
     request.expectedHash = served().sha1;
     request.headDeadlineMilliseconds = 15000;
     for (auto _ : state) {

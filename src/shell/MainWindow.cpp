@@ -272,9 +272,9 @@ void MainWindow::setUpUpdateCheck() {
     m_updateCheck->setFont(font);
     m_updateCheck->setReadmeFont(font);
     m_updateCheck->sizeUnit = SizeUnit::Auto;
-    // Over https with certificate checks, and nothing is started whose SHA-1 the update file does not vouch
-    // for.
-    m_updateCheck->hashType = HashType::SHA1;
+    // Over https with certificate checks; the signed statement's SHA-256 vouches for the installer, so the
+    // update file's unsigned hashes (which older versions check) are not compared.
+    m_updateCheck->hashType = HashType::None;
     m_updateCheck->updateFileUrl = QStringLiteral("https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt");
     m_updateCheck->updatePageUrl = QStringLiteral("https://" QUELLIX_SITE_HOST "/");
     m_updateCheck->version = QStringLiteral("1.0.4.8");

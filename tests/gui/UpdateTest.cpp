@@ -828,7 +828,7 @@ private slots:
         QCOMPARE(m_shown, 0); // nothing is fetched before the window shows
         window.show();
         QTRY_COMPARE(m_shown, 1);
-        QCOMPARE(window.updateCheck().hashType, HashType::SHA1);
+        QCOMPARE(window.updateCheck().hashType, HashType::None);
         serveUpdateFile(section("1.0.4.8"));
         MessageBox::setNextAnswer(QMessageBox::Ok);
         QTest::mouseClick(window.helpPage().form()->checkForUpdateButton, Qt::LeftButton);
