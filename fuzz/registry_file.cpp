@@ -23,11 +23,13 @@ Decoded decoded(const RegData& data) {
 
 // Every key with its values decoded, checking on the way what holds for any file.
 Snapshot snapshot(const RegFile& file) {
-    FUZZ_CHECK(file.valid() || file.keys().empty());
+    FUZZ_CHECK(file.valid() || file.keyPaths().empty());
     const std::size_t size = file.content().size();
     Snapshot keys;
-    for (const auto& [path, key] : file.keys()) {
-        FUZZ_CHECK(file.findKey(path) == &key);
+    for (const std::string& path : file.keyPaths()) {
+        const platform::wine::RegKey* found = file.findFoldedKey(path);
+        FUZZ_CHECK(found && file.findKey(path) == found);
+        const platform::wine::RegKey& key = *found;
         FUZZ_CHECK(key.insertAt <= size);
         Values& values = keys[path];
         for (const auto& value : key.values) {
@@ -74,9 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Snapshot before = snapshot(file);
     // An edit costs a parse of the whole file: a few keys tell as much as all of them.
     int edits = 0;
-    for (const auto& [path, key] : file.keys()) {
+    for (const std::string& path : file.keyPaths()) {
         if (++edits > 4)
             break;
+        const platform::wine::RegKey& key = *file.findFoldedKey(path);
         if (!key.values.empty()) {
             const std::string& name = key.values.front().foldedName;
             checkEdit(before, file.withDword(path, name, 0x12345678), path, name, dwordData(0x12345678));

@@ -43,7 +43,23 @@ std::string_view trimSeparators(std::string_view path) {
 // the only escape is "\\". Nothing when the text needs the full unescaping.
 std::optional<std::pair<std::string, size_t>> foldPlainName(std::string_view text, size_t pos,
                                                             char terminator) {
+    const size_t end = text.find(terminator, pos);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view name = text.substr(pos, end - pos);
+    // Most names hold no escape at all: folded in one go.
+    if (name.find('\\') == std::string_view::npos) {
+        std::string folded(name);
+        for (char& c : folded) {
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return std::nullopt;
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c + 32);
+        }
+        return std::make_pair(std::move(folded), end + 1);
+    }
     std::string folded;
+    folded.reserve(name.size());
     for (; pos < text.size(); ++pos) {
         char c = text[pos];
         if (c == terminator)
@@ -215,46 +231,76 @@ std::string escapeRegString(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+// Walks a text line by line: [begin, end) is a line without its ending, next the following line's start.
+struct Lines {
+    const std::string& s;
+    size_t limit;
+    size_t begin = 0, end = 0, next = 0;
+    bool read() {
+        if (next >= limit)
+            return false;
+        begin = next;
+        const void* newline = std::memchr(s.data() + begin, '\n', limit - begin);
+        next = newline ? static_cast<size_t>(static_cast<const char*>(newline) - s.data()) + 1 : limit;
+        end = newline ? next - 1 : next;
+        if (end > begin && s[end - 1] == '\r')
+            --end;
+        return true;
+    }
+    std::string_view line() const { return {s.data() + begin, end - begin}; }
+    // A value line ending in "\" continues on the next: hex data runs over several lines.
+    void skipContinuation() {
+        const size_t definitionBegin = begin;
+        while (end > definitionBegin && s[end - 1] == '\\' && next < limit)
+            read();
+    }
+};
+
+} // namespace
+
 RegFile RegFile::parse(std::string content) {
     RegFile file;
     file.m_content = std::move(content);
     const std::string& s = file.m_content;
     if (s.size() >= UINT32_MAX)
         return file;
-
-    // Walks the file line by line; [begin, end) is a line without its ending, next the following line.
-    size_t begin = 0, end = 0, next = 0;
-    auto readLine = [&]() {
-        if (next >= s.size())
-            return false;
-        begin = next;
-        const void* newline = std::memchr(s.data() + begin, '\n', s.size() - begin);
-        next = newline ? static_cast<size_t>(static_cast<const char*>(newline) - s.data()) + 1 : s.size();
-        end = newline ? next - 1 : next;
-        if (end > begin && s[end - 1] == '\r')
-            --end;
-        return true;
-    };
-
-    if (!readLine() || std::string_view(s).substr(begin, end - begin) != kSignature)
+    Lines lines{s, s.size()};
+    if (!lines.read() || lines.line() != kSignature)
         return file;
-    file.m_crlf = end < s.size() && s[end] == '\r';
+    file.m_crlf = lines.end < s.size() && s[lines.end] == '\r';
 
-    RegKey* key = nullptr;
+    // Only the headers are read here: their names folded, their sections noted.
+    KeyEntry* key = nullptr;
     bool seenKey = false;
-    while (readLine()) {
-        std::string_view line(s.data() + begin, end - begin);
+    const auto closeSection = [&](size_t at) {
+        if (key)
+            key->last().end = static_cast<std::uint32_t>(at);
+    };
+    while (lines.read()) {
+        const std::string_view line = lines.line();
         if (line.empty())
             continue;
         switch (line.front()) {
         case '[': {
+            closeSection(lines.begin);
             key = nullptr;
             seenKey = true;
-            const auto path = foldName(line, 1, ']');
+            auto path = foldName(line, 1, ']');
             if (!path)
                 break; // Wine skips a section whose name it cannot read
-            key = &file.m_keys[std::string(trimSeparators(path->first))];
-            key->insertAt = static_cast<std::uint32_t>(next);
+            std::string& folded = path->first;
+            if (const std::string_view trimmed = trimSeparators(folded); trimmed.size() != folded.size())
+                folded = std::string(trimmed);
+            const auto [entry, added] = file.m_keys.try_emplace(std::move(folded));
+            key = &entry->second;
+            const TextSpan section{static_cast<std::uint32_t>(lines.next),
+                                   static_cast<std::uint32_t>(s.size())};
+            if (added)
+                key->first = section;
+            else
+                key->later.push_back(section);
             break;
         }
         case '#':
@@ -268,34 +314,62 @@ RegFile RegFile::parse(std::string content) {
                     file.m_arch = RegArch::Win64;
                 else
                     return rejected(std::move(file)); // Wine refuses to load an unknown architecture
-            } else if (key) {
-                key->insertAt = static_cast<std::uint32_t>(next);
             }
             break;
         case '"':
-        case '@': {
-            if (!key)
-                break;
-            const size_t definitionBegin = begin;
-            while (end > definitionBegin && s[end - 1] == '\\' && next < s.size())
-                readLine(); // hex data continues on the next line
-            std::string_view definition(s.data() + definitionBegin, end - definitionBegin);
+        case '@':
+            if (key)
+                lines.skipContinuation(); // a continuation line never opens a key
+            break;
+        default:
+            break; // comments and lines Wine does not recognise
+        }
+    }
+    closeSection(s.size());
+    file.m_valid = true;
+    return file;
+}
+
+const RegKey& RegFile::readKey(const KeyEntry& entry) const {
+    const std::lock_guard<std::mutex> reading(*m_reading);
+    if (entry.read)
+        return *entry.read;
+    auto key = std::make_unique<RegKey>();
+    const std::string& s = m_content;
+    const auto readSection = [&](const TextSpan& section) {
+        key->insertAt = section.begin;
+        Lines lines{s, section.end};
+        lines.next = section.begin;
+        while (lines.read()) {
+            const std::string_view line = lines.line();
+            if (line.empty())
+                continue;
+            if (line.front() == '#') {
+                key->insertAt = static_cast<std::uint32_t>(lines.next);
+                continue;
+            }
+            if (line.front() != '"' && line.front() != '@')
+                continue; // lines Wine does not recognise
+            const size_t definitionBegin = lines.begin;
+            lines.skipContinuation();
+            std::string_view definition(s.data() + definitionBegin, lines.end - definitionBegin);
             std::string foldedName;
             size_t afterName = 1;
             if (definition.front() == '"') {
                 auto name = foldName(definition, 1, '"');
                 if (!name)
-                    break;
+                    continue;
                 foldedName = std::move(name->first);
                 afterName = name->second;
             }
             if (afterName >= definition.size() || definition[afterName] != '=')
-                break; // not a value line: Wine drops it
+                continue; // not a value line: Wine drops it
             RegValue value;
             value.foldedName = std::move(foldedName);
-            value.definition = {static_cast<std::uint32_t>(definitionBegin), static_cast<std::uint32_t>(end)};
+            value.definition = {static_cast<std::uint32_t>(definitionBegin),
+                                static_cast<std::uint32_t>(lines.end)};
             value.data = {static_cast<std::uint32_t>(definitionBegin + afterName + 1),
-                          static_cast<std::uint32_t>(end)};
+                          static_cast<std::uint32_t>(lines.end)};
             auto existing = std::find_if(key->values.begin(), key->values.end(),
                                          [&](const RegValue& v) { return v.foldedName == value.foldedName; });
             if (existing == key->values.end()) {
@@ -306,15 +380,22 @@ RegFile RegFile::parse(std::string content) {
                 existing->definition = value.definition;
                 existing->data = value.data;
             }
-            key->insertAt = static_cast<std::uint32_t>(next);
-            break;
+            key->insertAt = static_cast<std::uint32_t>(lines.next);
         }
-        default:
-            break; // comments and lines Wine does not recognise
-        }
-    }
-    file.m_valid = true;
-    return file;
+    };
+    readSection(entry.first);
+    for (const TextSpan& section : entry.later)
+        readSection(section);
+    entry.read = std::move(key);
+    return *entry.read;
+}
+
+std::vector<std::string> RegFile::keyPaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(m_keys.size());
+    for (const auto& [path, entry] : m_keys)
+        paths.push_back(path);
+    return paths;
 }
 
 const RegKey* RegFile::findKey(std::string_view path) const {
@@ -325,7 +406,7 @@ const RegKey* RegFile::findFoldedKey(const std::string& foldedPath) const {
     if (!m_valid)
         return nullptr;
     const auto it = m_keys.find(foldedPath);
-    return it == m_keys.end() ? nullptr : &it->second;
+    return it == m_keys.end() ? nullptr : &readKey(it->second);
 }
 
 const RegValue* RegFile::findValue(const RegKey& key, std::string_view name) {

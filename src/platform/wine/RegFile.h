@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-// Wine's text registry (system.reg, user.reg): parsed once into an index over the file's own bytes,
-// so a single value can be rewritten while every other byte of the file stays as it was.
+// Wine's text registry (system.reg, user.reg): indexed over the file's own bytes, so a single value can
+// be rewritten while every other byte of the file stays as it was. A parse reads only the key headers; a
+// key's values are read the first time the key is looked up (a run needs a handful of a real prefix's
+// thousands).
 namespace platform::wine {
 
 enum RegType : std::uint32_t {
@@ -54,7 +58,12 @@ public:
     bool valid() const { return m_valid; }
     RegArch arch() const { return m_arch; }
     const std::string& content() const { return m_content; }
-    const std::unordered_map<std::string, RegKey>& keys() const { return m_keys; }
+    // Every key's path, folded, in no particular order; its values are not read.
+    std::vector<std::string> keyPaths() const;
+    template <typename Visit> void forEachKeyPath(Visit visit) const {
+        for (const auto& [path, entry] : m_keys)
+            visit(path);
+    }
 
     // Path components separated by "\", matched without regard to case.
     const RegKey* findKey(std::string_view path) const;
@@ -72,11 +81,23 @@ private:
     static RegFile rejected(RegFile file);
     std::string lineEnding() const;
 
+    // A key as the file spells it: where each of its sections' lines begin (after the header; a key may
+    // be named twice) and end (the next header), and its values once read.
+    struct KeyEntry {
+        TextSpan first;              // a key is nearly always named once: no allocation for that
+        std::vector<TextSpan> later; // each time it is named again
+        mutable std::unique_ptr<RegKey> read;
+        TextSpan& last() { return later.empty() ? first : later.back(); }
+    };
+    const RegKey& readKey(const KeyEntry& entry) const;
+
     std::string m_content;
     bool m_valid = false;
     bool m_crlf = false;
     RegArch m_arch = RegArch::Win32;
-    std::unordered_map<std::string, RegKey> m_keys;
+    std::unordered_map<std::string, KeyEntry> m_keys;
+    // Lookups may come from several threads at once; each key is read once.
+    std::unique_ptr<std::mutex> m_reading = std::make_unique<std::mutex>();
 };
 
 // Escaping of names and strings as Wine writes them.

@@ -95,11 +95,12 @@ public:
     std::vector<std::string> subkeyNames() override {
         std::vector<std::string> names;
         const std::string below = m_keyPath + "\\";
-        for (const auto& [path, key] : m_snapshot->keys())
+        m_snapshot->forEachKeyPath([&](const std::string& path) {
             if (path.size() > below.size() && path.starts_with(below)) {
                 const std::string_view rest = std::string_view(path).substr(below.size());
                 names.emplace_back(rest.substr(0, rest.find('\\')));
             }
+        });
         std::sort(names.begin(), names.end());
         names.erase(std::unique(names.begin(), names.end()), names.end());
         return names;
@@ -169,7 +170,8 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
     // Stamp what was read, so a change during the read is seen at the next call.
     if (::stat(path.c_str(), &info) != 0)
         return nullptr;
-    auto file = std::make_shared<const RegFile>(RegFile::parse(std::string(bytes.begin(), bytes.end())));
+    auto file = std::make_shared<const RegFile>(
+        RegFile::parse(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
     std::lock_guard lock(g_cacheMutex);
     g_cache[path.native()] = {FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim}, file, ++g_uses,
                               nullptr};
@@ -193,7 +195,7 @@ std::shared_ptr<const KeyPaths> parentKeys(const fs::path& path,
             return it->second.parents;
     }
     auto parents = std::make_shared<KeyPaths>();
-    for (const auto& [keyPath, key] : registry->keys()) {
+    registry->forEachKeyPath([&](const std::string& keyPath) {
         std::string_view ancestor = keyPath;
         for (std::size_t cut = ancestor.rfind('\\'); cut != std::string_view::npos;
              cut = ancestor.rfind('\\')) {
@@ -201,7 +203,7 @@ std::shared_ptr<const KeyPaths> parentKeys(const fs::path& path,
             if (!parents->emplace(ancestor).second)
                 break; // its own ancestors are in already
         }
-    }
+    });
     std::lock_guard lock(g_cacheMutex);
     if (const auto it = g_cache.find(path.native()); it != g_cache.end() && it->second.file == registry)
         it->second.parents = parents;
