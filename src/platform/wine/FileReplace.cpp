@@ -239,19 +239,22 @@ void commitReplacement(const fs::path& temporary, const fs::path& requested, con
         (void)::fsync(directory.get());
 }
 
-std::vector<std::uint8_t> readWholeFile(const fs::path& file, const std::string& shownName) {
+namespace {
+
+template <typename Bytes> Bytes readWhole(const fs::path& file, const std::string& shownName) {
     FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
     if (in.get() < 0 || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw FileError("Cannot open file \"" + shownName + "\". " + reason(in.get() < 0 ? errno : EISDIR));
-    std::vector<std::uint8_t> bytes(static_cast<size_t>(info.st_size));
+    Bytes bytes(static_cast<size_t>(info.st_size), 0);
     size_t done = 0;
-    std::uint8_t more[65536];
+    char more[65536];
     while (true) {
         // Past the size fstat gave, read on into a side buffer in case the file grew.
         const bool inPlace = done < bytes.size();
-        const ssize_t got = inPlace ? ::read(in.get(), bytes.data() + done, bytes.size() - done)
-                                    : ::read(in.get(), more, sizeof more);
+        const ssize_t got =
+            inPlace ? ::read(in.get(), reinterpret_cast<char*>(bytes.data()) + done, bytes.size() - done)
+                    : ::read(in.get(), more, sizeof more);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -264,6 +267,16 @@ std::vector<std::uint8_t> readWholeFile(const fs::path& file, const std::string&
     }
     bytes.resize(done);
     return bytes;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> readWholeFile(const fs::path& file, const std::string& shownName) {
+    return readWhole<std::vector<std::uint8_t>>(file, shownName);
+}
+
+std::string readWholeText(const fs::path& file, const std::string& shownName) {
+    return readWhole<std::string>(file, shownName);
 }
 
 } // namespace platform::wine

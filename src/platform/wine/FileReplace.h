@@ -34,5 +34,7 @@ void commitReplacement(const std::filesystem::path& temporary, const std::filesy
 
 // FileError naming `shownName` when the file cannot be read whole.
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& file, const std::string& shownName);
+// The same as text, for what is parsed as text: no second copy.
+std::string readWholeText(const std::filesystem::path& file, const std::string& shownName);
 
 } // namespace platform::wine

@@ -161,17 +161,16 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
             return it->second.file;
         }
     }
-    std::vector<std::uint8_t> bytes;
+    std::string text;
     try {
-        bytes = readWholeFile(path, path.string());
+        text = readWholeText(path, path.string());
     } catch (const FileError&) {
         return nullptr;
     }
     // Stamp what was read, so a change during the read is seen at the next call.
     if (::stat(path.c_str(), &info) != 0)
         return nullptr;
-    auto file = std::make_shared<const RegFile>(
-        RegFile::parse(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    auto file = std::make_shared<const RegFile>(RegFile::parse(std::move(text)));
     std::lock_guard lock(g_cacheMutex);
     g_cache[path.native()] = {FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim}, file, ++g_uses,
                               nullptr};

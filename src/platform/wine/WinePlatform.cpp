@@ -258,21 +258,24 @@ WinePlatform::currentUserRegistryWith(const std::vector<RegistryChange>& changes
         throw RegistryError("Cannot read the registry file \"" + file.string() + "\"");
     if (wineServerRunning(prefix()))
         throw RegistryError(wineServerRunningMessage(prefix()));
-    std::string content = registry->content();
+    // Each change is made to the text the one before made, parsed anew; no other copy of the file is
+    // made, as a large one would cost its size again each time.
+    std::optional<std::string> changed;
     for (const RegistryChange& change : changes) {
-        if (&change != &changes.front())
-            registry = std::make_shared<const RegFile>(RegFile::parse(content));
+        if (changed)
+            registry = std::make_shared<const RegFile>(RegFile::parse(std::move(*changed)));
+        changed.reset();
         const RegKey* key = registry->findKey(change.key);
         if (!key)
             throw RegistryError("Failed to set data for '" + change.value + "': the key \"" + change.key +
                                 "\" does not exist");
         if (change.integer)
-            content =
+            changed =
                 registry->withDword(change.key, change.value, static_cast<std::uint32_t>(*change.integer));
         else if (RegFile::findValue(*key, change.value))
-            content = registry->withoutValue(change.key, change.value);
+            changed = registry->withoutValue(change.key, change.value);
     }
-    return std::pair(file.string(), std::move(content));
+    return std::pair(file.string(), changed ? std::move(*changed) : registry->content());
 }
 
 bool WinePlatform::isMessengerRunning() {
