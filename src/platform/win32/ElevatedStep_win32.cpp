@@ -82,16 +82,6 @@ std::wstring randomHex() {
     return hex;
 }
 
-bool startsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
-    return text.size() >= prefix.size() &&
-           CompareStringOrdinal(text.data(), int(prefix.size()), prefix.data(), int(prefix.size()), TRUE) ==
-               CSTR_EQUAL;
-}
-
-bool equalNoCase(std::wstring_view a, std::wstring_view b) {
-    return a.size() == b.size() && startsWithNoCase(a, b);
-}
-
 std::wstring systemFolder() {
     wchar_t folder[MAX_PATH] = {};
     const UINT length = GetSystemDirectoryW(folder, MAX_PATH);

@@ -44,11 +44,6 @@ struct Owned {
     }
 };
 
-bool equalNoCase(std::wstring_view a, std::wstring_view b) {
-    return a.size() == b.size() &&
-           CompareStringOrdinal(a.data(), int(a.size()), b.data(), int(b.size()), TRUE) == CSTR_EQUAL;
-}
-
 bool isTrusted(PSID sid) {
     if (IsWellKnownSid(sid, WinLocalSystemSid) || IsWellKnownSid(sid, WinBuiltinAdministratorsSid))
         return true;
@@ -67,10 +62,9 @@ bool protectedInTest(const std::wstring& folder) {
     const wchar_t* named = _wgetenv(L"QUELLIX_PROTECTED_FOLDER");
     if (!named || !*named)
         return false;
-    const std::wstring prefix(named);
-    return equalNoCase(folder, prefix) ||
-           (folder.size() > prefix.size() && folder[prefix.size()] == L'\\' &&
-            equalNoCase(std::wstring_view(folder).substr(0, prefix.size()), prefix));
+    const std::wstring_view prefix(named);
+    return equalNoCase(folder, prefix) || (folder.size() > prefix.size() && folder[prefix.size()] == L'\\' &&
+                                           startsWithNoCase(folder, prefix));
 }
 #else
 bool protectedInTest(const std::wstring&) {

@@ -168,11 +168,6 @@ std::wstring makeProtectedFolder(const std::wstring& programData, DWORD& error) 
     return made ? folder : std::wstring();
 }
 
-bool equalNoCase(std::wstring_view a, std::wstring_view b) {
-    return a.size() == b.size() &&
-           CompareStringOrdinal(a.data(), int(a.size()), b.data(), int(b.size()), TRUE) == CSTR_EQUAL;
-}
-
 // Opens the downloaded installer for reading as the client's user, so the administrator's rights read
 // nothing that user could not. It must lie directly in one of that user's download folders, as the
 // name says and as the open file's own final path says: a link or junction anywhere on the way, or in
@@ -283,9 +278,7 @@ std::wstring environmentWithTemp(const std::wstring& folder) {
         for (const wchar_t* entry = own; *entry; entry += std::wcslen(entry) + 1) {
             const std::wstring_view text(entry);
             const auto is = [&](std::wstring_view name) {
-                return text.size() > name.size() && text[name.size()] == L'=' &&
-                       CompareStringOrdinal(text.data(), int(name.size()), name.data(), int(name.size()),
-                                            TRUE) == CSTR_EQUAL;
+                return text.size() > name.size() && text[name.size()] == L'=' && startsWithNoCase(text, name);
             };
             if (!is(L"TEMP") && !is(L"TMP"))
                 block.append(text).push_back(L'\0');

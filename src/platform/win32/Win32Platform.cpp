@@ -452,4 +452,14 @@ std::filesystem::path Win32Platform::tempFolder() {
     return folder;
 }
 
+bool startsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
+    return text.size() >= prefix.size() &&
+           CompareStringOrdinal(text.data(), int(prefix.size()), prefix.data(), int(prefix.size()), TRUE) ==
+               CSTR_EQUAL;
+}
+
+bool equalNoCase(std::wstring_view a, std::wstring_view b) {
+    return a.size() == b.size() && startsWithNoCase(a, b);
+}
+
 } // namespace platform::win32

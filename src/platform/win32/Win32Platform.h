@@ -13,6 +13,10 @@ std::wstring widen(std::string_view utf8);
 std::string narrow(std::wstring_view wide);
 std::string lastErrorText(unsigned long error);
 
+// Names compared as Windows compares file names: ordinally, without regard to case.
+bool startsWithNoCase(std::wstring_view text, std::wstring_view prefix);
+bool equalNoCase(std::wstring_view a, std::wstring_view b);
+
 // Whether a process whose executable has this file name runs, in any session; names compare as
 // Windows compares file names.
 bool processWithImageNameRuns(std::wstring_view imageName);
