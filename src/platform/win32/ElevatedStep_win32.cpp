@@ -105,24 +105,16 @@ class HeldView final : public ForwardingPlatform {
 public:
     HeldView(Platform& inner, HeldFolder& folder) : ForwardingPlatform(inner), m_folder(folder) {}
     bool fileExists(std::string_view path) override {
-        return inHeldFolder(path) ? m_folder.exists(path) : ForwardingPlatform::fileExists(path);
+        return m_folder.holds(path) ? m_folder.exists(path) : ForwardingPlatform::fileExists(path);
     }
     std::vector<std::uint8_t> readFile(std::string_view path) override {
-        return inHeldFolder(path) ? m_folder.read(path) : ForwardingPlatform::readFile(path);
+        return m_folder.holds(path) ? m_folder.read(path) : ForwardingPlatform::readFile(path);
     }
     std::shared_ptr<const std::vector<std::uint8_t>> readFileShared(std::string_view path) override {
         return std::make_shared<const std::vector<std::uint8_t>>(readFile(path));
     }
 
 private:
-    bool inHeldFolder(std::string_view path) {
-        try {
-            m_folder.exists(path);
-            return true;
-        } catch (const FileCreateError&) {
-            return false;
-        }
-    }
     HeldFolder& m_folder;
 };
 
@@ -348,10 +340,8 @@ std::string elevatedTargetRefusal(std::string_view requested, std::wstring* top)
     wchar_t full[MAX_PATH * 4] = {};
     const DWORD length = GetFullPathNameW(given.c_str(), DWORD(std::size(full)), full, nullptr);
     const std::wstring target(full, length < std::size(full) ? length : 0);
-    // A plain drive path, as the program spells them: no device, share or "\\?\" name, no "..".
-    // No ":" past the drive's: "file:stream" names an alternate data stream of the file.
-    const bool plain = target.size() > 3 && iswalpha(target[0]) && target[1] == L':' && target[2] == L'\\' &&
-                       target.find(L':', 2) == std::wstring::npos && equalNoCase(target, given);
+    // Spelled as the system spells it: a path the system would rewrite leads elsewhere than it reads.
+    const bool plain = equalNoCase(target, given);
     if (!plain)
         return refusal;
     const auto isLink = [](const std::wstring& at) {
@@ -496,8 +486,6 @@ std::optional<int> serveElevatedStep(ElevatedJudge& judge) {
                 } else {
                     HeldFolder(path, top).commit(data, path);
                 }
-            } else {
-                break;
             }
         } catch (const FileCreateError& error) {
             status = CannotCreate;

@@ -221,14 +221,20 @@ HeldFolder::~HeldFolder() {
     CloseHandle(m_folder);
 }
 
-std::wstring HeldFolder::nameOf(std::string_view file) const {
+bool HeldFolder::holds(std::string_view file) const {
     const std::wstring target = widen(file);
     const std::size_t separator = target.find_last_of(L'\\');
     const std::wstring folder = target.substr(0, separator == std::wstring::npos ? 0 : separator);
-    if (separator == std::wstring::npos || !equalNoCase(folder.size() == 2 ? folder + L"\\" : folder, m_path))
+    return separator != std::wstring::npos &&
+           equalNoCase(folder.size() == 2 ? folder + L"\\" : folder, m_path);
+}
+
+std::wstring HeldFolder::nameOf(std::string_view file) const {
+    if (!holds(file))
         throw FileCreateError("Cannot create file \"" + std::string(file) +
                               "\". It is not in the held folder.");
-    return target.substr(separator + 1);
+    const std::wstring target = widen(file);
+    return target.substr(target.find_last_of(L'\\') + 1);
 }
 
 bool HeldFolder::exists(std::string_view file) {

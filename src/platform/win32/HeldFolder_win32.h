@@ -32,6 +32,8 @@ public:
     HeldFolder(const HeldFolder&) = delete;
     HeldFolder& operator=(const HeldFolder&) = delete;
 
+    // Whether `file` lies directly in the held folder, by its name.
+    bool holds(std::string_view file) const;
     bool exists(std::string_view file);
     std::vector<std::uint8_t> read(std::string_view file);
     // Whether a file could be made here: a temporary, removed at once.
