@@ -18,7 +18,7 @@ std::vector<unsigned char> BytesDigest(std::span<const std::uint8_t> bytes, Dige
     return Digest(algorithm, [&](const DigestConsumer& consume) { consume(bytes.data(), bytes.size()); });
 }
 
-std::string DigestHex(const std::vector<unsigned char>& digest, bool upperCase) {
+std::string DigestHex(std::span<const unsigned char> digest, bool upperCase) {
     std::string text;
     char digits[3];
     for (const unsigned char byte : digest) {

@@ -41,4 +41,4 @@ std::vector<unsigned char> FileDigest(const std::filesystem::path& file, DigestA
 std::vector<unsigned char> BytesDigest(std::span<const std::uint8_t> bytes, DigestAlgorithm algorithm);
 
 // A digest as hexadecimal text, two digits a byte.
-std::string DigestHex(const std::vector<unsigned char>& digest, bool upperCase);
+std::string DigestHex(std::span<const unsigned char> digest, bool upperCase);

@@ -50,10 +50,12 @@ std::string FileHash(const std::filesystem::path& file, HashType type) {
     return FileHash(fileFeed(file), type);
 }
 
+bool HashTextMatches(HashType type, std::string_view actual, std::string_view expected) {
+    return type == HashType::None || (!expected.empty() && platform::equalsIgnoringCase(actual, expected));
+}
+
 bool HashMatches(const DigestFeed& feed, HashType type, std::string_view expected) {
-    if (type == HashType::None)
-        return true;
-    return !expected.empty() && platform::equalsIgnoringCase(FileHash(feed, type), expected);
+    return type == HashType::None || HashTextMatches(type, FileHash(feed, type), expected);
 }
 
 bool HashMatches(const std::filesystem::path& file, HashType type, std::string_view expected) {

@@ -32,4 +32,6 @@ std::string FileHash(const std::filesystem::path& file, HashType type);
 // Whether the hash matches the expected text, in either case (sha1sum and md5sum print lower case). An
 // empty expectation never matches: a download that cannot be checked is not started.
 bool HashMatches(const DigestFeed& feed, HashType type, std::string_view expected);
+// The same rule for a hash already taken (`actual`, as HashStream gives it).
+bool HashTextMatches(HashType type, std::string_view actual, std::string_view expected);
 bool HashMatches(const std::filesystem::path& file, HashType type, std::string_view expected);

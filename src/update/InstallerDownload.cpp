@@ -1,7 +1,6 @@
 #include "update/InstallerDownload.h"
 
 #include "platform/Platform.h"
-#include "platform/Text.h"
 #include "update/UpdateOffer.h"
 #include "update/UpdateText.h"
 
@@ -160,10 +159,9 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
         return ended(Outcome::Cancelled);
     if (response.failed())
         return ended(Outcome::Failed, failureText(response));
-    const bool matches = result.size == statement.size && hexText(sha256.finish()) == statement.sha256 &&
-                         (request.hashType == HashType::None ||
-                          (!request.expectedHash.empty() &&
-                           platform::equalsIgnoringCase(extra.finish(), request.expectedHash)));
+    const bool matches = result.size == statement.size &&
+                         DigestHex(sha256.finish(), false) == statement.sha256 &&
+                         HashTextMatches(request.hashType, extra.finish(), request.expectedHash);
     if (!matches) {
         result.outcome = Outcome::Corrupted;
         return result;

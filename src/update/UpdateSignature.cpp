@@ -72,15 +72,6 @@ std::optional<UpdateSignature> parseSignature(std::string_view hex) {
     return signature;
 }
 
-std::string hexText(std::span<const std::uint8_t> bytes) {
-    std::string text;
-    for (const std::uint8_t byte : bytes) {
-        text += "0123456789abcdef"[byte >> 4];
-        text += "0123456789abcdef"[byte & 15];
-    }
-    return text;
-}
-
 std::optional<UpdateStatement> verifiedStatement(std::span<const UpdatePublicKey> keys,
                                                  std::string_view statementText,
                                                  std::string_view signatureHex) {

@@ -33,7 +33,6 @@ using UpdateSignature = std::array<std::uint8_t, 64>;
 
 std::optional<UpdatePublicKey> parsePublicKey(std::string_view hex);
 std::optional<UpdateSignature> parseSignature(std::string_view hex);
-std::string hexText(std::span<const std::uint8_t> bytes);
 
 // Whether `signature` by `key` holds for `message` (ECDSA P-256, SHA-256). False for a key that is no
 // point of the curve.

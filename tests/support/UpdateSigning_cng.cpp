@@ -39,7 +39,7 @@ std::string signWithTestKey(std::string_view message, TestKey which) {
     BCryptCloseAlgorithmProvider(provider, 0);
     if (!signedIt || length != signature.size())
         throw std::runtime_error("the test key cannot sign");
-    return hexText(signature);
+    return DigestHex(signature, false);
 }
 
 } // namespace standin

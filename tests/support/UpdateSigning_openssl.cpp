@@ -1,5 +1,7 @@
 #include "UpdateSigning.h"
 
+#include "update/Digest.h"
+
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
@@ -43,7 +45,7 @@ std::string signWithTestKey(std::string_view message, TestKey which) {
     if (!signedIt)
         throw std::runtime_error("the test key cannot sign");
     der.resize(length);
-    return hexText(*rawSignature(der));
+    return DigestHex(*rawSignature(der), false);
 }
 
 } // namespace standin

@@ -47,7 +47,7 @@ std::string publicHex(EVP_PKEY* key) {
                                         &length) != 1 ||
         length != point.size())
         fail("the key is no uncompressed P-256 key");
-    return hexText(point);
+    return DigestHex(point, false);
 }
 
 int newKey(const char* path) {
@@ -70,22 +70,22 @@ std::string sign(EVP_PKEY* key, const std::string& message) {
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     std::size_t length = 0;
     if (!context || EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, key) != 1 ||
-        EVP_DigestSign(context.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(message.data()),
-                       message.size()) != 1)
+        EVP_DigestSign(context.get(), nullptr, &length,
+                       reinterpret_cast<const unsigned char*>(message.data()), message.size()) != 1)
         fail("cannot sign");
     std::vector<std::uint8_t> der(length);
-    if (EVP_DigestSign(context.get(), der.data(), &length, reinterpret_cast<const unsigned char*>(message.data()),
-                       message.size()) != 1)
+    if (EVP_DigestSign(context.get(), der.data(), &length,
+                       reinterpret_cast<const unsigned char*>(message.data()), message.size()) != 1)
         fail("cannot sign");
     der.resize(length);
     const auto raw = rawSignature(der);
     if (!raw)
         fail("the signature cannot be encoded");
-    return hexText(*raw);
+    return DigestHex(*raw, false);
 }
 
-int signRelease(const char* keyPath, const std::string& section, const std::string& version, const std::string& url,
-                const std::filesystem::path& installer) {
+int signRelease(const char* keyPath, const std::string& section, const std::string& version,
+                const std::string& url, const std::filesystem::path& installer) {
     const Key key = readKey(keyPath);
     UpdateStatement statement{section, version, UrlFileName(url), 0, {}};
     std::error_code error;
