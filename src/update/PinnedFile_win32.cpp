@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <vector>
-
 namespace {
 
 // Others may read, and so start, the file; none may write, rename or delete it while it is held.
@@ -30,43 +28,6 @@ PinnedFile::PinnedFile(const std::filesystem::path& file)
 PinnedFile::~PinnedFile() {
     if (handleOf(m_handle) != INVALID_HANDLE_VALUE)
         CloseHandle(handleOf(m_handle));
-}
-
-void PinnedFile::read(const DigestConsumer& consume) const {
-    const HANDLE handle = handleOf(m_handle);
-    LARGE_INTEGER start{};
-    if (handle == INVALID_HANDLE_VALUE || !SetFilePointerEx(handle, start, nullptr, FILE_BEGIN))
-        throw platform::FileError("Cannot read file \"" + m_path.string() + "\".");
-    std::vector<unsigned char> block(1 << 16);
-    for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(handle, block.data(), DWORD(block.size()), &got, nullptr))
-            throw platform::FileError("Cannot read file \"" + m_path.string() + "\".");
-        if (got == 0)
-            return;
-        consume(block.data(), std::size_t(got));
-    }
-}
-
-bool PinnedFile::isAt(const std::filesystem::path& path) const {
-    const HANDLE held = handleOf(m_handle);
-    if (held == INVALID_HANDLE_VALUE)
-        return false;
-    // Attributes only: this open takes no part in sharing, so the pinned file's own lock allows it. The
-    // link itself is opened, not what it leads to.
-    const HANDLE named = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                     OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (named == INVALID_HANDLE_VALUE)
-        return false;
-    BY_HANDLE_FILE_INFORMATION heldInfo{}, namedInfo{};
-    const bool same = GetFileInformationByHandle(held, &heldInfo) &&
-                      GetFileInformationByHandle(named, &namedInfo) &&
-                      heldInfo.dwVolumeSerialNumber == namedInfo.dwVolumeSerialNumber &&
-                      heldInfo.nFileIndexHigh == namedInfo.nFileIndexHigh &&
-                      heldInfo.nFileIndexLow == namedInfo.nFileIndexLow;
-    CloseHandle(named);
-    return same;
 }
 
 std::error_code PinnedFile::moveTo(const std::filesystem::path& target) {
