@@ -23,10 +23,12 @@ Decoded decoded(const RegData& data) {
 
 // Every key with its values decoded, checking on the way what holds for any file.
 Snapshot snapshot(const RegFile& file) {
-    FUZZ_CHECK(file.valid() || file.keyPaths().empty());
+    std::vector<std::string> paths;
+    file.forEachKeyPath([&](const std::string& path) { paths.push_back(path); });
+    FUZZ_CHECK(file.valid() || paths.empty());
     const std::size_t size = file.content().size();
     Snapshot keys;
-    for (const std::string& path : file.keyPaths()) {
+    for (const std::string& path : paths) {
         const platform::wine::RegKey* found = file.findFoldedKey(path);
         FUZZ_CHECK(found && file.findKey(path) == found);
         const platform::wine::RegKey& key = *found;
@@ -76,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Snapshot before = snapshot(file);
     // An edit costs a parse of the whole file: a few keys tell as much as all of them.
     int edits = 0;
-    for (const std::string& path : file.keyPaths()) {
+    std::vector<std::string> paths;
+    file.forEachKeyPath([&](const std::string& path) { paths.push_back(path); });
+    for (const std::string& path : paths) {
         if (++edits > 4)
             break;
         const platform::wine::RegKey& key = *file.findFoldedKey(path);

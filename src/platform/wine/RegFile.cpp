@@ -390,14 +390,6 @@ const RegKey& RegFile::readKey(const KeyEntry& entry) const {
     return *entry.read;
 }
 
-std::vector<std::string> RegFile::keyPaths() const {
-    std::vector<std::string> paths;
-    paths.reserve(m_keys.size());
-    for (const auto& [path, entry] : m_keys)
-        paths.push_back(path);
-    return paths;
-}
-
 const RegKey* RegFile::findKey(std::string_view path) const {
     return findFoldedKey(foldCase(trimSeparators(path)));
 }

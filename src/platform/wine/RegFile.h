@@ -59,7 +59,6 @@ public:
     RegArch arch() const { return m_arch; }
     const std::string& content() const { return m_content; }
     // Every key's path, folded, in no particular order; its values are not read.
-    std::vector<std::string> keyPaths() const;
     template <typename Visit> void forEachKeyPath(Visit visit) const {
         for (const auto& [path, entry] : m_keys)
             visit(path);
