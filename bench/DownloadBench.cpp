@@ -23,7 +23,6 @@ constexpr std::size_t kSize = 256u << 20;
 struct Served {
     LoopbackHttpServer server;
     UpdateStatement statement;
-    std::string sha1;
 };
 
 Served& served() {
@@ -31,11 +30,6 @@ Served& served() {
     static const bool ready = [] {
         const std::string installer(kSize, 'Q');
         instance.statement = standin::statementFor("Quellix", "1.0.5.0", "Setup.exe", installer);
-        instance.sha1 = FileHash(
-            [&](const DigestConsumer& consume) {
-                consume(reinterpret_cast<const unsigned char*>(installer.data()), installer.size());
-            },
-            HashType::SHA1);
         instance.server.on("/Setup.exe",
                            {LoopbackHttpServer::response(
                                "200 OK", {"Content-Length: " + std::to_string(kSize)}, installer)});
@@ -57,7 +51,6 @@ void Download(benchmark::State& state) {
     request.folder = scratch().path().toStdString();
     request.statement = served().statement;
     request.hashType = HashType::None; // as the main window sets it
-    request.expectedHash = served().sha1;
     request.headDeadlineMilliseconds = 15000;
     for (auto _ : state) {
         InstallerDownload download;

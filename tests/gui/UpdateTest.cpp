@@ -153,8 +153,9 @@ class UpdateTest : public QObject {
     // Makes the next start of an installer fail: Windows' prompt declined, or the stand-in refusing.
     void refuseStarts(bool refuse) {
 #ifdef _WIN32
-        qputenv("QUELLIX_DECLINE_ELEVATION", refuse ? "1" : "");
-        if (!refuse)
+        if (refuse)
+            qputenv("QUELLIX_DECLINE_ELEVATION", "1");
+        else
             qunsetenv("QUELLIX_DECLINE_ELEVATION");
 #else
         m_installing->refusal = refuse ? "The installer was not started." : "";
