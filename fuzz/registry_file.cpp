@@ -71,11 +71,33 @@ Decoded dwordData(std::uint32_t number) {
             number};
 }
 
+// A file asked key by key, as a run asks it, reads as the one asked for every key at once.
+void checkSearched(const std::string& text, const RegFile& indexed, const Snapshot& keys) {
+    const RegFile searched = RegFile::parse(text);
+    for (const auto& [path, values] : keys) {
+        const platform::wine::RegKey* key = searched.findFoldedKey(path);
+        FUZZ_CHECK(key);
+        Values read;
+        for (const auto& value : key->values)
+            read.emplace(value.foldedName, decoded(searched.decode(value)));
+        FUZZ_CHECK(read == values);
+        FUZZ_CHECK(!searched.findFoldedKey(path + "x") == !indexed.findFoldedKey(path + "x"));
+        for (std::size_t cut = path.rfind('\\'); cut != std::string::npos; cut = path.rfind('\\', cut - 1)) {
+            FUZZ_CHECK(searched.hasKeysBelow(path.substr(0, cut)));
+            if (cut == 0)
+                break;
+        }
+        FUZZ_CHECK(searched.hasKeysBelow(path) == indexed.hasKeysBelow(path));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const RegFile file = RegFile::parse(std::string(fuzz::text(data, size)));
+    const std::string text(fuzz::text(data, size));
+    const RegFile file = RegFile::parse(text);
     const Snapshot before = snapshot(file);
+    checkSearched(text, file, before);
     // An edit costs a parse of the whole file: a few keys tell as much as all of them.
     int edits = 0;
     std::vector<std::string> paths;

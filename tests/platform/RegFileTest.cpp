@@ -167,6 +167,61 @@ TEST(RegFileTest, AnUnreadableSectionNameSkipsItsValues) {
     EXPECT_EQ(file.findKey("broken\\"), nullptr);
 }
 
+// A key is found by searching the text for its header unless a header is spelled so that a search would
+// miss it; either way it is found as the full index finds it.
+TEST(RegFileTest, KeysAreFoundAsTheIndexFindsThemHoweverTheHeadersAreSpelled) {
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"Plain", "\n[Software\\\\Yahoo\\\\Pager] 1\n\"V\"=\"x\"\n"},
+        {"CaseAndTwoSections",
+         "\n[SOFTWARE\\\\yahoo\\\\PAGER] 1\n\"V\"=\"x\"\n\n[software\\\\Yahoo\\\\pager] 2\n\"W\"=\"y\"\n"},
+        {"SeparatorsAtTheEnds", "\n[\\\\Software\\\\Yahoo\\\\Pager\\\\] 1\n\"V\"=\"x\"\n"},
+        {"EscapedLetter", "\n[Software\\\\Yahoo\\\\P\\x0061ger] 1\n\"V\"=\"x\"\n"},
+        {"HeaderAfterAContinuedLine",
+         "\n[Other] 1\n\"B\"=hex:01,\\\n[Software\\\\Yahoo\\\\Pager] 1\n\"V\"=\"x\"\n"},
+        {"HeaderInAString", "\n[K] 1\n\"S\"=\"[Software\\\\Yahoo\\\\Pager]\"\n"},
+        {"OnlySubkeys", "\n[Software\\\\Yahoo\\\\Pager\\\\View] 1\n\"V\"=\"x\"\n"},
+        {"NextHeaderRightAfter", "\n[Software\\\\Yahoo\\\\Pager] 1\n[Z] 1\n\"V\"=\"x\"\n"},
+    };
+    for (const Case& c : cases) {
+        const RegFile searched = RegFile::parse(kHeader + c.body);
+        const RegFile indexed = RegFile::parse(kHeader + c.body);
+        indexed.forEachKeyPath([](const std::string&) {});
+        for (const char* key :
+             {"software\\yahoo\\pager", "software\\yahoo", "software\\yahoo\\pager\\view"}) {
+            const auto* found = searched.findFoldedKey(key);
+            const auto* wanted = indexed.findFoldedKey(key);
+            ASSERT_EQ(!found, !wanted) << c.name << ": " << key;
+            if (found) {
+                ASSERT_EQ(found->values.size(), wanted->values.size()) << c.name;
+                for (std::size_t i = 0; i < found->values.size(); ++i)
+                    EXPECT_EQ(searched.decode(found->values[i]).text, indexed.decode(wanted->values[i]).text)
+                        << c.name;
+            }
+            EXPECT_EQ(searched.hasKeysBelow(key), indexed.hasKeysBelow(key)) << c.name << ": " << key;
+        }
+    }
+}
+
+TEST(RegFileTest, AWordIsMentionedWhereverTheTextHoldsItOrCouldSpellIt) {
+    struct Case {
+        std::string body;
+        bool mentioned;
+    };
+    const Case cases[] = {
+        {"\n[Software\\\\YAHOO] 1\n", true},
+        {"\n[K] 1\n\"Run\"=\"C:\\\\Program Files\\\\Yahoo!\\\\x.exe\"\n", true},
+        {"\n[K] 1\n\"V\"=\"y\\x61hoo\"\n", true},           // an escaped letter
+        {"\n[K] 1\n\"V\"=\"caf\\x00e9 \\\\x64\"\n", false}, // "\\x64" is a backslash, then x64
+        {"\n[K] 1\n\"V\"=\"yaho\"\n", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RegFile::parse(kHeader + c.body).mayMention("Yahoo"), c.mentioned) << c.body;
+}
+
 struct EditCase {
     const char* name;
     std::string before;

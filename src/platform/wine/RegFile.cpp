@@ -120,13 +120,6 @@ std::u16string unitsFromBytes(const std::vector<std::uint8_t>& bytes) {
 
 } // namespace
 
-// A file Wine would refuse to load: no keys at all, not just the ones read so far.
-RegFile RegFile::rejected(RegFile file) {
-    file.m_keys.clear();
-    file.m_valid = false;
-    return file;
-}
-
 std::optional<std::pair<std::u16string, size_t>> unescapeRegString(std::string_view text, size_t pos,
                                                                    char terminator) {
     std::u16string out;
@@ -270,10 +263,49 @@ RegFile RegFile::parse(std::string content) {
     if (!lines.read() || lines.line() != kSignature)
         return file;
     file.m_crlf = lines.end < s.size() && s[lines.end] == '\r';
+    // The architecture comes before the first key; Wine refuses a file that names it later, or names
+    // one it does not know.
+    while (lines.read()) {
+        const std::string_view line = lines.line();
+        if (line.starts_with('[')) {
+            file.m_firstHeader = lines.begin;
+            break;
+        }
+        if (startsWith(line, "#arch=")) {
+            const std::string_view arch = line.substr(6);
+            if (arch == "win32")
+                file.m_arch = RegArch::Win32;
+            else if (arch == "win64")
+                file.m_arch = RegArch::Win64;
+            else
+                return file;
+        }
+    }
+    if (file.m_firstHeader == 0)
+        file.m_firstHeader = s.size();
+    else if (s.find("\n#arch=", file.m_firstHeader) != std::string::npos)
+        return file;
+    file.m_valid = true;
+    return file;
+}
 
-    // Only the headers are read here: their names folded, their sections noted.
+const RegFile::KeyEntries& RegFile::index() const {
+    const std::lock_guard<std::mutex> looking(m_lookups->mutex);
+    return indexLocked();
+}
+
+// Every header, its name folded and its sections noted; the values stay unread.
+RegFile::KeyEntries& RegFile::indexLocked() const {
+    auto& index = m_lookups->index;
+    if (index)
+        return *index;
+    index.emplace();
+    if (!m_valid)
+        return *index;
+    const std::string& s = m_content;
+    Lines lines{s, s.size()};
+    lines.next = m_firstHeader;
     KeyEntry* key = nullptr;
-    bool seenKey = false;
     const auto closeSection = [&](size_t at) {
         if (key)
             key->last().end = static_cast<std::uint32_t>(at);
@@ -282,18 +314,16 @@ RegFile RegFile::parse(std::string content) {
         const std::string_view line = lines.line();
         if (line.empty())
             continue;
-        switch (line.front()) {
-        case '[': {
+        if (line.front() == '[') {
             closeSection(lines.begin);
             key = nullptr;
-            seenKey = true;
             auto path = foldName(line, 1, ']');
             if (!path)
-                break; // Wine skips a section whose name it cannot read
+                continue; // Wine skips a section whose name it cannot read
             std::string& folded = path->first;
             if (const std::string_view trimmed = trimSeparators(folded); trimmed.size() != folded.size())
                 folded = std::string(trimmed);
-            const auto [entry, added] = file.m_keys.try_emplace(std::move(folded));
+            const auto [entry, added] = index->try_emplace(std::move(folded));
             key = &entry->second;
             const TextSpan section{static_cast<std::uint32_t>(lines.next),
                                    static_cast<std::uint32_t>(s.size())};
@@ -301,37 +331,152 @@ RegFile RegFile::parse(std::string content) {
                 key->first = section;
             else
                 key->later.push_back(section);
-            break;
-        }
-        case '#':
-            if (startsWith(line, "#arch=")) {
-                if (seenKey)
-                    return rejected(std::move(file));
-                const std::string_view arch = line.substr(6);
-                if (arch == "win32")
-                    file.m_arch = RegArch::Win32;
-                else if (arch == "win64")
-                    file.m_arch = RegArch::Win64;
-                else
-                    return rejected(std::move(file)); // Wine refuses to load an unknown architecture
-            }
-            break;
-        case '"':
-        case '@':
-            if (key)
-                lines.skipContinuation(); // a continuation line never opens a key
-            break;
-        default:
-            break; // comments and lines Wine does not recognise
+        } else if (key && (line.front() == '"' || line.front() == '@')) {
+            lines.skipContinuation(); // a continuation line never opens a key
         }
     }
     closeSection(s.size());
-    file.m_valid = true;
-    return file;
+    for (const auto& [keyPath, entry] : *index) {
+        std::string_view ancestor = keyPath;
+        for (std::size_t cut = ancestor.rfind('\\'); cut != std::string_view::npos;
+             cut = ancestor.rfind('\\')) {
+            ancestor = ancestor.substr(0, cut);
+            if (!m_lookups->parents.emplace(ancestor).second)
+                break; // its own ancestors are in already
+        }
+    }
+    return *index;
 }
 
-const RegKey& RegFile::readKey(const KeyEntry& entry) const {
-    const std::lock_guard<std::mutex> reading(*m_reading);
+namespace {
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+// Each place at or after `from` where the text holds `needle` (lower case) without regard to ASCII case:
+// Boyer-Moore-Horspool, so a long needle skips most of the text.
+template <typename Found> void searchFolded(std::string_view text, std::string_view needle, Found found) {
+    const std::size_t n = needle.size();
+    if (n == 0 || text.size() < n)
+        return;
+    std::size_t skip[256];
+    std::fill(std::begin(skip), std::end(skip), n);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const auto c = static_cast<unsigned char>(needle[i]);
+        skip[c] = n - 1 - i;
+        if (c >= 'a' && c <= 'z')
+            skip[c - 32] = n - 1 - i;
+    }
+    for (std::size_t at = 0; at + n <= text.size();) {
+        const char last = text[at + n - 1];
+        if (lowerAscii(last) == needle[n - 1]) {
+            std::size_t i = 0;
+            while (i + 1 < n && lowerAscii(text[at + i]) == needle[i])
+                ++i;
+            if (i + 1 == n && !found(at))
+                return;
+        }
+        at += skip[static_cast<unsigned char>(last)];
+    }
+}
+
+// A header line whose name a search of the text finds as written: plain ASCII, "\\" between the names
+// and "\[" "\]" for brackets, no separator at either end, the name closed by "]".
+bool plainHeader(std::string_view line) {
+    if (line.size() < 2 || line[1] == '\\')
+        return false;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c == ']')
+            return line[i - 1] != '\\'; // "\\]": a separator at the end
+        if (c < 0x20 || c >= 0x80 || c == '[')
+            return false;
+        if (c == '\\') {
+            if (i + 1 >= line.size() || (line[i + 1] != '\\' && line[i + 1] != '[' && line[i + 1] != ']'))
+                return false;
+            ++i;
+        }
+    }
+    return false;
+}
+
+// The header as a search looks for it, "[" and the name escaped; empty when a search cannot find it.
+std::string headerText(const std::string& foldedPath) {
+    std::string text = "[";
+    for (const char c : foldedPath) {
+        const auto unit = static_cast<unsigned char>(c);
+        if (unit < 0x20 || unit >= 0x80 || (c >= 'A' && c <= 'Z'))
+            return {};
+        if (c == '\\' || c == '[' || c == ']')
+            text.push_back('\\');
+        text.push_back(c);
+    }
+    return text;
+}
+
+} // namespace
+
+// Whether a search of the text finds every header the index would: the first search of a file answers it
+// for all that follow.
+bool RegFile::searchable(const std::string& foldedPath) const {
+    if (headerText(foldedPath).size() < 2)
+        return false;
+    auto& plain = m_lookups->plainHeaders;
+    if (!plain) {
+        plain = true;
+        const std::string_view s = m_content;
+        for (std::size_t at = m_firstHeader; at < s.size();) {
+            std::size_t end = s.find('\n', at);
+            end = end == std::string_view::npos ? s.size() : end;
+            std::string_view line = s.substr(at, end - at);
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            std::string_view before = s.substr(0, at - 1);
+            if (before.ends_with('\r'))
+                before.remove_suffix(1);
+            // After a line that continues, a "[" line may be data, which only the index tells.
+            if (before.ends_with('\\') || !plainHeader(line)) {
+                plain = false;
+                break;
+            }
+            const std::size_t next = s.find("\n[", end);
+            at = next == std::string_view::npos ? s.size() : next + 1;
+        }
+    }
+    return *plain;
+}
+
+// The key's sections, found as the index would find them, by searching the text for its header.
+RegFile::KeyEntry RegFile::searchHeaders(const std::string& foldedPath) const {
+    KeyEntry entry;
+    bool found = false;
+    const std::string header = headerText(foldedPath) + "]";
+    const std::string_view s = m_content;
+    searchFolded(s.substr(m_firstHeader), header, [&](std::size_t hit) {
+        const std::size_t at = m_firstHeader + hit;
+        if (s[at - 1] != '\n')
+            return true;
+        std::size_t lineEnd = s.find('\n', at);
+        const TextSpan section{
+            static_cast<std::uint32_t>(lineEnd == std::string_view::npos ? s.size() : lineEnd + 1),
+            static_cast<std::uint32_t>(s.size())};
+        if (found)
+            entry.later.push_back(section);
+        else
+            entry.first = section;
+        found = true;
+        const std::size_t next = s.find("\n[", section.begin - 1);
+        if (next != std::string_view::npos)
+            entry.last().end = static_cast<std::uint32_t>(next + 1);
+        return true;
+    });
+    if (!found)
+        entry.first = {UINT32_MAX, UINT32_MAX};
+    return entry;
+}
+
+const RegKey& RegFile::readKey(KeyEntry& entry) const {
     if (entry.read)
         return *entry.read;
     auto key = std::make_unique<RegKey>();
@@ -397,8 +542,67 @@ const RegKey* RegFile::findKey(std::string_view path) const {
 const RegKey* RegFile::findFoldedKey(const std::string& foldedPath) const {
     if (!m_valid)
         return nullptr;
-    const auto it = m_keys.find(foldedPath);
-    return it == m_keys.end() ? nullptr : &readKey(it->second);
+    const std::lock_guard<std::mutex> looking(m_lookups->mutex);
+    KeyEntries* entries = nullptr;
+    KeyEntries::iterator it;
+    if (!m_lookups->index && searchable(foldedPath)) {
+        entries = &m_lookups->searched;
+        it = entries->find(foldedPath);
+        if (it == entries->end())
+            it = entries->emplace(foldedPath, searchHeaders(foldedPath)).first;
+        if (it->second.first.begin == UINT32_MAX)
+            return nullptr;
+    } else {
+        entries = &indexLocked();
+        it = entries->find(foldedPath);
+        if (it == entries->end())
+            return nullptr;
+    }
+    return &readKey(it->second);
+}
+
+bool RegFile::hasKeysBelow(const std::string& foldedPath) const {
+    if (!m_valid)
+        return false;
+    const std::lock_guard<std::mutex> looking(m_lookups->mutex);
+    if (!m_lookups->index && searchable(foldedPath)) {
+        bool below = false;
+        const std::string_view s = m_content;
+        searchFolded(s.substr(m_firstHeader), headerText(foldedPath) + "\\\\", [&](std::size_t hit) {
+            below = s[m_firstHeader + hit - 1] == '\n';
+            return !below;
+        });
+        return below;
+    }
+    indexLocked();
+    return m_lookups->parents.count(foldedPath) != 0;
+}
+
+bool RegFile::mayMention(std::string_view asciiWord) const {
+    if (!m_valid)
+        return false;
+    std::string word(asciiWord);
+    std::transform(word.begin(), word.end(), word.begin(), lowerAscii);
+    bool mentioned = false;
+    const std::string_view s = m_content;
+    searchFolded(s, word, [&](std::size_t) { return !(mentioned = true); });
+    if (mentioned)
+        return true;
+    // An escape Wine never writes: "\x" of a character below 0x80.
+    for (std::size_t at = s.find("\\x"); at != std::string_view::npos; at = s.find("\\x", at + 2)) {
+        std::size_t backslashes = 0; // "\\x" is a backslash, then an x
+        while (backslashes < at && s[at - 1 - backslashes] == '\\')
+            ++backslashes;
+        if (backslashes % 2)
+            continue;
+        unsigned value = 0;
+        int digits = 0;
+        for (std::size_t i = at + 2; digits < 4 && i < s.size() && hexDigit(s[i]) >= 0; ++i, ++digits)
+            value = value * 16 + static_cast<unsigned>(hexDigit(s[i]));
+        if (digits > 0 && value < 0x80)
+            return true;
+    }
+    return false;
 }
 
 const RegValue* RegFile::findValue(const RegKey& key, std::string_view name) {

@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
-// Wine's text registry (system.reg, user.reg): indexed over the file's own bytes, so a single value can
-// be rewritten while every other byte of the file stays as it was. A parse reads only the key headers; a
-// key's values are read the first time the key is looked up (a run needs a handful of a real prefix's
-// thousands).
+// Wine's text registry (system.reg, user.reg): read over the file's own bytes, so a single value can be
+// rewritten while every other byte of the file stays as it was. A run needs a handful of a real prefix's
+// thousands of keys, so a parse reads only the file's first lines; a key is found by a search of the text
+// for its header, and its values are read when it is first found. The headers are indexed only when
+// every key is asked for, or when the file spells a header in a way a search of the text would miss.
 namespace platform::wine {
 
 enum RegType : std::uint32_t {
@@ -60,7 +62,7 @@ public:
     const std::string& content() const { return m_content; }
     // Every key's path, folded, in no particular order; its values are not read.
     template <typename Visit> void forEachKeyPath(Visit visit) const {
-        for (const auto& [path, entry] : m_keys)
+        for (const auto& [path, entry] : index())
             visit(path);
     }
 
@@ -68,6 +70,12 @@ public:
     const RegKey* findKey(std::string_view path) const;
     // The same for a path already folded and without leading or trailing separators.
     const RegKey* findFoldedKey(const std::string& foldedPath) const;
+    // Whether some key lies below that folded path: Wine writes no section for a key that has subkeys
+    // but no values, yet it exists.
+    bool hasKeysBelow(const std::string& foldedPath) const;
+    // Whether a key or value could hold the ASCII word, matched without regard to case: no only when the
+    // word is nowhere in the text, and no letter is spelled as an escape (Wine writes ASCII as itself).
+    bool mayMention(std::string_view asciiWord) const;
     static const RegValue* findValue(const RegKey& key, std::string_view name);
     RegData decode(const RegValue& value) const;
 
@@ -77,7 +85,6 @@ public:
     std::string withoutValue(std::string_view keyPath, std::string_view name) const;
 
 private:
-    static RegFile rejected(RegFile file);
     std::string lineEnding() const;
 
     // A key as the file spells it: where each of its sections' lines begin (after the header; a key may
@@ -85,18 +92,31 @@ private:
     struct KeyEntry {
         TextSpan first;              // a key is nearly always named once: no allocation for that
         std::vector<TextSpan> later; // each time it is named again
-        mutable std::unique_ptr<RegKey> read;
+        std::unique_ptr<RegKey> read;
         TextSpan& last() { return later.empty() ? first : later.back(); }
     };
-    const RegKey& readKey(const KeyEntry& entry) const;
+    using KeyEntries = std::unordered_map<std::string, KeyEntry>;
+    // What lookups learn, shared by the threads that may look up at once; each key is read once.
+    struct Lookups {
+        std::mutex mutex;
+        std::optional<bool> plainHeaders;        // every header as Wine writes it, so a search finds it
+        std::optional<KeyEntries> index;         // every key, by folded path
+        std::unordered_set<std::string> parents; // with the index: every key that has keys below it
+        KeyEntries searched;                     // keys found by searching (no sections: not there)
+    };
+
+    const KeyEntries& index() const;
+    KeyEntries& indexLocked() const;
+    bool searchable(const std::string& foldedPath) const;
+    KeyEntry searchHeaders(const std::string& foldedPath) const;
+    const RegKey& readKey(KeyEntry& entry) const;
 
     std::string m_content;
     bool m_valid = false;
     bool m_crlf = false;
     RegArch m_arch = RegArch::Win32;
-    std::unordered_map<std::string, KeyEntry> m_keys;
-    // Lookups may come from several threads at once; each key is read once.
-    std::unique_ptr<std::mutex> m_reading = std::make_unique<std::mutex>();
+    std::size_t m_firstHeader = 0; // where the keys begin
+    std::unique_ptr<Lookups> m_lookups = std::make_unique<Lookups>();
 };
 
 // Escaping of names and strings as Wine writes them.

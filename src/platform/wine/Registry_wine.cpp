@@ -8,7 +8,6 @@
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
-#include <unordered_set>
 
 namespace platform::wine {
 namespace fs = std::filesystem;
@@ -26,13 +25,10 @@ struct FileStamp {
     }
 };
 
-using KeyPaths = std::unordered_set<std::string>;
-
 struct CachedFile {
     FileStamp stamp;
     std::shared_ptr<const RegFile> file;
     std::uint64_t lastUse = 0;
-    std::shared_ptr<const KeyPaths> parents; // made when first asked for
 };
 
 // The files of the prefix in use and one more: a search of every prefix must not keep each one's parsed
@@ -172,44 +168,14 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
         return nullptr;
     auto file = std::make_shared<const RegFile>(RegFile::parse(std::move(text)));
     std::lock_guard lock(g_cacheMutex);
-    g_cache[path.native()] = {FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim}, file, ++g_uses,
-                              nullptr};
+    g_cache[path.native()] = {FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim}, file,
+                              ++g_uses};
     while (g_cache.size() > kCachedFiles)
         g_cache.erase(std::min_element(g_cache.begin(), g_cache.end(), [](const auto& a, const auto& b) {
             return a.second.lastUse < b.second.lastUse;
         }));
     return file;
 }
-
-namespace {
-
-// Every key that has keys below it, whether or not the file has a section for it; made once per file read,
-// since a search asks about many missing keys of each.
-std::shared_ptr<const KeyPaths> parentKeys(const fs::path& path,
-                                           const std::shared_ptr<const RegFile>& registry) {
-    {
-        std::lock_guard lock(g_cacheMutex);
-        const auto it = g_cache.find(path.native());
-        if (it != g_cache.end() && it->second.file == registry && it->second.parents)
-            return it->second.parents;
-    }
-    auto parents = std::make_shared<KeyPaths>();
-    registry->forEachKeyPath([&](const std::string& keyPath) {
-        std::string_view ancestor = keyPath;
-        for (std::size_t cut = ancestor.rfind('\\'); cut != std::string_view::npos;
-             cut = ancestor.rfind('\\')) {
-            ancestor = ancestor.substr(0, cut);
-            if (!parents->emplace(ancestor).second)
-                break; // its own ancestors are in already
-        }
-    });
-    std::lock_guard lock(g_cacheMutex);
-    if (const auto it = g_cache.find(path.native()); it != g_cache.end() && it->second.file == registry)
-        it->second.parents = parents;
-    return parents;
-}
-
-} // namespace
 
 void forgetRegistryFiles() {
     std::lock_guard lock(g_cacheMutex);
@@ -235,7 +201,7 @@ std::unique_ptr<RegistryKey> openWineRegistryKey(const fs::path& prefix, Registr
         keyPath.pop_back();
     const RegKey* key = registry->findFoldedKey(keyPath);
     // A key with subkeys but no values has no section of its own: it exists all the same.
-    if (!key && !parentKeys(file, registry)->count(keyPath))
+    if (!key && !registry->hasKeysBelow(keyPath))
         return nullptr;
     return std::make_unique<WineRegistryKey>(file, registry, key, std::move(keyPath), access);
 }
