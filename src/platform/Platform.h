@@ -89,6 +89,9 @@ public:
                                                          RegistryAccess access) = 0;
 
     // Where a program path lies on this machine's file system.
+    // Whether a key or value of the registry could hold the ASCII word, matched without regard to case:
+    // a search asks before it reads a registry of thousands of keys. Yes where it cannot tell cheaply.
+    virtual bool registryMayMention(std::string_view /*asciiWord*/) { return true; }
     virtual std::filesystem::path nativePath(std::string_view path) = 0;
     // How the program spells a folder of this machine's file system (a Windows path); nothing when the
     // messenger could not see it there.

@@ -59,24 +59,38 @@ public:
     Candidates(platform::Platform& system, const SkippedLine& skipped, std::string_view systemName)
         : m_system(system), m_skipped(skipped), m_systemName(systemName) {}
 
-    std::vector<std::pair<std::string, std::string>> collect() {
+    // Stops at the first found when `firstOnly`.
+    std::vector<std::pair<std::string, std::string>> collect(bool firstOnly) {
+        // No key or value can name the messenger without "yahoo": a registry without it has only the
+        // Program Files folders to offer, and most of a home's prefixes are such.
+        const bool named = m_system.registryMayMention("yahoo") && registryPlaces(firstOnly);
+        if (!(named && firstOnly))
+            programFiles();
+        return std::move(m_found);
+    }
+
+private:
+    // Whether one was found.
+    bool registryPlaces(bool firstOnly) {
         for (const RegistryRoot root : kRoots)
             if (auto key = open(root, std::string(kCurrentVersion) + "\\Run"))
                 for (std::string_view name : kRunValues)
                     add(folderOf(programOf(read(*key, name))),
                         "its start-with-Windows value \"" + std::string(name) + "\"");
+        if (firstOnly && !m_found.empty())
+            return true;
         for (const RegistryRoot root : kRoots)
             if (auto key = open(root, std::string(kCurrentVersion) + "\\App Paths\\YahooMessenger.exe")) {
                 const std::string program = read(*key, "");
                 add(program.empty() ? read(*key, "Path") : folderOf(program), "its App Paths entry");
             }
+        if (firstOnly && !m_found.empty())
+            return true;
         for (const RegistryRoot root : kRoots)
             uninstallEntries(root);
-        programFiles();
-        return std::move(m_found);
+        return !m_found.empty();
     }
 
-private:
     std::unique_ptr<platform::RegistryKey> open(RegistryRoot root, const std::string& path) {
         return m_system.openRegistryKey(root, path, RegistryAccess::Read);
     }
@@ -186,7 +200,7 @@ std::vector<Installation> FindInstallations(const std::vector<platform::Messenge
         const std::string systemName = found.winePrefix.empty()
                                            ? std::string("Windows")
                                            : "the Wine prefix " + found.winePrefix.string();
-        auto candidates = Candidates(*found.system, skipped, systemName).collect();
+        auto candidates = Candidates(*found.system, skipped, systemName).collect(search.firstOnly);
         if (candidates.empty())
             continue;
         const std::string version = registeredVersion(*found.system);

@@ -65,6 +65,13 @@ std::optional<fs::path> WinePlatform::chosenWinePrefix() {
     return std::nullopt;
 }
 
+bool WinePlatform::registryMayMention(std::string_view asciiWord) {
+    for (const char* name : {"system.reg", "user.reg"})
+        if (const auto file = loadRegistryFile(prefix() / name); file && file->mayMention(asciiWord))
+            return true;
+    return false;
+}
+
 std::unique_ptr<RegistryKey> WinePlatform::openRegistryKey(RegistryRoot root, std::string_view path,
                                                            RegistryAccess access) {
     return openWineRegistryKey(prefix(), root, path, access);

@@ -19,6 +19,7 @@ public:
     void useWinePrefix(const std::filesystem::path& prefix) override { m_prefix = prefix; }
     std::string programFolderPath() override;
 
+    bool registryMayMention(std::string_view asciiWord) override;
     std::unique_ptr<RegistryKey> openRegistryKey(RegistryRoot root, std::string_view path,
                                                  RegistryAccess access) override;
     std::filesystem::path nativePath(std::string_view path) override;
