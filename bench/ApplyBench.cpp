@@ -35,6 +35,8 @@ void Apply(benchmark::State& state) {
     QDir::setCurrent(QString::fromStdString(installation().root().string()));
     const auto original = system.readFile("C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe");
     MainWindow window(system);
+    while (window.searching())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     StatusWindow status([&window] { return window.advertFolder(); }, system);
     theStatusWindow = &status;
     window.show();

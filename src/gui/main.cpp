@@ -23,19 +23,29 @@
 namespace {
 
 // For the demo, the start-up benchmark and the Windows program's test (builds with test hooks only):
-// QUELLIX_EXIT_AFTER_SHOW ends the program once the main window has been shown, saving a picture of
-// it when the variable names a file and logging the messenger version it shows.
+// QUELLIX_EXIT_AFTER_SHOW says when the main window has been shown, then ends the program once the
+// installation search has ended, saving a picture of the window when the variable names a file and
+// logging the messenger version it shows.
 void exitAfterShowWhenAsked([[maybe_unused]] MainWindow* window) {
 #ifdef QUELLIX_TEST_HOOKS
     if (!qEnvironmentVariableIsSet("QUELLIX_EXIT_AFTER_SHOW"))
         return;
     const QString picture = qEnvironmentVariable("QUELLIX_EXIT_AFTER_SHOW");
-    QTimer::singleShot(picture.isEmpty() ? 0 : 500, window, [window, picture] {
-        if (!picture.isEmpty())
-            window->grab().save(picture);
-        std::fprintf(stderr, "Quellix: shown with Yahoo! Messenger version %s\n",
-                     qPrintable(window->messengerVersionShown()));
-        QApplication::quit();
+    const auto exit = [window, picture] {
+        QTimer::singleShot(picture.isEmpty() ? 0 : 500, window, [window, picture] {
+            if (!picture.isEmpty())
+                window->grab().save(picture);
+            std::fprintf(stderr, "Quellix: shown with Yahoo! Messenger version %s\n",
+                         qPrintable(window->messengerVersionShown()));
+            QApplication::quit();
+        });
+    };
+    QTimer::singleShot(0, window, [window, exit] {
+        std::fprintf(stderr, "Quellix: window shown\n");
+        if (window->searching())
+            QObject::connect(window, &MainWindow::installationFound, window, exit);
+        else
+            exit();
     });
 #endif
 }

@@ -16,6 +16,7 @@ public:
         return m_inner.openRegistryKey(root, path, access);
     }
     bool registryMayMention(std::string_view word) override { return m_inner.registryMayMention(word); }
+    std::string registryStamp() override { return m_inner.registryStamp(); }
     std::filesystem::path nativePath(std::string_view path) override { return m_inner.nativePath(path); }
     std::optional<std::string> programPath(const std::filesystem::path& native) override {
         return m_inner.programPath(native);

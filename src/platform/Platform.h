@@ -92,6 +92,9 @@ public:
     // Whether a key or value of the registry could hold the ASCII word, matched without regard to case:
     // a search asks before it reads a registry of thousands of keys. Yes where it cannot tell cheaply.
     virtual bool registryMayMention(std::string_view /*asciiWord*/) { return true; }
+    // Changes whenever the registry may have changed; empty where that cannot be told, so that nothing
+    // read from it is kept.
+    virtual std::string registryStamp() { return {}; }
     virtual std::filesystem::path nativePath(std::string_view path) = 0;
     // How the program spells a folder of this machine's file system (a Windows path); nothing when the
     // messenger could not see it there.

@@ -62,14 +62,35 @@ void FolderEdit::browse() {
         browseFolders();
         return;
     }
+    showOffers(offers);
+}
+
+void FolderEdit::refreshOffers() {
+    if (offersMenu() && m_offers)
+        fillMenu(m_offers()); // in place: the open menu stays where it is
+}
+
+void FolderEdit::showOffers(const std::vector<FolderOffer>& offers) {
     delete m_menu;
     m_menu = new QMenu(this);
-    for (const FolderOffer& offer : offers)
-        connect(m_menu->addAction(offer.text), &QAction::triggered, this, offer.choose);
-    m_menu->addSeparator();
+    fillMenu(offers);
+    m_menu->popup(m_browse->mapToGlobal(QPoint(0, m_browse->height())));
+}
+
+void FolderEdit::fillMenu(const std::vector<FolderOffer>& offers) {
+    m_menu->clear();
+    for (const FolderOffer& offer : offers) {
+        QAction* action = m_menu->addAction(offer.text);
+        if (offer.choose)
+            connect(action, &QAction::triggered, this, offer.choose);
+        else
+            action->setEnabled(false);
+    }
+    if (!offers.empty())
+        m_menu->addSeparator();
     connect(m_menu->addAction(QStringLiteral("Other folder\u2026")), &QAction::triggered, this,
             &FolderEdit::browseFolders);
-    m_menu->popup(m_browse->mapToGlobal(QPoint(0, m_browse->height())));
+    m_menu->adjustSize();
 }
 
 void FolderEdit::browseFolders() {

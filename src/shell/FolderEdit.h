@@ -14,7 +14,8 @@ namespace platform {
 class Platform;
 }
 
-// A folder the browse button offers before the folder dialog, and what choosing it does.
+// A folder the browse button offers before the folder dialog, and what choosing it does (nothing: a
+// line that cannot be chosen, such as a search under way).
 struct FolderOffer {
     QString text;
     std::function<void()> choose;
@@ -38,6 +39,8 @@ public:
     void setOffers(std::function<std::vector<FolderOffer>()> offers) { m_offers = std::move(offers); }
     // The menu of the last press, while it shows (tests pick from it); nullptr otherwise.
     QMenu* offersMenu() const;
+    // Asks for the offers again when the menu shows: they have changed.
+    void refreshOffers();
 
     // Tests: the next browse returns this folder (nothing: cancelled) without showing the menu or the
     // dialog.
@@ -45,6 +48,8 @@ public:
 
 private:
     void browse();
+    void showOffers(const std::vector<FolderOffer>& offers);
+    void fillMenu(const std::vector<FolderOffer>& offers);
     void browseFolders();
     QString startFolder() const;
 

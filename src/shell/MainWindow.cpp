@@ -6,6 +6,7 @@
 #include "shell/CleanPage.h"
 #include "shell/DonatePage.h"
 #include "shell/HelpPage.h"
+#include "shell/InstallationFinder.h"
 #include "shell/InstallationStatusWindow.h"
 #include "shell/SplashScreen.h"
 #include "shell/UiOptionsPage.h"
@@ -52,7 +53,8 @@ MainWindow::MainWindow(platform::Platform& system, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::MainWindow>()), m_state(new WindowState(system, this)),
-      m_updateCheck(new UpdateCheck(system, this)) {
+      m_updateCheck(new UpdateCheck(system, this)),
+      m_finder(new InstallationFinder([this] { return installationSearch(); }, this)) {
     // The splash goes however this ends: an error here must not leave it up for the whole session.
     struct HideSplash {
         ~HideSplash() {
@@ -84,9 +86,15 @@ MainWindow::MainWindow(platform::Platform& system, QWidget* parent)
     // The dropper's cursor: its tip, the hot spot, is at column 0, row 15.
     ScreenCursors::registerCursor(ScreenCursors::Dropper,
                                   QCursor(Picture(QStringLiteral("dropper-cursor")), 0, 15));
-    runHandler(this, [this] { m_state->installationFolder = startingFolder(); });
+    // The default folder until the search, which may read hundreds of Wine prefixes, has found one.
+    m_state->installationFolder =
+        QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size()));
     m_advertsPage = &page<AdvertsPage>(Adverts);
     m_state->advertFolder = [this] { return advertFolder(); };
+    connect(m_finder, &InstallationFinder::finished, this,
+            [this] { runHandler(this, [this] { searchEnded(); }); });
+    m_state->setBusy(true);
+    m_finder->start();
 }
 
 MainWindow::~MainWindow() = default;
@@ -194,6 +202,10 @@ bool MainWindow::busy() const {
     return m_state->busy();
 }
 
+bool MainWindow::searching() const {
+    return !m_startSearched;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show)
         for (int index = 0; index < TabCount; ++index)
@@ -218,40 +230,56 @@ InstallationSearch MainWindow::installationSearch() const {
     return search;
 }
 
-// The first installation found; on Linux its Wine prefix becomes the program's. The default folder when
-// none is found. Only the first is looked for, and without reading any executable, so the start stays quick.
-QString MainWindow::startingFolder() {
-    platform::Platform& system = m_state->system;
-    InstallationSearch search = installationSearch();
-    search.firstOnly = true;
-    search.fileVersions = false;
-    const std::vector<Installation> found = FindInstallations(search);
-    if (found.empty())
-        return QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size()));
-    if (!found.front().winePrefix.empty())
-        system.useWinePrefix(found.front().winePrefix);
-    return QString::fromStdString(found.front().folder);
+// The first installation found goes into the folder boxes; on Linux its Wine prefix becomes the
+// program's. The default folder stays when none is found. An open folder menu shows what was found.
+void MainWindow::searchEnded() {
+    if (!m_startSearched) {
+        m_startSearched = true;
+        const std::vector<Installation>& found = m_finder->lastAnswer();
+        // The window already shows the default folder of its own system: nothing to read again.
+        if (!found.empty() &&
+            (found.front().folder != m_advertsPage->folder().toStdString() ||
+             (!found.front().winePrefix.empty() && found.front().winePrefix != m_state->system.winePrefix())))
+            showInstallation(found.front());
+        m_state->setBusy(false);
+        emit installationFound();
+    }
+    m_advertsPage->folderEdit()->refreshOffers();
+    if (m_pages[UiOptions])
+        uiOptionsPage().folderEdit()->refreshOffers();
 }
 
 std::vector<FolderOffer> MainWindow::installationOffers(FolderEdit* box) {
+    const std::vector<Installation>* found = m_finder->searching() ? nullptr : m_finder->currentAnswer();
+    if (!found) {
+        m_finder->start();
+        return {{QStringLiteral("Searching\u2026"), {}}};
+    }
     std::vector<FolderOffer> offers;
-    for (Installation& installation : FindInstallations(installationSearch()))
+    for (const Installation& installation : *found)
         offers.push_back({QString::fromStdString(InstallationLine(installation)),
                           [this, box, installation] { chooseInstallation(box, installation); }});
     return offers;
 }
 
-// An installation in another prefix moves the whole program there: both boxes, the registry, the
-// running check, the stores, the status window.
+// An installation in another prefix moves the whole program there.
 void MainWindow::chooseInstallation(FolderEdit* box, const Installation& installation) {
-    const QString folder = QString::fromStdString(installation.folder);
     platform::Platform& system = m_state->system;
     if (installation.winePrefix.empty() || installation.winePrefix == system.winePrefix()) {
-        box->setText(folder);
+        box->setText(QString::fromStdString(installation.folder));
         return;
     }
     system.useWinePrefix(installation.winePrefix);
     ActivityLog(system).write("window: working on the Wine prefix " + installation.winePrefix.string());
+    showInstallation(installation);
+}
+
+// Both boxes, the registry, the running check, the stores, the status window.
+void MainWindow::showInstallation(const Installation& installation) {
+    const QString folder = QString::fromStdString(installation.folder);
+    platform::Platform& system = m_state->system;
+    if (!installation.winePrefix.empty())
+        system.useWinePrefix(installation.winePrefix);
     m_state->installationFolder = folder;
     m_advertsPage->folderEdit()->setText(folder);
     if (m_pages[UiOptions])

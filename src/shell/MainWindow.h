@@ -19,6 +19,7 @@ class CleanPage;
 class DonatePage;
 class HelpPage;
 struct Installation;
+class InstallationFinder;
 struct InstallationSearch;
 class PatchEngine;
 class StoredFiles;
@@ -59,13 +60,20 @@ public:
     PatchEngine& engine() const;
     const StoredFiles& storage() const;
     UpdateCheck& updateCheck() const { return *m_updateCheck; }
-    // True while an "Apply Options" runs; nothing else that uses the image or the status window may start.
+    // True while an "Apply Options" runs, or while the start's search has not yet said which installation
+    // the folder boxes show; nothing else that uses the image or the status window may start.
     bool busy() const;
+    // True until the start's search has ended.
+    bool searching() const;
 
     // "Check for Update": the splash while the check runs; the result is offered as it comes.
     void checkForUpdate();
     // A later copy of the program asked this one to come forward.
     void bringForward();
+
+signals:
+    // The start's search has ended: the folder boxes show what it found.
+    void installationFound();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,15 +85,18 @@ private:
     void setUpUpdateCheck();
     void offerInstallations(FolderEdit* box);
     InstallationSearch installationSearch() const;
-    QString startingFolder();
+    void searchEnded();
     std::vector<FolderOffer> installationOffers(FolderEdit* box);
     void chooseInstallation(FolderEdit* box, const Installation& installation);
+    void showInstallation(const Installation& installation);
 
     std::unique_ptr<Ui::MainWindow> ui;
     WindowState* m_state;
     std::array<QWidget*, TabCount> m_pages{};
     AdvertsPage* m_advertsPage = nullptr;
     UpdateCheck* m_updateCheck;
+    InstallationFinder* m_finder;
+    bool m_startSearched = false;
     bool m_checking = false;
     bool m_updateChecked = false;
 };

@@ -195,7 +195,7 @@ std::vector<Installation> FindInstallations(const std::vector<platform::Messenge
     const SkippedLine skipped = search.skipped ? search.skipped : [](std::string_view) {};
     std::vector<Installation> installations;
     for (const platform::MessengerSystem& found : systems) {
-        if (search.firstOnly && !installations.empty())
+        if ((search.firstOnly && !installations.empty()) || (search.cancelled && search.cancelled()))
             break;
         const std::string systemName = found.winePrefix.empty()
                                            ? std::string("Windows")
@@ -252,6 +252,19 @@ std::vector<Installation> FindInstallations(const InstallationSearch& search) {
     InstallationSearch told = search;
     told.skipped = bounded.line();
     return FindInstallations(platform::messengerSystems(told.onlyPrefix, told.skipped), told);
+}
+
+std::string InstallationsStamp(const InstallationSearch& search, const std::vector<Installation>& found) {
+    std::string stamp;
+    for (const platform::MessengerSystem& system : platform::messengerSystems(search.onlyPrefix, {})) {
+        const std::string registry = system.system->registryStamp();
+        if (registry.empty())
+            return {};
+        stamp += system.winePrefix.string() + "\n" + registry + "\n";
+    }
+    for (const Installation& installation : found)
+        stamp += installation.system->fileStamp(MessengerExecutable(installation.folder)) + "\n";
+    return stamp;
 }
 
 std::string MismatchRefusal(platform::Platform& system, const std::string& folder) {

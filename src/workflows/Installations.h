@@ -32,8 +32,9 @@ using SkippedLine = std::function<void(std::string_view line)>;
 struct InstallationSearch {
     std::optional<std::filesystem::path> onlyPrefix; // Linux: search this prefix alone (as $WINEPREFIX)
     bool firstOnly = false;                          // stop at the first found: what the program starts with
-    bool fileVersions = true; // read each executable's file version (and so whether it is mismatched)
-    SkippedLine skipped;      // hears each place that could not be read
+    bool fileVersions = true;        // read each executable's file version (and so whether it is mismatched)
+    SkippedLine skipped;             // hears each place that could not be read
+    std::function<bool()> cancelled; // asked between systems: a search of hundreds may be given up
 };
 
 // The installations of the given systems, in the order of the systems, and within one the order above;
@@ -42,6 +43,10 @@ std::vector<Installation> FindInstallations(const std::vector<platform::Messenge
                                             const InstallationSearch& search);
 // Those of every system this program would search (platform::messengerSystems).
 std::vector<Installation> FindInstallations(const InstallationSearch& search);
+
+// What the answer of a search of every system depends on: which systems there are, their registries and
+// the executables it found. Empty when a system cannot tell, so that no answer is reused.
+std::string InstallationsStamp(const InstallationSearch& search, const std::vector<Installation>& found);
 
 // Whether two versions are the same release: "10.0.0.1270" and "10, 0, 0, 1270" are.
 bool SameRelease(std::string_view a, std::string_view b);

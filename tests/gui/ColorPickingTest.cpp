@@ -18,6 +18,7 @@ private slots:
     void theDialogIsSharedAndRemembersTheLastConfirmedColour() {
         GuiFixture fixture;
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         HtmlFileEditor editor(window.engine(), fixture.system());
         QCOMPARE(ColorDialog::remembered(), QColor(Qt::black));
 
@@ -39,6 +40,7 @@ private slots:
     void saveChangesWritesThePreviewedPageOrNothing() {
         GuiFixture fixture;
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         HtmlFileEditor editor(window.engine(), fixture.system());
         fixture.createFile(fixture.native("C:\\BlankQLXP.html"), "the user's page");
         editor.show();
@@ -62,6 +64,7 @@ private slots:
     void theDropperLiftsWhileHeldAndTakesNoSampleBeforeItsFirstTick() {
         GuiFixture fixture;
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         QLabel* picture = window.advertsPage().form()->dropperPicture;
         const QPixmap resting = picture->pixmap();
@@ -84,6 +87,7 @@ private slots:
     void hoverMarksTheFrames() {
         GuiFixture fixture;
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QEvent leave(QEvent::Leave);

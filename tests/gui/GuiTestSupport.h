@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,12 @@ private:
     QString m_previous;
 };
 
+// Whether the window's start-up search has ended within a few seconds: until then its folder boxes
+// show the default folder and its Apply buttons are disabled.
+inline bool searched(const MainWindow& window) {
+    return QTest::qWaitFor([&window] { return !window.searching(); }, 10000);
+}
+
 // The main window and the status window it reports to, on a stand-in installation; the advert tab shows.
 struct MainWindowFixture {
     explicit MainWindowFixture(const standin::Options& options = {})
@@ -100,6 +107,7 @@ struct MainWindowFixture {
           status([this] { return window.advertsPage().form()->folderEdit->text(); }, fixture.system()) {
         theStatusWindow = &status;
         window.show();
+        searched(window);
     }
     ~MainWindowFixture() { theStatusWindow = nullptr; }
 

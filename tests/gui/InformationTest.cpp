@@ -32,6 +32,7 @@ private slots:
         QFETCH(QSize, shown);
         GuiFixture fixture;
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.form()->pages->setCurrentWidget(window.tab(MainWindow::AboutAdverts));
         window.show();
         auto* about = window.aboutAdvertsPage().form();
@@ -47,6 +48,7 @@ private slots:
     void theLastChangedRowStaysShown() {
         GuiFixture fixture;
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         QVERIFY(
             !window.builtPage(MainWindow::AboutAdverts)); // built, and its picture drawn, when first shown
@@ -67,6 +69,7 @@ private slots:
     void theHelpWindowIsOneWindowLoadedOnce() {
         GuiFixture fixture;
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         HelpWindow help(window.storage());
         theHelpWindow = &help;
         QTest::mouseClick(window.helpPage().form()->openHelpButton, Qt::LeftButton);
@@ -90,6 +93,7 @@ private slots:
 
         GuiFixture fixture;
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         QCOMPARE(window.helpPage().form()->helpSiteLink->text(), QString("quellix.example"));
         QCOMPARE(window.donatePage().form()->donateSiteLink->font().underline(), true);
         QTest::mouseClick(window.aboutPage().form()->aboutSiteLink, Qt::LeftButton);

@@ -40,6 +40,19 @@ private slots:
 
         platform::wine::WinePlatform system; // as the program starts: no prefix chosen
         MainWindow window(system);
+        // Until the search has said which installation the boxes show, nothing can be applied to them,
+        // and the menu says why it offers none.
+        QVERIFY(window.searching());
+        QVERIFY(!window.advertsPage().form()->applyButton->isEnabled());
+        QTest::mouseClick(window.advertsPage().form()->folderEdit->findChild<QToolButton*>(), Qt::LeftButton);
+        QVERIFY(window.advertsPage().form()->folderEdit->offersMenu());
+        QCOMPARE(window.advertsPage().form()->folderEdit->offersMenu()->actions().first()->text(),
+                 QString("Searching\u2026"));
+        QVERIFY(!window.advertsPage().form()->folderEdit->offersMenu()->actions().first()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.searching(), 10000);
+        QVERIFY(window.advertsPage().form()->applyButton->isEnabled());
+        QCOMPARE(window.advertsPage().form()->folderEdit->offersMenu()->actions().size(), 4);
+        window.advertsPage().form()->folderEdit->offersMenu()->hide();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.advertsPage().form()->folderEdit->text(),
@@ -64,6 +77,7 @@ private slots:
             QVERIFY(menu->grab().save(QDir(folder).filePath("installations-menu.png")));
         }
 
+        const QString firstLine = actions[0]->text();
         actions[1]->trigger();
         QCOMPARE(window.advertsPage().form()->folderEdit->text(),
                  QString("C:\\Program Files (x86)\\Yahoo!\\Messenger"));
@@ -73,6 +87,23 @@ private slots:
         QCOMPARE(window.advertsPage().form()->version->text(), QString("11.0.0.1751"));
         QVERIFY(MessageBox::lastText().isEmpty());
         menu->hide();
+
+        // The menu shows the last search's answer while the registries it read stay as they were.
+        FolderEdit* box = window.advertsPage().form()->folderEdit; // on the tab that shows
+        const auto firstOffer = [box] {
+            QTest::mouseClick(box->findChild<QToolButton*>(), Qt::LeftButton);
+            QMenu* menu = box->offersMenu();
+            const QString first = menu ? menu->actions().first()->text() : QString();
+            if (menu)
+                menu->hide();
+            return first;
+        };
+        QCOMPARE(firstOffer(), firstLine);
+        const std::filesystem::path userReg = root / ".wine/user.reg";
+        std::filesystem::last_write_time(userReg,
+                                         std::filesystem::last_write_time(userReg) + std::chrono::seconds(1));
+        QCOMPARE(firstOffer(), QString("Searching\u2026"));
+        QTRY_COMPARE_WITH_TIMEOUT(firstOffer(), firstLine, 10000);
         qputenv("HOME", previousHome);
     }
 };

@@ -101,6 +101,7 @@ private slots:
         older.exeSize = 4 * standin::MiB;
         fixture.installation().writeBackup(standin::executableImage(older));
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         window.advertsPage().refresh();
         QTRY_VERIFY(window.advertsPage().form()->updatedLine->isVisible());
@@ -115,6 +116,7 @@ private slots:
         GuiFixture fixture(missing);
         fixture.installation().writeBackup(standin::executableImage(standin::startsWithWindows()));
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         window.advertsPage().refresh();
         QTest::qWait(600); // past the moment the line would have been shown

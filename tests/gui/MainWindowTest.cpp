@@ -116,6 +116,7 @@ private slots:
         if (machine.html)
             fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         auto* ui = window.form();
 
@@ -138,6 +139,7 @@ private slots:
     void availabilityIsWorkedOutAgainAtEveryPaint() {
         GuiFixture fixture(optionsFor({"10.0.0.1270", true}));
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         QCOMPARE(greyMask(window.cleanPage().form()->cleanOptions), QString("110"));
         fixture.installation().writeBackup(std::vector<std::uint8_t>{'x'});
@@ -150,6 +152,7 @@ private slots:
     void checkAllKeepsOnlyAvailableItems() {
         GuiFixture fixture(optionsFor({"9.0.0.2162", true}));
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         QTest::mouseClick(window.advertsPage().form()->checkAllButton, Qt::LeftButton);
         QCOMPARE(checkedMask(window.advertsPage().form()->advertOptions), QString("111110010"));
@@ -169,6 +172,7 @@ private slots:
     void listOperationsLookAtTheirItems() {
         GuiFixture fixture(optionsFor({"10.0.0.1270", true}));
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         QTreeWidget* list = window.advertsPage().form()->advertOptions;
         const std::pair<int, std::pair<bool, bool>> cases[] = {{0, {true, false}},  {1, {true, true}},
@@ -199,6 +203,7 @@ private slots:
         if (on)
             fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         QCOMPARE(ListItem(window.advertsPage().form()->advertOptions, 6)->text(0),
                  QString(on ? "Disable" : "Enable") +
@@ -216,6 +221,7 @@ private slots:
         options.executable = false;
         GuiFixture fixture(options);
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.advertsPage().form()->version->text(), QString("0.0.0.0"));
@@ -239,6 +245,7 @@ private slots:
     void eachPageIsBuiltWhenItsTabFirstShows() {
         GuiFixture fixture(standin::startsWithWindows());
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QStringList names = {"Adverts Options", "UI Options", "Versions", "About Adverts",
@@ -268,6 +275,7 @@ private slots:
         GuiFixture fixture(options);
         MessageBox::setNextAnswer(QMessageBox::Ok);
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         QCOMPARE(MessageBox::lastText(), QString("Invalid data type for 'ProductVersion'"));
         // Painting carries on, with nothing available.
@@ -283,6 +291,7 @@ private slots:
         splash.showNow();
         MessageBox::setNextAnswer(QMessageBox::Ok);
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         theSplashScreen = nullptr;
         QCOMPARE(MessageBox::lastText(), QString("Invalid data type for 'Plural'"));
         QVERIFY(!splash.isVisible());
@@ -333,6 +342,7 @@ private slots:
     void theVersionIsShownAsPlainText() {
         GuiFixture fixture(optionsFor({"<b>10</b>.0", true}));
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         window.show();
         QCOMPARE(window.advertsPage().form()->version->textFormat(), Qt::PlainText);
         QCOMPARE(window.advertsPage().form()->version->text(), QString("<b>10</b>.0"));

@@ -826,6 +826,7 @@ private slots:
         qputenv("QUELLIX_UPDATE_FILE_URL", m_server->url("/VantrelUpdate.txt").c_str());
         GuiFixture fixture;
         MainWindow window(fixture.system());
+        QVERIFY(searched(window));
         QCOMPARE(m_shown, 0); // nothing is fetched before the window shows
         window.show();
         QTRY_COMPARE(m_shown, 1);
@@ -846,6 +847,7 @@ private slots:
         {
             GuiFixture fixture;
             MainWindow window(fixture.system());
+            QVERIFY(searched(window));
             window.show();
             QTRY_VERIFY(!m_server->requests().empty());
             QVERIFY(window.updateCheck().checkingInBackground());

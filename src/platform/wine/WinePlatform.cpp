@@ -30,6 +30,20 @@ namespace platform::wine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A regular file's identity, size and time of last change; empty when there is none.
+std::string stampOf(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" +
+           std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
+           std::to_string(info.st_mtim.tv_nsec);
+}
+
+} // namespace
+
+namespace {
 constexpr const char* kNotMapped =
     "It is a Windows path joined to a folder outside the Wine prefix's drives.";
 
@@ -70,6 +84,10 @@ bool WinePlatform::registryMayMention(std::string_view asciiWord) {
         if (const auto file = loadRegistryFile(prefix() / name); file && file->mayMention(asciiWord))
             return true;
     return false;
+}
+
+std::string WinePlatform::registryStamp() {
+    return stampOf(prefix() / "system.reg") + ";" + stampOf(prefix() / "user.reg");
 }
 
 std::unique_ptr<RegistryKey> WinePlatform::openRegistryKey(RegistryRoot root, std::string_view path,
@@ -224,12 +242,7 @@ void WinePlatform::commitStagedFile(std::string_view temporary, std::string_view
 
 std::string WinePlatform::fileStamp(std::string_view path) {
     const MappedPath mapped = mapWindowsPath(prefix(), path);
-    struct stat info {};
-    if (!mapped.mapped || ::stat(mapped.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {};
-    return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" +
-           std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
-           std::to_string(info.st_mtim.tv_nsec);
+    return mapped.mapped ? stampOf(mapped.path) : std::string();
 }
 
 std::unique_ptr<RunLock> WinePlatform::lockRuns(std::string_view lockFile, int waitMilliseconds,

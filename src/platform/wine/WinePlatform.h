@@ -20,6 +20,7 @@ public:
     std::string programFolderPath() override;
 
     bool registryMayMention(std::string_view asciiWord) override;
+    std::string registryStamp() override;
     std::unique_ptr<RegistryKey> openRegistryKey(RegistryRoot root, std::string_view path,
                                                  RegistryAccess access) override;
     std::filesystem::path nativePath(std::string_view path) override;
