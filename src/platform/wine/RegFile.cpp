@@ -354,31 +354,59 @@ char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
 
-// Each place at or after `from` where the text holds `needle` (lower case) without regard to ASCII case:
-// Boyer-Moore-Horspool, so a long needle skips most of the text.
+// Each place where the text holds `needle` (lower case) without regard to ASCII case, until `found`
+// says stop. Sixteen places are tried at once on two of the needle's characters folded as letters are
+// (which may let a few others through), and only those that pass are compared in full.
 template <typename Found> void searchFolded(std::string_view text, std::string_view needle, Found found) {
     const std::size_t n = needle.size();
     if (n == 0 || text.size() < n)
         return;
-    std::size_t skip[256];
-    std::fill(std::begin(skip), std::end(skip), n);
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const auto c = static_cast<unsigned char>(needle[i]);
-        skip[c] = n - 1 - i;
-        if (c >= 'a' && c <= 'z')
-            skip[c - 32] = n - 1 - i;
-    }
-    for (std::size_t at = 0; at + n <= text.size();) {
-        const char last = text[at + n - 1];
-        if (lowerAscii(last) == needle[n - 1]) {
-            std::size_t i = 0;
-            while (i + 1 < n && lowerAscii(text[at + i]) == needle[i])
-                ++i;
-            if (i + 1 == n && !found(at))
+    // The second probe: the needle's last character that is not a backslash, which is everywhere.
+    std::size_t probe = n - 1;
+    while (probe > 0 && needle[probe] == '\\')
+        --probe;
+    const auto equalAt = [&](std::size_t at) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (lowerAscii(text[at + i]) != needle[i])
+                return false;
+        return true;
+    };
+    using Block = unsigned char __attribute__((vector_size(16)));
+    const auto fold = static_cast<unsigned char>(0x20);
+    const auto first = static_cast<unsigned char>(needle[0] | 0x20);
+    const auto second = static_cast<unsigned char>(needle[probe] | 0x20);
+    std::size_t at = 0;
+    for (; at + probe + 16 <= text.size() && at + n <= text.size(); at += 16) {
+        Block a, b;
+        std::memcpy(&a, text.data() + at, 16);
+        std::memcpy(&b, text.data() + at + probe, 16);
+        const auto candidates = ((a | fold) == first) & ((b | fold) == second);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &candidates, 16);
+        if ((halves[0] | halves[1]) == 0)
+            continue;
+        for (std::size_t lane = 0; lane < 16 && at + lane + n <= text.size(); ++lane)
+            if (equalAt(at + lane) && !found(at + lane))
                 return;
-        }
-        at += skip[static_cast<unsigned char>(last)];
     }
+    for (; at + n <= text.size(); ++at)
+        if (equalAt(at) && !found(at))
+            return;
+}
+
+// Where the next line that begins with "[" begins, from `from` (a line's start or the line ending just
+// before it); npos when there is none.
+std::size_t nextHeaderLine(std::string_view s, std::size_t from) {
+    if (from > 0 && from < s.size() && s[from - 1] == '\n' && s[from] == '[')
+        return from;
+    if (from >= s.size())
+        return std::string_view::npos;
+    std::size_t next = std::string_view::npos;
+    searchFolded(s.substr(from), "\n[", [&](std::size_t hit) {
+        next = from + hit + 1;
+        return false;
+    });
+    return next;
 }
 
 // A header line whose name a search of the text finds as written: plain ASCII, "\\" between the names
@@ -426,6 +454,7 @@ bool RegFile::searchable(const std::string& foldedPath) const {
     if (!plain) {
         plain = true;
         const std::string_view s = m_content;
+        auto& headers = m_lookups->headers;
         for (std::size_t at = m_firstHeader; at < s.size();) {
             std::size_t end = s.find('\n', at);
             end = end == std::string_view::npos ? s.size() : end;
@@ -438,39 +467,47 @@ bool RegFile::searchable(const std::string& foldedPath) const {
             // After a line that continues, a "[" line may be data, which only the index tells.
             if (before.ends_with('\\') || !plainHeader(line)) {
                 plain = false;
+                headers.clear();
                 break;
             }
-            const std::size_t next = s.find("\n[", end);
-            at = next == std::string_view::npos ? s.size() : next + 1;
+            headers.push_back({static_cast<std::uint32_t>(at),
+                               static_cast<std::uint32_t>(end == s.size() ? end : end + 1)});
+            const std::size_t next = nextHeaderLine(s, end);
+            at = next == std::string_view::npos ? s.size() : next;
         }
     }
     return *plain;
 }
 
-// The key's sections, found as the index would find them, by searching the text for its header.
+bool RegFile::headerStartsWith(std::size_t header, std::string_view folded) const {
+    const std::string_view s = m_content;
+    const std::size_t at = m_lookups->headers[header].begin;
+    if (s.size() - at < folded.size())
+        return false;
+    for (std::size_t i = 0; i < folded.size(); ++i)
+        if (lowerAscii(s[at + i]) != folded[i])
+            return false;
+    return true;
+}
+
+// The key's sections, as the index would find them, from the headers that name it.
 RegFile::KeyEntry RegFile::searchHeaders(const std::string& foldedPath) const {
     KeyEntry entry;
     bool found = false;
     const std::string header = headerText(foldedPath) + "]";
-    const std::string_view s = m_content;
-    searchFolded(s.substr(m_firstHeader), header, [&](std::size_t hit) {
-        const std::size_t at = m_firstHeader + hit;
-        if (s[at - 1] != '\n')
-            return true;
-        std::size_t lineEnd = s.find('\n', at);
-        const TextSpan section{
-            static_cast<std::uint32_t>(lineEnd == std::string_view::npos ? s.size() : lineEnd + 1),
-            static_cast<std::uint32_t>(s.size())};
+    const auto& headers = m_lookups->headers;
+    for (std::size_t index = 0; index < headers.size(); ++index) {
+        if (!headerStartsWith(index, header))
+            continue;
+        const TextSpan section{headers[index].sectionBegin,
+                               static_cast<std::uint32_t>(
+                                   index + 1 < headers.size() ? headers[index + 1].begin : m_content.size())};
         if (found)
             entry.later.push_back(section);
         else
             entry.first = section;
         found = true;
-        const std::size_t next = s.find("\n[", section.begin - 1);
-        if (next != std::string_view::npos)
-            entry.last().end = static_cast<std::uint32_t>(next + 1);
-        return true;
-    });
+    }
     if (!found)
         entry.first = {UINT32_MAX, UINT32_MAX};
     return entry;
@@ -566,12 +603,13 @@ bool RegFile::hasKeysBelow(const std::string& foldedPath) const {
         return false;
     const std::lock_guard<std::mutex> looking(m_lookups->mutex);
     if (!m_lookups->index && searchable(foldedPath)) {
-        bool below = false;
-        const std::string_view s = m_content;
-        searchFolded(s.substr(m_firstHeader), headerText(foldedPath) + "\\\\", [&](std::size_t hit) {
-            below = s[m_firstHeader + hit - 1] == '\n';
-            return !below;
-        });
+        const auto [answer, added] = m_lookups->searchedBelow.try_emplace(foldedPath, false);
+        if (!added)
+            return answer->second;
+        bool& below = answer->second;
+        const std::string header = headerText(foldedPath) + "\\\\";
+        for (std::size_t index = 0; index < m_lookups->headers.size() && !below; ++index)
+            below = headerStartsWith(index, header);
         return below;
     }
     indexLocked();
@@ -589,20 +627,21 @@ bool RegFile::mayMention(std::string_view asciiWord) const {
     if (mentioned)
         return true;
     // An escape Wine never writes: "\x" of a character below 0x80.
-    for (std::size_t at = s.find("\\x"); at != std::string_view::npos; at = s.find("\\x", at + 2)) {
-        std::size_t backslashes = 0; // "\\x" is a backslash, then an x
+    bool escaped = false;
+    searchFolded(s, "\\x", [&](std::size_t at) {
+        std::size_t backslashes = 0; // "\\\\x" is a backslash, then an x
         while (backslashes < at && s[at - 1 - backslashes] == '\\')
             ++backslashes;
         if (backslashes % 2)
-            continue;
+            return true;
         unsigned value = 0;
         int digits = 0;
         for (std::size_t i = at + 2; digits < 4 && i < s.size() && hexDigit(s[i]) >= 0; ++i, ++digits)
             value = value * 16 + static_cast<unsigned>(hexDigit(s[i]));
-        if (digits > 0 && value < 0x80)
-            return true;
-    }
-    return false;
+        escaped = digits > 0 && value < 0x80;
+        return !escaped;
+    });
+    return escaped;
 }
 
 const RegValue* RegFile::findValue(const RegKey& key, std::string_view name) {

@@ -103,12 +103,19 @@ private:
         std::optional<KeyEntries> index;         // every key, by folded path
         std::unordered_set<std::string> parents; // with the index: every key that has keys below it
         KeyEntries searched;                     // keys found by searching (no sections: not there)
+        std::unordered_map<std::string, bool> searchedBelow; // whether keys lie below, by searching
+        struct Header {
+            std::uint32_t begin;        // its "["
+            std::uint32_t sectionBegin; // the line after it
+        };
+        std::vector<Header> headers; // every header, in the file's order, once it is known to be plain
     };
 
     const KeyEntries& index() const;
     KeyEntries& indexLocked() const;
     bool searchable(const std::string& foldedPath) const;
     KeyEntry searchHeaders(const std::string& foldedPath) const;
+    bool headerStartsWith(std::size_t header, std::string_view folded) const;
     const RegKey& readKey(KeyEntry& entry) const;
 
     std::string m_content;
