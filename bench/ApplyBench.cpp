@@ -1,5 +1,6 @@
 // "Apply Options" with every advert option on a 6 MiB stand-in, click to "Applying Options Complete",
-// against copying that executable twice with cp.
+// against copying that executable twice with cp; and, since a run flushes what it writes, against copying
+// it twice and flushing each copy.
 #include "adverts/StatusWindow.h"
 #include "shell/AdvertsPage.h"
 #include "shell/MainWindow.h"
@@ -78,6 +79,17 @@ void CopyTwice(benchmark::State& state) {
 }
 BENCHMARK(CopyTwice)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
+void CopyFlushedTwice(benchmark::State& state) {
+    const std::string from = executable().string();
+    const std::string to = (installation().root() / "copy").string();
+    for (auto _ : state)
+        for (const char* copy : {"1", "2"}) {
+            run({"cp", from, to + copy});
+            run({"sync", to + copy}); // fsync of that file alone
+        }
+}
+BENCHMARK(CopyFlushedTwice)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -87,5 +99,8 @@ int main(int argc, char** argv) {
     return bench::runAndSummarise(argc, argv, [](const bench::CollectingReporter& results) {
         bench::printMeasure("apply_vs_cp", results.nanoseconds("Apply") / results.nanoseconds("CopyTwice"),
                             "<=", 3);
+        bench::printMeasure("apply_vs_cp_flushed",
+                            results.nanoseconds("Apply") / results.nanoseconds("CopyFlushedTwice"),
+                            "<=", 1.3);
     });
 }

@@ -32,12 +32,19 @@ standin::Installation& demo() {
     return messenger;
 }
 
-// Runs a program with the given environment added, to its end; returns the seconds from its start to
-// its line on standard error that the main window is shown (both programs write one).
+// Runs a program with the given environment added (an entry without "=" takes that variable away), to
+// its end; returns the seconds from its start to its line on standard error that the main window is shown
+// (both programs write one).
 double secondsToShown(const char* program, const std::vector<std::string>& extra) {
-    std::vector<std::string> entries = extra;
+    std::vector<std::string> entries;
+    const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    for (const std::string& entry : extra)
+        if (entry.find('=') != std::string::npos)
+            entries.push_back(entry);
     for (char** entry = environ; *entry; ++entry)
-        entries.emplace_back(*entry);
+        if (std::none_of(extra.begin(), extra.end(),
+                         [&](const std::string& given) { return nameOf(given) == nameOf(*entry); }))
+            entries.emplace_back(*entry);
     std::vector<char*> env;
     for (auto& entry : entries)
         env.push_back(entry.data());
@@ -80,29 +87,49 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The environment of Quellix's start on the demo's installation, with its update file at that address.
-std::vector<std::string> quellixEnvironment(const std::string& updateFileUrl) {
+// The environment of Quellix's start on an installation, with its update file at that address.
+std::vector<std::string> quellixEnvironment(const std::string& updateFileUrl,
+                                            standin::Installation& messenger = demo()) {
     return {"QT_QPA_PLATFORM=offscreen",
             "QUELLIX_EXIT_AFTER_SHOW=", "QUELLIX_UPDATE_FILE_URL=" + updateFileUrl,
-            "WINEPREFIX=" + (demo().root() / "prefix").string(), "TMPDIR=" + demo().root().string()};
+            "WINEPREFIX=" + (messenger.root() / "prefix").string(), "TMPDIR=" + messenger.root().string()};
 }
 
-// Program start to main window shown, against the bare window: the two run in turn and the ratio is
+// The same with no prefix chosen, in a home: the program searches it.
+std::vector<std::string> homeEnvironment(const std::filesystem::path& home) {
+    return {"QT_QPA_PLATFORM=offscreen",
+            "QUELLIX_EXIT_AFTER_SHOW=",
+            "QUELLIX_UPDATE_FILE_URL=",
+            "HOME=" + home.string(),
+            "TMPDIR=" + home.string(),
+            "WINEPREFIX",
+            "XDG_DATA_HOME",
+            "XDG_CONFIG_HOME"};
+}
+
+struct Start {
+    const char* program;
+    std::vector<std::string> env;
+};
+
+// Program start to main window shown, against a reference start: the two run in turn and the ratio is
 // taken pair by pair, its median kept, so a drift in the machine's speed moves neither side alone.
-double startupRatio(const char* name, const char* program, const std::vector<std::string>& env) {
-    const std::vector<std::string> bareEnv = {"QT_QPA_PLATFORM=offscreen"};
-    secondsToShown(program, env); // warm the caches for both
-    secondsToShown(BARE_QT_BINARY, bareEnv);
-    std::vector<double> measured, bare, ratios;
+double startupRatio(const char* name, const Start& measuredStart, const Start& reference) {
+    secondsToShown(measuredStart.program, measuredStart.env); // warm the caches for both
+    secondsToShown(reference.program, reference.env);
+    std::vector<double> measured, referenced, ratios;
     for (int pair = 0; pair < 30; ++pair) {
-        measured.push_back(secondsToShown(program, env));
-        bare.push_back(secondsToShown(BARE_QT_BINARY, bareEnv));
-        ratios.push_back(measured.back() / bare.back());
+        measured.push_back(secondsToShown(measuredStart.program, measuredStart.env));
+        referenced.push_back(secondsToShown(reference.program, reference.env));
+        ratios.push_back(measured.back() / referenced.back());
     }
-    std::fprintf(stderr, "%s: median %.1f ms, bare Qt window %.1f ms, 30 pairs\n", name,
-                 median(measured) * 1e3, median(bare) * 1e3);
+    std::fprintf(stderr, "%s: median %.1f ms against %.1f ms, 30 pairs\n", name, median(measured) * 1e3,
+                 median(referenced) * 1e3);
     return median(ratios);
 }
+
+const Start kBareWindow{BARE_QT_BINARY, {"QT_QPA_PLATFORM=offscreen"}};
+const Start kSplashFloor{SPLASH_FLOOR_BINARY, {"QT_QPA_PLATFORM=offscreen"}};
 
 // As painting does: every rule reads its inputs afresh.
 void AllRules(benchmark::State& state) {
@@ -126,22 +153,35 @@ BENCHMARK(AllRules)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     return bench::runAndSummarise(argc, argv, [](const bench::CollectingReporter& results) {
+        const Start quellix{QUELLIX_BINARY, quellixEnvironment("")};
         bench::printMeasure("startup_vs_bare_qt",
-                            startupRatio("Quellix", QUELLIX_BINARY, quellixEnvironment("")), "<=", 1.5);
+                            startupRatio("Quellix vs the bare window", quellix, kBareWindow), "<=", 1.5);
         // No start that paints the splash first gets below this.
-        bench::printReference(
-            "startup_splash_floor_vs_bare_qt",
-            startupRatio("The splash alone", SPLASH_FLOOR_BINARY, {"QT_QPA_PLATFORM=offscreen"}));
+        bench::printReference("startup_splash_floor_vs_bare_qt",
+                              startupRatio("The splash alone vs the bare window", kSplashFloor, kBareWindow));
+        bench::printMeasure("startup_vs_splash_floor",
+                            startupRatio("Quellix vs the splash alone", quellix, kSplashFloor), "<=", 1.1);
+        bench::printMeasure("startup_real_prefix_vs_demo",
+                            startupRatio("Quellix on a real-size prefix vs the demo's",
+                                         {QUELLIX_BINARY, quellixEnvironment("", bench::realSizePrefix())},
+                                         quellix),
+                            "<=", 1.1);
+        bench::printMeasure("startup_200_prefixes_vs_none",
+                            startupRatio("Quellix in a home of 200 prefixes vs an empty one",
+                                         {QUELLIX_BINARY, homeEnvironment(bench::crowdedHome().home())},
+                                         {QUELLIX_BINARY, homeEnvironment(bench::crowdedHome().empty())}),
+                            "<=", 1.1);
         // The same with an update server that accepts the connection and never answers.
         LoopbackHttpServer server;
         LoopbackHttpServer::Reply silence{
             LoopbackHttpServer::response("200 OK", {"Content-Length: 10"}, "0123456789")};
         silence.pauseAfter = 1;
         server.on("/VantrelUpdate.txt", silence);
-        bench::printMeasure("startup_stalled_vs_bare_qt",
-                            startupRatio("Quellix, update server stalled", QUELLIX_BINARY,
-                                         quellixEnvironment(server.url("/VantrelUpdate.txt"))),
-                            "<=", 1.5);
+        bench::printMeasure(
+            "startup_stalled_vs_bare_qt",
+            startupRatio("Quellix, update server stalled, vs the bare window",
+                         {QUELLIX_BINARY, quellixEnvironment(server.url("/VantrelUpdate.txt"))}, kBareWindow),
+            "<=", 1.5);
         server.resume();
         bench::printMeasure("rules_eval_us", results.nanoseconds("AllRules") / 1e3, "<=", 50);
     });
