@@ -409,24 +409,25 @@ std::size_t nextHeaderLine(std::string_view s, std::size_t from) {
     return next;
 }
 
-// A header line whose name a search of the text finds as written: plain ASCII, "\\" between the names
-// and "\[" "\]" for brackets, no separator at either end, the name closed by "]".
-bool plainHeader(std::string_view line) {
-    if (line.size() < 2 || line[1] == '\\')
-        return false;
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        const auto c = static_cast<unsigned char>(line[i]);
+// Where the "]" of a header whose name a search of the text finds as written is: plain ASCII, "\\"
+// between the names and "\[" "\]" for brackets, no separator at either end, closed on its own line.
+// Zero for any other header. `text` runs from the header's "[" to the file's end.
+std::size_t plainNameEnd(std::string_view text) {
+    if (text.size() < 2 || text[1] == '\\')
+        return 0;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (c == ']')
-            return line[i - 1] != '\\'; // "\\]": a separator at the end
-        if (c < 0x20 || c >= 0x80 || c == '[')
-            return false;
+            return text[i - 1] != '\\' ? i : 0; // "\\]": a separator at the end
+        if (c < 0x20 || c >= 0x80 || c == '[')  // the line's end among them
+            return 0;
         if (c == '\\') {
-            if (i + 1 >= line.size() || (line[i + 1] != '\\' && line[i + 1] != '[' && line[i + 1] != ']'))
-                return false;
+            if (i + 1 >= text.size() || (text[i + 1] != '\\' && text[i + 1] != '[' && text[i + 1] != ']'))
+                return 0;
             ++i;
         }
     }
-    return false;
+    return 0;
 }
 
 // The header as a search looks for it, "[" and the name escaped; empty when a search cannot find it.
@@ -456,21 +457,19 @@ bool RegFile::searchable(const std::string& foldedPath) const {
         const std::string_view s = m_content;
         auto& headers = m_lookups->headers;
         for (std::size_t at = m_firstHeader; at < s.size();) {
-            std::size_t end = s.find('\n', at);
-            end = end == std::string_view::npos ? s.size() : end;
-            std::string_view line = s.substr(at, end - at);
-            if (line.ends_with('\r'))
-                line.remove_suffix(1);
             std::string_view before = s.substr(0, at - 1);
             if (before.ends_with('\r'))
                 before.remove_suffix(1);
+            const std::size_t name = plainNameEnd(s.substr(at));
             // After a line that continues, a "[" line may be data, which only the index tells.
-            if (before.ends_with('\\') || !plainHeader(line)) {
+            if (before.ends_with('\\') || name == 0) {
                 plain = false;
                 headers.clear();
                 break;
             }
-            headers.push_back({static_cast<std::uint32_t>(at),
+            std::size_t end = s.find('\n', at + name);
+            end = end == std::string_view::npos ? s.size() : end;
+            headers.push_back({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(at + name),
                                static_cast<std::uint32_t>(end == s.size() ? end : end + 1)});
             const std::size_t next = nextHeaderLine(s, end);
             at = next == std::string_view::npos ? s.size() : next;
@@ -497,7 +496,9 @@ RegFile::KeyEntry RegFile::searchHeaders(const std::string& foldedPath) const {
     const std::string header = headerText(foldedPath) + "]";
     const auto& headers = m_lookups->headers;
     for (std::size_t index = 0; index < headers.size(); ++index) {
-        if (!headerStartsWith(index, header))
+        // Only a name of the same length can be the same name, spelled plainly.
+        if (headers[index].nameEnd - headers[index].begin + 1 != header.size() ||
+            !headerStartsWith(index, header))
             continue;
         const TextSpan section{headers[index].sectionBegin,
                                static_cast<std::uint32_t>(
@@ -609,7 +610,8 @@ bool RegFile::hasKeysBelow(const std::string& foldedPath) const {
         bool& below = answer->second;
         const std::string header = headerText(foldedPath) + "\\\\";
         for (std::size_t index = 0; index < m_lookups->headers.size() && !below; ++index)
-            below = headerStartsWith(index, header);
+            below = m_lookups->headers[index].nameEnd - m_lookups->headers[index].begin > header.size() &&
+                    headerStartsWith(index, header);
         return below;
     }
     indexLocked();

@@ -106,6 +106,7 @@ private:
         std::unordered_map<std::string, bool> searchedBelow; // whether keys lie below, by searching
         struct Header {
             std::uint32_t begin;        // its "["
+            std::uint32_t nameEnd;      // its "]"
             std::uint32_t sectionBegin; // the line after it
         };
         std::vector<Header> headers; // every header, in the file's order, once it is known to be plain
