@@ -39,6 +39,21 @@ std::mutex g_cacheMutex;
 std::map<std::string, CachedFile, std::less<>> g_cache;
 std::uint64_t g_uses = 0;
 
+// The two files this thread loaded last, its own: the workers of a search read a prefix's two files while
+// the others read theirs, and would push them out of the shared files before their second look.
+struct RecentFile {
+    std::string path;
+    FileStamp stamp;
+    std::shared_ptr<const RegFile> file;
+};
+thread_local RecentFile t_recent[2];
+
+void remember(const std::string& path, const FileStamp& stamp, const std::shared_ptr<const RegFile>& file) {
+    if (t_recent[0].path != path)
+        t_recent[1] = std::move(t_recent[0]);
+    t_recent[0] = {path, stamp, file};
+}
+
 std::string message(std::string_view what, std::string_view name) {
     return std::string(what) + " '" + std::string(name) + "'";
 }
@@ -149,11 +164,15 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
     if (::stat(path.c_str(), &info) != 0)
         return nullptr;
     const FileStamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    for (const RecentFile& recent : t_recent)
+        if (recent.file && recent.path == path.native() && recent.stamp == stamp)
+            return recent.file;
     {
         std::lock_guard lock(g_cacheMutex);
         const auto it = g_cache.find(path.native());
         if (it != g_cache.end() && it->second.stamp == stamp) {
             it->second.lastUse = ++g_uses;
+            remember(path.native(), stamp, it->second.file);
             return it->second.file;
         }
     }
@@ -167,9 +186,10 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
     if (::stat(path.c_str(), &info) != 0)
         return nullptr;
     auto file = std::make_shared<const RegFile>(RegFile::parse(std::move(text)));
+    const FileStamp read{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    remember(path.native(), read, file);
     std::lock_guard lock(g_cacheMutex);
-    g_cache[path.native()] = {FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim}, file,
-                              ++g_uses};
+    g_cache[path.native()] = {read, file, ++g_uses};
     while (g_cache.size() > kCachedFiles)
         g_cache.erase(std::min_element(g_cache.begin(), g_cache.end(), [](const auto& a, const auto& b) {
             return a.second.lastUse < b.second.lastUse;
@@ -178,6 +198,8 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
 }
 
 void forgetRegistryFiles() {
+    for (RecentFile& recent : t_recent)
+        recent = {};
     std::lock_guard lock(g_cacheMutex);
     g_cache.clear();
 }
