@@ -9,8 +9,10 @@
 #include "workflows/Workflow.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -190,29 +192,79 @@ bool SameRelease(std::string_view a, std::string_view b) {
     return fields(a) == fields(b);
 }
 
+namespace {
+
+// The installations of one system, in the order of their places.
+std::vector<Installation> installationsOf(const platform::MessengerSystem& found,
+                                          const InstallationSearch& search, const SkippedLine& skipped) {
+    const std::string systemName =
+        found.winePrefix.empty() ? std::string("Windows") : "the Wine prefix " + found.winePrefix.string();
+    auto candidates = Candidates(*found.system, skipped, systemName).collect(search.firstOnly);
+    std::vector<Installation> installations;
+    if (candidates.empty())
+        return installations;
+    const std::string version = registeredVersion(*found.system);
+    for (auto& [folder, foundBy] : candidates) {
+        Installation installation{
+            found.winePrefix, found.madeBy, found.system, folder, std::move(foundBy), version, {}};
+        if (search.fileVersions)
+            installation.fileVersion = fileVersion(*found.system, installation.folder);
+        installations.push_back(std::move(installation));
+        if (search.firstOnly)
+            break;
+    }
+    return installations;
+}
+
+// A home may hold hundreds of prefixes; their files are read side by side.
+unsigned searchThreads(std::size_t systems) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::min<std::size_t>({systems, cores, 8}));
+}
+
+} // namespace
+
 std::vector<Installation> FindInstallations(const std::vector<platform::MessengerSystem>& systems,
                                             const InstallationSearch& search) {
     const SkippedLine skipped = search.skipped ? search.skipped : [](std::string_view) {};
+    const auto cancelled = [&search] { return search.cancelled && search.cancelled(); };
     std::vector<Installation> installations;
-    for (const platform::MessengerSystem& found : systems) {
-        if ((search.firstOnly && !installations.empty()) || (search.cancelled && search.cancelled()))
-            break;
-        const std::string systemName = found.winePrefix.empty()
-                                           ? std::string("Windows")
-                                           : "the Wine prefix " + found.winePrefix.string();
-        auto candidates = Candidates(*found.system, skipped, systemName).collect(search.firstOnly);
-        if (candidates.empty())
-            continue;
-        const std::string version = registeredVersion(*found.system);
-        for (auto& [folder, foundBy] : candidates) {
-            Installation installation{
-                found.winePrefix, found.madeBy, found.system, folder, std::move(foundBy), version, {}};
-            if (search.fileVersions)
-                installation.fileVersion = fileVersion(*found.system, installation.folder);
-            installations.push_back(std::move(installation));
-            if (search.firstOnly)
+    if (search.firstOnly || searchThreads(systems.size()) < 2) {
+        // In order, to stop at the first.
+        for (const platform::MessengerSystem& found : systems) {
+            if ((search.firstOnly && !installations.empty()) || cancelled())
                 break;
+            for (Installation& installation : installationsOf(found, search, skipped))
+                installations.push_back(std::move(installation));
         }
+        return installations;
+    }
+    // Each system's answer and skipped places are kept apart and told in the systems' order.
+    struct Answer {
+        std::vector<Installation> installations;
+        std::vector<std::string> skipped;
+    };
+    std::vector<Answer> answers(systems.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < systems.size() && !cancelled();) {
+            Answer& answer = answers[index];
+            answer.installations = installationsOf(systems[index], search, [&answer](std::string_view line) {
+                answer.skipped.emplace_back(line);
+            });
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned thread = 1; thread < searchThreads(systems.size()); ++thread)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers)
+        worker.join();
+    for (Answer& answer : answers) {
+        for (const std::string& line : answer.skipped)
+            skipped(line);
+        for (Installation& installation : answer.installations)
+            installations.push_back(std::move(installation));
     }
     return installations;
 }
