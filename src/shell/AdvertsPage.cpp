@@ -48,8 +48,12 @@ AdvertsPage::AdvertsPage(WindowState& state, QWidget* parent)
         watched->installEventFilter(this);
 
     PrepareOptionList(ui->advertOptions);
-    ui->advertOptions->setItemDelegate(
-        new AvailabilityDelegate(ui->advertOptions, [this](int index) { return optionPaintedGrey(index); }));
+    ui->advertOptions->setItemDelegate(new AvailabilityDelegate(
+        ui->advertOptions, [this] { return RuleInputs(m_state.engine, m_state.system); },
+        [](int index, RuleInputs& inputs) {
+            return index >= 0 && index < int(AdvertOptionRules.size()) &&
+                   OptionUnavailable(inputs, AdvertOptionRules[index].paintedGrey);
+        }));
     ui->folderEdit->setText(m_state.installationFolder);
     m_state.engine.messengerFolder = m_state.installationFolder.toStdString();
     // The engine, and with it the clean list's rules, follow the installation in this box.
@@ -151,11 +155,6 @@ void AdvertsPage::tellWhetherUpdatedSinceApply() {
             }
         });
     });
-}
-
-bool AdvertsPage::optionPaintedGrey(int index) {
-    return index >= 0 && index < int(AdvertOptionRules.size()) &&
-           OptionUnavailable(m_state.engine, m_state.system, AdvertOptionRules[index].paintedGrey);
 }
 
 bool AdvertsPage::optionRefused(int index) {

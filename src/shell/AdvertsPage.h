@@ -38,8 +38,7 @@ public:
     void chooseBackgroundColor();
     void editReplacementFile();
 
-    // The availability of an option, worked out afresh; a failing read counts as unavailable.
-    bool optionPaintedGrey(int index);
+    // Whether an option may not be ticked, worked out afresh; a failing read counts as unavailable.
     bool optionRefused(int index);
 
 protected:

@@ -19,8 +19,12 @@ CleanPage::CleanPage(WindowState& state, std::function<QString()> advertFolder, 
       m_advertFolder(std::move(advertFolder)) {
     ui->setupUi(this);
     PrepareOptionList(ui->cleanOptions);
-    ui->cleanOptions->setItemDelegate(
-        new AvailabilityDelegate(ui->cleanOptions, [this](int index) { return optionUnavailable(index); }));
+    ui->cleanOptions->setItemDelegate(new AvailabilityDelegate(
+        ui->cleanOptions, [this] { return RuleInputs(m_state.engine, m_state.system); },
+        [](int index, RuleInputs& inputs) {
+            return index >= 0 && index < int(CleanOptionRules.size()) &&
+                   OptionUnavailable(inputs, CleanOptionRules[index]);
+        }));
     ui->applyButton->setEnabled(!m_state.busy());
     connect(&m_state, &WindowState::busyChanged, ui->applyButton,
             [this](bool busy) { ui->applyButton->setEnabled(!busy); });

@@ -103,6 +103,10 @@ void MakeReadOnly(QTreeWidget* list) {
 
 bool OptionUnavailable(PatchEngine& engine, platform::Platform& system, Rule rule) {
     RuleInputs inputs(engine, system);
+    return OptionUnavailable(inputs, rule);
+}
+
+bool OptionUnavailable(RuleInputs& inputs, Rule rule) {
     try {
         return rule(inputs);
     } catch (const std::exception&) {

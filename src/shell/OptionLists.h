@@ -19,6 +19,7 @@ void PrepareOptionList(QTreeWidget* list);
 void MakeReadOnly(QTreeWidget* list);
 // Whether the rule makes an option unavailable; an unreadable registry value makes nothing available.
 bool OptionUnavailable(PatchEngine& engine, platform::Platform& system, Rule rule);
+bool OptionUnavailable(RuleInputs& inputs, Rule rule);
 
 // The option lists hold their items in groups; these address them by their fixed index across groups.
 int ItemCount(const QTreeWidget* list);

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -147,6 +148,44 @@ private slots:
         QCOMPARE(greyMask(window.cleanPage().form()->cleanOptions), QString("000"));
         MessengerSettings(fixture.system()).disableAutoStart();
         QCOMPARE(greyMask(window.advertsPage().form()->advertOptions), QString("000000010"));
+    }
+
+    // Every item of one paint sees one reading of the installation; the next paint reads it again.
+    void aPaintReadsTheInstallationOnceForAllItsItems() {
+        GuiFixture fixture(optionsFor({"10.0.0.1270", true}));
+        PatchEngine engine(fixture.system());
+        QTreeWidget list;
+        auto* group = new QTreeWidgetItem(&list, {QStringLiteral("Group")});
+        for (const char* caption : {"One", "Two", "Three"})
+            new QTreeWidgetItem(group, {QString::fromLatin1(caption)});
+        list.expandAll();
+        int reads = 0;
+        auto* delegate = new AvailabilityDelegate(
+            &list,
+            [&] {
+                ++reads;
+                return RuleInputs(engine, fixture.system());
+            },
+            [](int, RuleInputs& inputs) { return !inputs.hasReplacementFile(); });
+        list.setItemDelegate(delegate);
+        list.resize(300, 200);
+        const auto textColors = [&] {
+            QString colors;
+            for (int row = 0; row < 3; ++row)
+                colors += delegate->textColor(list.model()->index(row, 0, list.model()->index(0, 0))) ==
+                                  AvailabilityDelegate::greyText()
+                              ? "g"
+                              : "b";
+            return colors;
+        };
+        list.grab();
+        QCOMPARE(reads, 1);
+        QCOMPARE(textColors(), QString("ggg")); // asked outside a paint: read for each
+        QCOMPARE(reads, 4);
+        fixture.createFile(fixture.native("C:\\BlankQLXP.html"));
+        list.grab();
+        QCOMPARE(reads, 5);
+        QCOMPARE(textColors(), QString("bbb"));
     }
 
     void checkAllKeepsOnlyAvailableItems() {
