@@ -41,11 +41,15 @@ bool RuleInputs::smileySearchOn() {
 }
 
 bool RuleInputs::hasBackup() {
-    return BackupOfInstallation(m_system, m_engine.messengerFolder).has_value();
+    if (!m_backup)
+        m_backup = BackupOfInstallation(m_system, m_engine.messengerFolder).has_value();
+    return *m_backup;
 }
 
 bool RuleInputs::hasReplacementFile() {
-    return m_system.fileExists(HtmlReplacementPath);
+    if (!m_replacement)
+        m_replacement = m_system.fileExists(HtmlReplacementPath);
+    return *m_replacement;
 }
 
 bool MajorWithin(RuleInputs& in, int low, int high) {

@@ -31,7 +31,7 @@ private:
     platform::Platform& m_system;
     MessengerSettings m_settings;
     std::optional<std::string> m_version;
-    std::optional<bool> m_autoOn, m_multiOn, m_smileyOn;
+    std::optional<bool> m_autoOn, m_multiOn, m_smileyOn, m_backup, m_replacement;
 };
 
 // True when the option is unavailable.
