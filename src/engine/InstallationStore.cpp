@@ -86,9 +86,11 @@ std::vector<std::string> EarlierBackupPaths(platform::Platform& system) {
     // The program's folder is spelled as this system spells it: a native folder on Linux.
     const char separator = programFolder.front() == '/' ? '/' : '\\';
     const std::string besideProgram = programFolder + separator + std::string(BackupFileName);
+    // Two names of one file only when a file is there; most often there is none.
     std::error_code error;
-    if (!std::filesystem::equivalent(system.nativePath(paths.front()), system.nativePath(besideProgram),
-                                     error))
+    const std::filesystem::path beside = system.nativePath(besideProgram);
+    if (!std::filesystem::exists(beside, error) ||
+        !std::filesystem::equivalent(system.nativePath(paths.front()), beside, error))
         paths.push_back(besideProgram);
     return paths;
 }

@@ -374,10 +374,14 @@ std::string WinePlatform::localAppDataPath() {
     return std::string("C:\\users\\") + (user && *user ? user : "user") + "\\AppData\\Local";
 }
 
+// A running program stays where it was started from.
 std::string WinePlatform::programFolderPath() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : program.parent_path().string();
+    static const std::string folder = [] {
+        std::error_code error;
+        const fs::path program = fs::read_symlink("/proc/self/exe", error);
+        return error ? std::string() : program.parent_path().string();
+    }();
+    return folder;
 }
 
 fs::path WinePlatform::windowsFolder() {
