@@ -15,6 +15,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -131,20 +132,22 @@ double startupRatio(const char* name, const Start& measuredStart, const Start& r
 const Start kBareWindow{BARE_QT_BINARY, {"QT_QPA_PLATFORM=offscreen"}};
 const Start kSplashFloor{SPLASH_FLOOR_BINARY, {"QT_QPA_PLATFORM=offscreen"}};
 
-// As painting does: every rule reads its inputs afresh.
+// As a paint of both lists does: one reading of the inputs for all of a list's rules.
 void AllRules(benchmark::State& state) {
     PatchEngine engine(installation().system());
+    engine.messengerFolder = std::string(standin::DefaultFolder); // as the window has it
     RuleInputs warm(engine, installation().system());
     benchmark::DoNotOptimize(warm.autoStartOn()); // parse the registry once
+    // As on a machine where nothing has just changed: folders changed within the last second are listed
+    // afresh at every look, in case a second change came within their time stamp's grain.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     for (auto _ : state) {
-        for (const OptionRule& rule : AdvertOptionRules) {
-            RuleInputs inputs(engine, installation().system());
-            benchmark::DoNotOptimize(rule.paintedGrey(inputs));
-        }
-        for (const Rule rule : CleanOptionRules) {
-            RuleInputs inputs(engine, installation().system());
-            benchmark::DoNotOptimize(rule(inputs));
-        }
+        RuleInputs adverts(engine, installation().system());
+        for (const OptionRule& rule : AdvertOptionRules)
+            benchmark::DoNotOptimize(rule.paintedGrey(adverts));
+        RuleInputs clean(engine, installation().system());
+        for (const Rule rule : CleanOptionRules)
+            benchmark::DoNotOptimize(rule(clean));
     }
 }
 BENCHMARK(AllRules)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -183,6 +186,6 @@ int main(int argc, char** argv) {
                          {QUELLIX_BINARY, quellixEnvironment(server.url("/VantrelUpdate.txt"))}, kBareWindow),
             "<=", 1.5);
         server.resume();
-        bench::printMeasure("rules_eval_us", results.nanoseconds("AllRules") / 1e3, "<=", 50);
+        bench::printMeasure("rules_eval_us", results.nanoseconds("AllRules") / 1e3, "<=", 20);
     });
 }
