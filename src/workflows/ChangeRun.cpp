@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <future>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -333,6 +334,9 @@ void ChangeRun::commit(const AddLine& addLine) {
         return platform::FileError(NothingChanged(error.what()));
     };
     try {
+        // Each file is hashed on a thread of its own while the files are written and flushed: the
+        // executable and its backup are megabytes apiece.
+        std::vector<std::future<std::string>> hashes;
         for (const StagedSystem::File& file : m_staged.files()) {
             Entry entry;
             entry.target = file.path;
@@ -345,11 +349,18 @@ void ChangeRun::commit(const AddLine& addLine) {
                 entry.kind = Entry::Kind::Remove;
             } else {
                 entry.size = file.bytes->size();
-                entry.sha256 = sha256Of(*file.bytes);
+                hashes.resize(entries.size() + 1);
+                hashes.back() =
+                    std::async(std::launch::async, [bytes = std::span<const std::uint8_t>(*file.bytes)] {
+                        return sha256Of(bytes);
+                    });
                 entry.temporary = m_system.stageFile(file.path, *file.bytes);
             }
             entries.push_back(std::move(entry));
         }
+        for (std::size_t index = 0; index < hashes.size(); ++index)
+            if (hashes[index].valid())
+                entries[index].sha256 = hashes[index].get();
         if (!settings.empty()) {
             // In a Wine prefix the settings are one file, rewritten once; on Windows the registry's own.
             const std::string userRegistry = m_system.winePrefix().empty()
