@@ -6,6 +6,7 @@
 #include "shell/SplashScreen.h"
 #include "shell/Windows.h"
 #include "widgets/Pictures.h"
+#include "widgets/WindowFont.h"
 #include "workflows/ElevatedRequestJudge.h"
 #ifdef QUELLIX_TEST_HOOKS
 #include "updatedialogs/UpdateOfferDialog.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     // The desktop entry's id: Wayland's docks match the window to the menu entry and its icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quellix.Quellix"));
     QApplication::setWindowIcon(QIcon(Picture(QStringLiteral("splash"))));
+    QApplication::setFont(windowFont());
 
     SplashScreen splash;
     theSplashScreen = &splash;

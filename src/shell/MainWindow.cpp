@@ -17,6 +17,7 @@
 #include "widgets/Handlers.h"
 #include "widgets/Pictures.h"
 #include "widgets/ScreenCursors.h"
+#include "widgets/WindowFont.h"
 #include "workflows/ActivityLog.h"
 #include "workflows/Installations.h"
 #include "workflows/Workflow.h"
@@ -62,12 +63,9 @@ MainWindow::MainWindow(platform::Platform& system, QWidget* parent)
                 theSplashScreen->hide();
         }
     } hideSplash;
-    QFont font;
-    // Where there is no Tahoma, a narrow face keeps the captions within their places. Set before the
-    // controls exist, so they take it as they are made instead of being told of a change one by one.
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
-    font.setPixelSize(12);
-    setFont(font);
+    // Set before the controls exist, so they take it as they are made instead of being told of a change
+    // one by one.
+    setFont(windowFont());
     ui->setupUi(this);
     setFixedSize(521, 481);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -295,10 +293,8 @@ void MainWindow::showInstallation(const Installation& installation) {
 }
 
 void MainWindow::setUpUpdateCheck() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(12);
-    m_updateCheck->setFont(font);
-    m_updateCheck->setReadmeFont(font);
+    m_updateCheck->setFont(windowFont());
+    m_updateCheck->setReadmeFont(windowFont());
     m_updateCheck->sizeUnit = SizeUnit::Auto;
     // Over https with certificate checks; the signed statement's SHA-256 vouches for the installer, so the
     // update file's unsigned hashes (which older versions check) are not compared.

@@ -1,6 +1,7 @@
 #include "shell/SplashScreen.h"
 
 #include "widgets/Pictures.h"
+#include "widgets/WindowFont.h"
 
 #include "ui_SplashScreen.h"
 
@@ -11,12 +12,8 @@ SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), ui(std::make_unique<Ui::SplashScreen>()) {
     ui->setupUi(this);
     ui->picture->setPixmap(Picture(QStringLiteral("splash")));
-    QFont title(QStringLiteral("Tahoma"));
-    title.setPixelSize(19);
-    ui->title->setFont(title);
-    QFont text(QStringLiteral("Trebuchet MS"));
-    text.setPixelSize(12);
-    ui->message->setFont(text);
+    ui->title->setFont(windowFont(19));
+    ui->message->setFont(windowFont(QStringLiteral("Trebuchet MS"), 12));
     for (QLabel* label : {ui->title, ui->message}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
