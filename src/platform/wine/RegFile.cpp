@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -253,6 +254,73 @@ struct Lines {
 
 } // namespace
 
+namespace {
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+// Each place where the text holds `needle` (lower case) without regard to ASCII case, until `found`
+// says stop. Sixteen places are tried at once on two of the needle's characters folded as letters are
+// (which may let a few others through), and only those that pass are compared in full.
+// The second probe is the needle's last character that is not a backslash (which is everywhere), unless
+// the caller knows a rarer one.
+template <typename Found>
+void searchFolded(std::string_view text, std::string_view needle, Found found,
+                  std::size_t probe = std::string_view::npos) {
+    const std::size_t n = needle.size();
+    if (n == 0 || text.size() < n)
+        return;
+    if (probe >= n) {
+        probe = n - 1;
+        while (probe > 0 && needle[probe] == '\\')
+            --probe;
+    }
+    const auto equalAt = [&](std::size_t at) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (lowerAscii(text[at + i]) != needle[i])
+                return false;
+        return true;
+    };
+    using Block = unsigned char __attribute__((vector_size(16)));
+    const auto fold = static_cast<unsigned char>(0x20);
+    const auto first = static_cast<unsigned char>(needle[0] | 0x20);
+    const auto second = static_cast<unsigned char>(needle[probe] | 0x20);
+    std::size_t at = 0;
+    for (; at + probe + 16 <= text.size() && at + n <= text.size(); at += 16) {
+        Block a, b;
+        std::memcpy(&a, text.data() + at, 16);
+        std::memcpy(&b, text.data() + at + probe, 16);
+        const auto candidates = ((a | fold) == first) & ((b | fold) == second);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &candidates, 16);
+        if ((halves[0] | halves[1]) == 0)
+            continue;
+        for (std::size_t lane = 0; lane < 16 && at + lane + n <= text.size(); ++lane)
+            if (equalAt(at + lane) && !found(at + lane))
+                return;
+    }
+    for (; at + n <= text.size(); ++at)
+        if (equalAt(at) && !found(at))
+            return;
+}
+
+// Whether a line of the text begins "#arch=", byte for byte ("#time=" lines are everywhere).
+bool namesArchitecture(std::string_view text) {
+    constexpr std::string_view kArch = "#arch=";
+    bool found = false;
+    searchFolded(
+        text, kArch,
+        [&](std::size_t at) {
+            found = at > 0 && text[at - 1] == '\n' && text.substr(at, kArch.size()) == kArch;
+            return !found;
+        },
+        3);
+    return found;
+}
+
+} // namespace
+
 RegFile RegFile::parse(std::string content) {
     RegFile file;
     file.m_content = std::move(content);
@@ -283,7 +351,7 @@ RegFile RegFile::parse(std::string content) {
     }
     if (file.m_firstHeader == 0)
         file.m_firstHeader = s.size();
-    else if (s.find("\n#arch=", file.m_firstHeader) != std::string::npos)
+    else if (namesArchitecture(std::string_view(s).substr(file.m_firstHeader)))
         return file;
     file.m_valid = true;
     return file;
@@ -350,50 +418,6 @@ RegFile::KeyEntries& RegFile::indexLocked() const {
 
 namespace {
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
-// Each place where the text holds `needle` (lower case) without regard to ASCII case, until `found`
-// says stop. Sixteen places are tried at once on two of the needle's characters folded as letters are
-// (which may let a few others through), and only those that pass are compared in full.
-template <typename Found> void searchFolded(std::string_view text, std::string_view needle, Found found) {
-    const std::size_t n = needle.size();
-    if (n == 0 || text.size() < n)
-        return;
-    // The second probe: the needle's last character that is not a backslash, which is everywhere.
-    std::size_t probe = n - 1;
-    while (probe > 0 && needle[probe] == '\\')
-        --probe;
-    const auto equalAt = [&](std::size_t at) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (lowerAscii(text[at + i]) != needle[i])
-                return false;
-        return true;
-    };
-    using Block = unsigned char __attribute__((vector_size(16)));
-    const auto fold = static_cast<unsigned char>(0x20);
-    const auto first = static_cast<unsigned char>(needle[0] | 0x20);
-    const auto second = static_cast<unsigned char>(needle[probe] | 0x20);
-    std::size_t at = 0;
-    for (; at + probe + 16 <= text.size() && at + n <= text.size(); at += 16) {
-        Block a, b;
-        std::memcpy(&a, text.data() + at, 16);
-        std::memcpy(&b, text.data() + at + probe, 16);
-        const auto candidates = ((a | fold) == first) & ((b | fold) == second);
-        std::uint64_t halves[2];
-        std::memcpy(halves, &candidates, 16);
-        if ((halves[0] | halves[1]) == 0)
-            continue;
-        for (std::size_t lane = 0; lane < 16 && at + lane + n <= text.size(); ++lane)
-            if (equalAt(at + lane) && !found(at + lane))
-                return;
-    }
-    for (; at + n <= text.size(); ++at)
-        if (equalAt(at) && !found(at))
-            return;
-}
-
 // Where the next line that begins with "[" begins, from `from` (a line's start or the line ending just
 // before it); npos when there is none.
 std::size_t nextHeaderLine(std::string_view s, std::size_t from) {
@@ -413,9 +437,20 @@ std::size_t nextHeaderLine(std::string_view s, std::size_t from) {
 // between the names and "\[" "\]" for brackets, no separator at either end, closed on its own line.
 // Zero for any other header. `text` runs from the header's "[" to the file's end.
 std::size_t plainNameEnd(std::string_view text) {
+    // The characters a name is made of, passed over by one look each.
+    static constexpr auto kOrdinary = [] {
+        std::array<bool, 256> ordinary{};
+        for (int c = 0x20; c < 0x80; ++c)
+            ordinary[static_cast<std::size_t>(c)] = c != '[' && c != ']' && c != '\\';
+        return ordinary;
+    }();
     if (text.size() < 2 || text[1] == '\\')
         return 0;
     for (std::size_t i = 1; i < text.size(); ++i) {
+        while (i < text.size() && kOrdinary[static_cast<unsigned char>(text[i])])
+            ++i;
+        if (i >= text.size())
+            return 0;
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == ']')
             return text[i - 1] != '\\' ? i : 0; // "\\]": a separator at the end
