@@ -47,14 +47,17 @@ std::string registryFile(std::string_view root, bool win64,
                          const std::vector<std::pair<std::string, Values>>& keys, std::size_t fillerBytes) {
     std::string text = "WINE REGISTRY Version 2\n;; All keys relative to " + std::string(root) + "\n\n#arch=";
     text += win64 ? "win64\n" : "win32\n";
-    // Unrelated keys first ("Software\\Filler" sorts before the messenger's), as a lived-in prefix has them.
+    // Unrelated keys first ("Software\\Classes" sorts before the messenger's), shaped as most of a fresh
+    // prefix's are: a class's server, about 180 bytes a key.
     for (int index = 0; text.size() < fillerBytes; ++index) {
-        char key[96];
-        std::snprintf(key, sizeof key, "\n[Software\\\\Filler\\\\Component%07d]%s", index, kStamp);
+        char key[160];
+        std::snprintf(
+            key, sizeof key,
+            "\n[Software\\\\Classes\\\\CLSID\\\\{%08X-0000-0000-C000-000000000046}\\\\InprocServer32]%s",
+            static_cast<unsigned>(index), kStamp);
         text += key;
-        text += "\"DisplayName\"=\"Filler component with a plausible name\"\n";
-        text += "\"InstallPath\"=\"C:\\\\Program Files\\\\Filler\\\\Component\"\n";
-        text += "\"Version\"=dword:00000001\n";
+        text += "@=\"C:\\\\windows\\\\system32\\\\ole32.dll\"\n";
+        text += "\"ThreadingModel\"=\"Both\"\n";
     }
     for (const auto& [path, values] : keys) {
         text += "\n[" + platform::wine::escapeRegString(path) + "]" + kStamp;
