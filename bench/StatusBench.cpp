@@ -34,6 +34,6 @@ BENCHMARK(Scan)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     return bench::runAndSummarise(argc, argv, [](const bench::CollectingReporter& results) {
         bench::printMeasure("status_vs_scan", results.nanoseconds("Status") / results.nanoseconds("Scan"),
-                            "<=", 1.5);
+                            "<=", 1.3);
     });
 }
