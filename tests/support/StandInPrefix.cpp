@@ -59,6 +59,11 @@ std::string registryFile(std::string_view root, bool win64,
         text += "@=\"C:\\\\windows\\\\system32\\\\ole32.dll\"\n";
         text += "\"ThreadingModel\"=\"Both\"\n";
     }
+    // And the Program Files folders, where wineboot records them.
+    if (fillerBytes > 0 && root.find("Machine") != std::string_view::npos)
+        text += std::string("\n[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion]") + kStamp +
+                "\"ProgramFilesDir\"=\"C:\\\\Program Files\"\n"
+                "\"ProgramFilesDir (x86)\"=\"C:\\\\Program Files (x86)\"\n";
     for (const auto& [path, values] : keys) {
         text += "\n[" + platform::wine::escapeRegString(path) + "]" + kStamp;
         for (const auto& [name, value] : values)
