@@ -219,7 +219,7 @@ std::vector<Installation> installationsOf(const platform::MessengerSystem& found
 // A home may hold hundreds of prefixes; their files are read side by side.
 unsigned searchThreads(std::size_t systems) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::min<std::size_t>({systems, cores, 8}));
+    return static_cast<unsigned>(std::min<std::size_t>({systems, cores, 16}));
 }
 
 } // namespace
