@@ -1,5 +1,7 @@
 #include "update/InstallerDownload.h"
 
+#include "update/BackgroundFeed.h"
+
 #include "platform/Platform.h"
 #include "update/UpdateOffer.h"
 #include "update/UpdateText.h"
@@ -128,6 +130,11 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
     m_client.settings.maxBytes = std::min(statement.size, InstallerMaxBytes);
     DigestStream sha256(DigestAlgorithm::SHA256);
     HashStream extra(request.hashType);
+    // Hashed while the next bytes arrive: for a large installer, hashing in turn would cost a third more.
+    BackgroundFeed hashing([&sha256, &extra](const unsigned char* bytes, std::size_t size) {
+        sha256.add(bytes, size);
+        extra.add(bytes, size);
+    });
     bool writeFailed = false;
     int writeError = 0;
     const HttpResponse response = m_client.get(request.url, [&](const char* data, std::size_t size) {
@@ -139,13 +146,12 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
             m_client.abort();
             return;
         }
-        const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-        sha256.add(bytes, size);
-        extra.add(bytes, size);
+        hashing.add(reinterpret_cast<const unsigned char*>(data), size);
         result.size += std::int64_t(size);
         if (events.received)
             events.received(result.size);
     });
+    hashing.finish();
     if (!writeFailed && std::fflush(part.file) != 0) {
         writeFailed = true;
         writeError = errno;
