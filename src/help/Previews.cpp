@@ -1,12 +1,12 @@
 #include "help/Previews.h"
 
+#include "help/JpegLibrary.h"
+
 #include "skins/StoredFiles.h"
 
 #include <QLabel>
 
 #include <csetjmp>
-#include <cstdio>
-#include <jpeglib.h>
 #include <stdexcept>
 
 namespace {
@@ -24,18 +24,22 @@ struct ErrorManager {
 } // namespace
 
 QImage DecodeJpeg(const std::vector<std::uint8_t>& jpeg, QSize fill) {
+    std::string unavailable;
+    const JpegLibrary* j = Jpeg(unavailable);
+    if (!j)
+        return {};
     jpeg_decompress_struct info{};
     ErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
+    info.err = j->std_error(&errors.base);
     errors.base.error_exit = leave;
     QImage image;
     if (setjmp(errors.escape)) {
-        jpeg_destroy_decompress(&info);
+        j->destroy_decompress(&info);
         return {};
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
-    jpeg_read_header(&info, TRUE);
+    j->CreateDecompress(&info, JPEG_LIB_VERSION, sizeof info);
+    j->mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+    j->read_header(&info, TRUE);
     // Straight into the pixmap's own layout, so nothing converts it afterwards (libjpeg-turbo sets X to
     // 0xFF).
     info.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
@@ -46,14 +50,14 @@ QImage DecodeJpeg(const std::vector<std::uint8_t>& jpeg, QSize fill) {
            info.image_width * (info.scale_num - 1) / 8 >= unsigned(fill.width()) &&
            info.image_height * (info.scale_num - 1) / 8 >= unsigned(fill.height()))
         --info.scale_num;
-    jpeg_start_decompress(&info);
+    j->start_decompress(&info);
     image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image.scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
+        j->read_scanlines(&info, &row, 1);
     }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    j->finish_decompress(&info);
+    j->destroy_decompress(&info);
     return image;
 }
 
@@ -64,22 +68,29 @@ QSize PreviewSize(QSize control, QSize picture) {
 }
 
 QSize JpegSize(const std::vector<std::uint8_t>& jpeg) {
+    std::string unavailable;
+    const JpegLibrary* j = Jpeg(unavailable);
+    if (!j)
+        return {};
     jpeg_decompress_struct info{};
     ErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
+    info.err = j->std_error(&errors.base);
     errors.base.error_exit = leave;
     QSize size;
     if (setjmp(errors.escape) == 0) {
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
-        jpeg_read_header(&info, TRUE);
+        j->CreateDecompress(&info, JPEG_LIB_VERSION, sizeof info);
+        j->mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+        j->read_header(&info, TRUE);
         size = QSize(int(info.image_width), int(info.image_height));
     }
-    jpeg_destroy_decompress(&info);
+    j->destroy_decompress(&info);
     return size;
 }
 
 void LoadPreview(const StoredFiles& storage, int index, QLabel* image) {
+    if (std::string unavailable; !Jpeg(unavailable))
+        throw std::runtime_error("The stored picture " + std::to_string(index) + " cannot be decoded. " +
+                                 unavailable + ".");
     const auto jpeg = storage.content(index);
     const QSize target = PreviewSize(image->size(), JpegSize(jpeg));
     const QImage picture = DecodeJpeg(jpeg, target);
