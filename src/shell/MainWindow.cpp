@@ -234,8 +234,10 @@ void MainWindow::searchEnded() {
     if (!m_startSearched) {
         m_startSearched = true;
         const std::vector<Installation>& found = m_finder->lastAnswer();
-        // The window already shows the default folder of its own system: nothing to read again.
-        if (!found.empty() &&
+        // A folder typed or chosen meanwhile stands; the default folder of the window's own system is
+        // shown already, with nothing to read again.
+        const bool untouched = m_advertsPage->folder() == m_state->installationFolder;
+        if (untouched && !found.empty() &&
             (found.front().folder != m_advertsPage->folder().toStdString() ||
              (!found.front().winePrefix.empty() && found.front().winePrefix != m_state->system.winePrefix())))
             showInstallation(found.front());

@@ -106,6 +106,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(firstOffer(), firstLine, 10000);
         qputenv("HOME", previousHome);
     }
+
+    // A folder typed while the search runs is the user's choice: the search's answer does not replace it.
+    void aFolderTypedDuringTheSearchStands() {
+        QTemporaryDir home;
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        for (const char* name : {"WINEPREFIX", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            qunsetenv(name);
+        const std::filesystem::path root = home.path().toStdString();
+        standin::Options elsewhere;
+        elsewhere.folder = "C:\\Program Files (x86)\\Yahoo!\\Messenger";
+        elsewhere.registersFolder = true;
+        standin::layOutPrefix(root / ".local/share/wineprefixes/yahoo", elsewhere);
+
+        platform::wine::WinePlatform system;
+        MainWindow window(system);
+        QVERIFY(window.searching());
+        window.advertsPage().form()->folderEdit->setText(QStringLiteral("D:\\Messenger"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.searching(), 10000);
+        QCOMPARE(window.advertsPage().form()->folderEdit->text(), QString("D:\\Messenger"));
+        QCOMPARE(system.winePrefix(), root / ".wine");
+        qputenv("HOME", previousHome);
+    }
 };
 
 QTEST_MAIN(InstallationMenuTest)
