@@ -1,5 +1,7 @@
 #include "engine/ByteSearch.h"
 
+#include "platform/BlockSearch.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -8,42 +10,22 @@ namespace {
 
 constexpr std::size_t kChunk = 256 * 1024;
 
-// Sixteen places are tried at once on two of the pattern's bytes, its first and its last that is not
-// zero (an executable's commonest byte), and only places that pass both are compared in full.
+// The probe is the pattern's last byte that is not zero, an executable's commonest byte.
 const std::uint8_t* search(const std::uint8_t* begin, const std::uint8_t* end,
                            std::span<const std::uint8_t> pattern) {
-    const std::size_t n = pattern.size();
-    const auto size = static_cast<std::size_t>(end - begin);
-    if (n == 0)
+    if (pattern.empty())
         return begin;
-    if (size < n)
-        return end;
-    std::size_t probe = n - 1;
+    std::size_t probe = pattern.size() - 1;
     while (probe > 0 && pattern[probe] == 0)
         --probe;
-    const auto matchesAt = [&](std::size_t at) {
-        return begin[at] == pattern[0] && begin[at + probe] == pattern[probe] &&
-               std::memcmp(begin + at, pattern.data(), n) == 0;
-    };
-    using Block = std::uint8_t __attribute__((vector_size(16)));
-    std::size_t at = 0;
-    for (; at + 15 + n <= size; at += 16) {
-        Block first, second;
-        std::memcpy(&first, begin + at, 16);
-        std::memcpy(&second, begin + at + probe, 16);
-        const auto candidates = (first == pattern[0]) & (second == pattern[probe]);
-        std::uint64_t halves[2];
-        std::memcpy(halves, &candidates, 16);
-        if ((halves[0] | halves[1]) == 0)
-            continue;
-        for (std::size_t lane = 0; lane < 16; ++lane)
-            if (matchesAt(at + lane))
-                return begin + at + lane;
-    }
-    for (; at + n <= size; ++at)
-        if (matchesAt(at))
-            return begin + at;
-    return end;
+    const std::string_view text(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin));
+    const std::uint8_t* hit = end;
+    platform::forEachMatch<false>(text, {reinterpret_cast<const char*>(pattern.data()), pattern.size()},
+                                  probe, [&](std::size_t at) {
+                                      hit = begin + at;
+                                      return false;
+                                  });
+    return hit;
 }
 
 } // namespace

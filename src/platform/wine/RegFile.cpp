@@ -1,5 +1,6 @@
 #include "platform/wine/RegFile.h"
 
+#include "platform/BlockSearch.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -256,53 +257,22 @@ struct Lines {
 
 namespace {
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
+using platform::lowerAscii;
 
-// Each place where the text holds `needle` (lower case) without regard to ASCII case, until `found`
-// says stop. Sixteen places are tried at once on two of the needle's characters folded as letters are
-// (which may let a few others through), and only those that pass are compared in full.
-// The second probe is the needle's last character that is not a backslash (which is everywhere), unless
-// the caller knows a rarer one.
+// Each place where the text holds `needle` (lower case) without regard to ASCII case, until `found` says
+// stop. The second probe is the needle's last character that is not a backslash (which is everywhere),
+// unless the caller knows a rarer one.
 template <typename Found>
 void searchFolded(std::string_view text, std::string_view needle, Found found,
                   std::size_t probe = std::string_view::npos) {
-    const std::size_t n = needle.size();
-    if (n == 0 || text.size() < n)
+    if (needle.empty())
         return;
-    if (probe >= n) {
-        probe = n - 1;
+    if (probe >= needle.size()) {
+        probe = needle.size() - 1;
         while (probe > 0 && needle[probe] == '\\')
             --probe;
     }
-    const auto equalAt = [&](std::size_t at) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (lowerAscii(text[at + i]) != needle[i])
-                return false;
-        return true;
-    };
-    using Block = unsigned char __attribute__((vector_size(16)));
-    const auto fold = static_cast<unsigned char>(0x20);
-    const auto first = static_cast<unsigned char>(needle[0] | 0x20);
-    const auto second = static_cast<unsigned char>(needle[probe] | 0x20);
-    std::size_t at = 0;
-    for (; at + probe + 16 <= text.size() && at + n <= text.size(); at += 16) {
-        Block a, b;
-        std::memcpy(&a, text.data() + at, 16);
-        std::memcpy(&b, text.data() + at + probe, 16);
-        const auto candidates = ((a | fold) == first) & ((b | fold) == second);
-        std::uint64_t halves[2];
-        std::memcpy(halves, &candidates, 16);
-        if ((halves[0] | halves[1]) == 0)
-            continue;
-        for (std::size_t lane = 0; lane < 16 && at + lane + n <= text.size(); ++lane)
-            if (equalAt(at + lane) && !found(at + lane))
-                return;
-    }
-    for (; at + n <= text.size(); ++at)
-        if (equalAt(at) && !found(at))
-            return;
+    platform::forEachMatch<true>(text, needle, probe, found);
 }
 
 // Whether a line of the text begins "#arch=", byte for byte ("#time=" lines are everywhere).
@@ -514,14 +484,7 @@ bool RegFile::searchable(const std::string& foldedPath) const {
 }
 
 bool RegFile::headerStartsWith(std::size_t header, std::string_view folded) const {
-    const std::string_view s = m_content;
-    const std::size_t at = m_lookups->headers[header].begin;
-    if (s.size() - at < folded.size())
-        return false;
-    for (std::size_t i = 0; i < folded.size(); ++i)
-        if (lowerAscii(s[at + i]) != folded[i])
-            return false;
-    return true;
+    return platform::foldedAt(m_content, m_lookups->headers[header].begin, folded);
 }
 
 // The key's sections, as the index would find them, from the headers that name it.
