@@ -18,16 +18,29 @@
 
 #include <cstdlib>
 
+// A home of its own with no prefix chosen, as the program starts for a user; the real one comes back
+// however the test ends.
+struct EmptyHome {
+    EmptyHome() {
+        qputenv("HOME", folder.path().toUtf8());
+        for (const char* name : {"WINEPREFIX", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            qunsetenv(name);
+    }
+    ~EmptyHome() { qputenv("HOME", previousHome); }
+    EmptyHome(const EmptyHome&) = delete;
+    EmptyHome& operator=(const EmptyHome&) = delete;
+
+    const QByteArray previousHome = qgetenv("HOME");
+    QTemporaryDir folder;
+    const std::filesystem::path root = folder.path().toStdString();
+};
+
 class InstallationMenuTest : public QObject {
     Q_OBJECT
 private slots:
     void theMenuOffersEveryInstallationAndTheChosenOnesPrefixBecomesTheWindows() {
-        QTemporaryDir home;
-        const QByteArray previousHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toUtf8());
-        for (const char* name : {"WINEPREFIX", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            qunsetenv(name);
-        const std::filesystem::path root = home.path().toStdString();
+        const EmptyHome home;
+        const std::filesystem::path& root = home.root;
         standin::layOutPrefix(root / ".wine", standin::startsWithWindows());
         standin::Options eleven;
         eleven.version = "11.0.0.1751";
@@ -104,17 +117,12 @@ private slots:
                                          std::filesystem::last_write_time(userReg) + std::chrono::seconds(1));
         QCOMPARE(firstOffer(), QString("Searching\u2026"));
         QTRY_COMPARE_WITH_TIMEOUT(firstOffer(), firstLine, 10000);
-        qputenv("HOME", previousHome);
     }
 
     // A folder typed while the search runs is the user's choice: the search's answer does not replace it.
     void aFolderTypedDuringTheSearchStands() {
-        QTemporaryDir home;
-        const QByteArray previousHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toUtf8());
-        for (const char* name : {"WINEPREFIX", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            qunsetenv(name);
-        const std::filesystem::path root = home.path().toStdString();
+        const EmptyHome home;
+        const std::filesystem::path& root = home.root;
         standin::Options elsewhere;
         elsewhere.folder = "C:\\Program Files (x86)\\Yahoo!\\Messenger";
         elsewhere.registersFolder = true;
@@ -127,7 +135,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window.searching(), 10000);
         QCOMPARE(window.advertsPage().form()->folderEdit->text(), QString("D:\\Messenger"));
         QCOMPARE(system.winePrefix(), root / ".wine");
-        qputenv("HOME", previousHome);
     }
 };
 
