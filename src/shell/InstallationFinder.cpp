@@ -20,8 +20,12 @@ void InstallationFinder::start() {
         if (tell)
             search.skipped = [&skipped](std::string_view line) { skipped.emplace_back(line); };
         search.cancelled = [this] { return m_cancelled.load(); };
+        // The registries' stamp is taken first: an answer from registries changed meanwhile is not kept.
+        const std::string registries = InstallationsStamp(search, {});
         std::vector<Installation> found = FindInstallations(search);
         std::string stamp = InstallationsStamp(search, found);
+        if (!stamp.starts_with(registries))
+            stamp.clear();
         QMetaObject::invokeMethod(
             this,
             [this, found = std::move(found), stamp = std::move(stamp), skipped = std::move(skipped),

@@ -45,7 +45,8 @@ std::vector<Installation> FindInstallations(const std::vector<platform::Messenge
 std::vector<Installation> FindInstallations(const InstallationSearch& search);
 
 // What the answer of a search of every system depends on: which systems there are, their registries and
-// the executables it found. Empty when a system cannot tell, so that no answer is reused.
+// the executables it found, in that order (so the stamp with none found begins every other). Empty when a
+// system cannot tell, so that no answer is reused.
 std::string InstallationsStamp(const InstallationSearch& search, const std::vector<Installation>& found);
 
 // Whether two versions are the same release: "10.0.0.1270" and "10, 0, 0, 1270" are.
