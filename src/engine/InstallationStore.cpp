@@ -99,9 +99,9 @@ std::optional<EarlierBackup> EarlierOriginalBackup(platform::Platform& system,
                                                    const std::vector<std::uint8_t>& executable,
                                                    std::int32_t mainAdvertOffset, std::uint8_t major) {
     for (const std::string& path : EarlierBackupPaths(system)) {
-        auto bytes = platform::readFileIfThere(system, path);
-        if (bytes && JudgeBackup(executable, bytes, mainAdvertOffset, major) == BackupState::Original)
-            return EarlierBackup{path, std::move(*bytes)};
+        auto bytes = platform::readSharedIfThere(system, path);
+        if (bytes && JudgeBackup(&executable, bytes.get(), mainAdvertOffset, major) == BackupState::Original)
+            return EarlierBackup{path, std::move(bytes)};
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +41,7 @@ std::vector<std::string> EarlierBackupPaths(platform::Platform& system);
 // patched one, never counts.
 struct EarlierBackup {
     std::string path;
-    std::vector<std::uint8_t> bytes;
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes; // never null
 };
 std::optional<EarlierBackup> EarlierOriginalBackup(platform::Platform& system,
                                                    const std::vector<std::uint8_t>& executable,

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 
-PatchEngine::PatchEngine(platform::Platform& system) : m_system(system) {}
+namespace {
+const auto noImage = std::make_shared<const std::vector<std::uint8_t>>();
+}
+
+PatchEngine::PatchEngine(platform::Platform& system) : m_system(system), m_image(noImage) {}
 
 std::string PatchEngine::executablePath() const {
     return MessengerExecutable(messengerFolder);
@@ -12,7 +16,8 @@ std::string PatchEngine::executablePath() const {
 
 void PatchEngine::load() {
     try {
-        m_exeImage = m_system.readFile(executablePath());
+        m_image = m_system.readFileShared(executablePath());
+        m_changed = nullptr;
     } catch (const std::exception&) {
         throw EngineError("Unable to load Yahoo Messenger data.");
     }
@@ -20,8 +25,18 @@ void PatchEngine::load() {
 }
 
 void PatchEngine::clear() {
-    std::vector<std::uint8_t>().swap(m_exeImage);
+    m_image = noImage;
+    m_changed = nullptr;
     m_loaded = false;
+}
+
+std::vector<std::uint8_t>& PatchEngine::changedImage() {
+    if (!m_changed) {
+        auto copy = std::make_shared<std::vector<std::uint8_t>>(*m_image);
+        m_changed = copy.get();
+        m_image = std::move(copy);
+    }
+    return *m_changed;
 }
 
 bool PatchEngine::save() {
@@ -29,7 +44,8 @@ bool PatchEngine::save() {
     if (!m_loaded)
         return false;
     try {
-        m_system.writeFile(executablePath(), m_exeImage);
+        m_system.writeFileShared(executablePath(), m_image);
+        m_changed = nullptr; // the written bytes stay as written
     } catch (const platform::FileCreateError&) {
         return false;
     }
@@ -39,7 +55,8 @@ bool PatchEngine::save() {
 bool PatchEngine::writeBackup(std::string_view path) {
     if (!m_loaded)
         return false;
-    m_system.writeFile(path, m_exeImage);
+    m_system.writeFileShared(path, m_image);
+    m_changed = nullptr;
     return m_system.fileExists(path);
 }
 
@@ -81,27 +98,26 @@ bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::
 }
 
 bool PatchEngine::carriesPatches(std::int32_t pos) const {
-    return ::CarriesPatches(m_exeImage, pos, majorVersion, m_pump);
+    return ::CarriesPatches(*m_image, pos, majorVersion, m_pump);
 }
 
 bool PatchEngine::patchMainAdvert(std::int32_t pos) {
-    if (pos < 0 || static_cast<std::size_t>(pos) >= m_exeImage.size())
+    if (pos < 0 || static_cast<std::size_t>(pos) >= m_image->size())
         return false;
     const auto [unpatched, patched] = MainAdvertBytes(majorVersion);
-    std::uint8_t& switchByte = m_exeImage[static_cast<std::size_t>(pos)];
-    if (switchByte != unpatched)
+    if ((*m_image)[static_cast<std::size_t>(pos)] != unpatched)
         return false;
-    switchByte = patched;
+    changedImage()[static_cast<std::size_t>(pos)] = patched;
     return true;
 }
 
 bool PatchEngine::applyPatch(PatchId id) {
     const Patch& patch = PatchFor(id);
-    const auto offset = FindFirst(m_exeImage, patch.pattern, m_pump);
+    const auto offset = FindFirst(*m_image, patch.pattern, m_pump);
     if (!offset)
         return false;
     std::copy(patch.replacement.begin(), patch.replacement.end(),
-              m_exeImage.begin() + static_cast<long>(*offset));
+              changedImage().begin() + static_cast<long>(*offset));
     return true;
 }
 

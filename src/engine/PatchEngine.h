@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -51,7 +52,7 @@ public:
 
     // messengerFolder followed by "\YahooMessenger.exe", joined as it stands.
     std::string executablePath() const;
-    const std::vector<std::uint8_t>& image() const { return m_exeImage; }
+    const std::vector<std::uint8_t>& image() const { return *m_image; }
 
     // EngineError "Unable to load Yahoo Messenger data." when the file cannot be read.
     void load();
@@ -80,9 +81,13 @@ public:
 
 private:
     bool applyPatch(PatchId id);
+    // The image to patch: a copy of the one read or written, made at the first change.
+    std::vector<std::uint8_t>& changedImage();
 
     platform::Platform& m_system;
-    std::vector<std::uint8_t> m_exeImage;
+    // Shared with the run's view of the files while unchanged, so a run holds the executable once.
+    std::shared_ptr<const std::vector<std::uint8_t>> m_image;
+    std::vector<std::uint8_t>* m_changed = nullptr; // m_image, when this engine alone holds it
     bool m_loaded = false;
     Pump m_pump;
 };

@@ -33,6 +33,10 @@ public:
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override {
         m_inner.writeFile(path, bytes);
     }
+    void writeFileShared(std::string_view path,
+                         std::shared_ptr<const std::vector<std::uint8_t>> bytes) override {
+        m_inner.writeFileShared(path, std::move(bytes));
+    }
     void checkWritable(std::string_view path) override { m_inner.checkWritable(path); }
     void checkAllWritable(const std::vector<std::string>& paths) override { m_inner.checkAllWritable(paths); }
     bool deleteFile(std::string_view path) override { return m_inner.deleteFile(path); }

@@ -124,6 +124,11 @@ public:
     // Replaces the whole file through a temporary file beside it, so it is never left half-written.
     // FileCreateError when the target cannot be opened for writing; FileError for other failures.
     virtual void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) = 0;
+    // The same, for bytes nobody changes afterwards: a run's staged view keeps them without a copy.
+    virtual void writeFileShared(std::string_view path,
+                                 std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+        writeFile(path, *bytes);
+    }
     // Raises the FileCreateError that writeFile would raise for `path` now, changing nothing, so a run
     // that writes several files can refuse before it writes the first.
     virtual void checkWritable(std::string_view path) = 0;

@@ -363,9 +363,9 @@ void InstalledSkins::keepOriginals() const {
     } else {
         release.version = registeredVersion(m_system);
         try {
-            const auto executable = m_system.readFile(MessengerExecutable(m_folder));
-            release.size = executable.size();
-            release.sha256 = DigestHex(BytesDigest(executable, DigestAlgorithm::SHA256), false);
+            const auto executable = m_system.readFileShared(MessengerExecutable(m_folder));
+            release.size = executable->size();
+            release.sha256 = DigestHex(BytesDigest(*executable, DigestAlgorithm::SHA256), false);
             release.releaseSha256 = releaseDigest(m_system, m_folder);
         } catch (const platform::FileError&) {
             // no executable: the version alone tells the release

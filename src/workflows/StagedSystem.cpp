@@ -118,7 +118,7 @@ const StagedSystem::Read& StagedSystem::onSystem(std::string_view path) {
 
 bool StagedSystem::fileExists(std::string_view path) {
     if (const File* file = staged(path))
-        return file->bytes.has_value();
+        return file->bytes != nullptr;
     return inner().fileExists(path);
 }
 
@@ -138,6 +138,8 @@ std::vector<std::uint8_t> StagedSystem::readFile(std::string_view path) {
 }
 
 std::shared_ptr<const std::vector<std::uint8_t>> StagedSystem::readFileShared(std::string_view path) {
+    if (const File* file = staged(path); file && file->bytes)
+        return file->bytes;
     if (staged(path) || !inner().fileExists(path))
         return std::make_shared<const std::vector<std::uint8_t>>(readFile(path));
     if (auto bytes = onSystem(path).bytes)
@@ -146,18 +148,22 @@ std::shared_ptr<const std::vector<std::uint8_t>> StagedSystem::readFileShared(st
 }
 
 void StagedSystem::writeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
+    writeFileShared(path, std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()));
+}
+
+void StagedSystem::writeFileShared(std::string_view path,
+                                   std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
     // Refused as the system would refuse it now (a running program's image, no rights), so the run
     // reports it where it stands; the program's store is made at the commit.
     if (m_checkWrites && !inProgramStore(path))
         inner().checkWritable(path);
-    std::vector<std::uint8_t> content(bytes.begin(), bytes.end());
     if (File* file = staged(path)) {
-        file->bytes = std::move(content);
+        file->bytes = std::move(bytes);
         return;
     }
     m_fileIndex.emplace(keyOf(path), m_files.size());
     const Read& read = onSystem(path);
-    m_files.push_back({std::string(path), std::move(content), read.bytes, read.stamp});
+    m_files.push_back({std::string(path), std::move(bytes), read.bytes, read.stamp});
 }
 
 void StagedSystem::checkWritable(std::string_view path) {
@@ -183,7 +189,7 @@ bool StagedSystem::deleteFile(std::string_view path) {
     }
     m_fileIndex.emplace(keyOf(path), m_files.size());
     const Read& read = onSystem(path);
-    m_files.push_back({std::string(path), std::nullopt, read.bytes, read.stamp});
+    m_files.push_back({std::string(path), nullptr, read.bytes, read.stamp});
     return true;
 }
 

@@ -17,7 +17,7 @@ class StagedSystem final : public platform::ForwardingPlatform {
 public:
     struct File {
         std::string path;                                        // as the run first spelled it
-        std::optional<std::vector<std::uint8_t>> bytes;          // nothing: removed
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes;  // null: removed
         std::shared_ptr<const std::vector<std::uint8_t>> before; // null: absent before the run
         std::string stamp; // of the file `before` was read from, taken before it was read
     };
@@ -43,6 +43,8 @@ public:
     std::vector<std::uint8_t> readFile(std::string_view path) override;
     std::shared_ptr<const std::vector<std::uint8_t>> readFileShared(std::string_view path) override;
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
+    void writeFileShared(std::string_view path,
+                         std::shared_ptr<const std::vector<std::uint8_t>> bytes) override;
     void checkWritable(std::string_view path) override;
     void checkAllWritable(const std::vector<std::string>& paths) override;
     bool deleteFile(std::string_view path) override;

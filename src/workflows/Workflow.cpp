@@ -41,7 +41,7 @@ InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::strin
     }
     installed.executable = platform::readSharedIfThere(system, MessengerExecutable(folder));
     installed.backupPath = BackupPath(system, folder);
-    installed.backup = platform::readFileIfThere(system, installed.backupPath);
+    installed.backup = platform::readSharedIfThere(system, installed.backupPath);
     if (!installed.backup && installed.executable)
         if (auto earlier = EarlierOriginalBackup(system, *installed.executable, installed.mainAdvertOffset,
                                                  installed.major)) {
@@ -49,7 +49,7 @@ InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::strin
             installed.backupPath = std::move(earlier->path);
             installed.backupLeftByEarlierVersion = true;
         }
-    installed.state = JudgeBackup(installed.executable.get(), installed.backup ? &*installed.backup : nullptr,
+    installed.state = JudgeBackup(installed.executable.get(), installed.backup.get(),
                                   installed.mainAdvertOffset, installed.major);
     return installed;
 }
@@ -75,7 +75,7 @@ void TakeInEarlierBackup(platform::Platform& system, const std::string& folder) 
     if (!installed.backupLeftByEarlierVersion)
         return;
     // A copy: another installation of the same release may claim the same original.
-    system.writeFile(stored, *installed.backup);
+    system.writeFileShared(stored, installed.backup);
 }
 
 ChangeSession::~ChangeSession() {

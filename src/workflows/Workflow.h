@@ -62,7 +62,7 @@ std::string ChangeRefusal(platform::Platform& system, const std::string& folder,
 // the one verdict on the backup that the status, "Apply Options" and the restore share.
 struct InstalledBackup {
     std::shared_ptr<const std::vector<std::uint8_t>> executable; // read, never changed
-    std::optional<std::vector<std::uint8_t>> backup;
+    std::shared_ptr<const std::vector<std::uint8_t>> backup;     // read, never changed
     // Where the backup is read from: the installation's store, or, until a run takes it in, where an
     // earlier version of this program left the original of this installation.
     std::string backupPath;
