@@ -1,0 +1,119 @@
+#include "ClippedTexts.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTextDocument>
+
+namespace {
+
+QString shown(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+bool onScreen(const QWidget* control, const QWidget* window) {
+    return control->isVisibleTo(window) && control->width() > 0;
+}
+
+class Findings {
+public:
+    explicit Findings(const QWidget* window) : m_window(window) {}
+
+    void wide(const QString& text, int needs, int has) {
+        if (needs > has)
+            add(text, QStringLiteral("needs %1 wide, has %2").arg(needs).arg(has));
+    }
+    void tall(const QString& text, int needs, int has) {
+        if (needs > has)
+            add(text, QStringLiteral("needs %1 high, has %2").arg(needs).arg(has));
+    }
+    void add(const QString& text, const QString& why) {
+        m_lines << m_window->windowTitle() + QStringLiteral(": \"") + text.simplified().left(60) +
+                       QStringLiteral("\" ") + why;
+    }
+    QStringList lines() const { return m_lines; }
+
+private:
+    const QWidget* m_window;
+    QStringList m_lines;
+};
+
+void checkLabel(const QLabel* label, Findings& found) {
+    if (label->text().isEmpty() || !label->pixmap().isNull())
+        return;
+    const QRect room = label->contentsRect();
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (label->wordWrap() || rich) {
+        // Laid out as the label lays it out: wrapped at its width, or on the lines the text makes.
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(label->margin());
+        if (rich)
+            document.setHtml(label->text());
+        else
+            document.setPlainText(shown(label->text()));
+        if (label->wordWrap())
+            document.setTextWidth(room.width());
+        const QSizeF needs = document.size();
+        const QString text = rich ? document.toPlainText() : shown(label->text());
+        found.wide(text, qCeil(needs.width()) - 2 * label->margin() - 1, room.width());
+        found.tall(text, qCeil(needs.height()) - 2 * label->margin() - 1, room.height());
+        return;
+    }
+    const QString text = shown(label->text());
+    const QFontMetrics metrics = label->fontMetrics();
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    found.wide(text, widest, room.width());
+    found.tall(text, metrics.height() * (int(text.count(QLatin1Char('\n'))) + 1), room.height());
+}
+
+void checkButton(const QAbstractButton* button, Findings& found) {
+    const QString text = shown(button->text());
+    if (text.isEmpty())
+        return;
+    if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) {
+        // The box and its spacing come with the text.
+        found.wide(text, button->sizeHint().width(), button->width());
+        return;
+    }
+    if (qobject_cast<const QPushButton*>(button))
+        found.wide(text, button->fontMetrics().horizontalAdvance(text),
+                   button->width() - 8); // frame, padding
+}
+
+void checkTabs(const QTabBar* tabs, Findings& found) {
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QString text = shown(tabs->tabText(i));
+        const QRect place = tabs->tabRect(i);
+        if (!tabs->rect().contains(place))
+            found.add(text, QStringLiteral("lies outside its tab bar (%1 wide)").arg(tabs->width()));
+        found.wide(text, tabs->fontMetrics().horizontalAdvance(text), place.width() - 4);
+    }
+}
+
+} // namespace
+
+QStringList clippedTexts(QWidget* window) {
+    Findings found(window);
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (onScreen(label, window))
+            checkLabel(label, found);
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (onScreen(button, window))
+            checkButton(button, found);
+    for (const QTabBar* tabs : window->findChildren<QTabBar*>())
+        if (onScreen(tabs, window))
+            checkTabs(tabs, found);
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+        if (onScreen(group, window) && !group->title().isEmpty())
+            found.wide(shown(group->title()), group->fontMetrics().horizontalAdvance(shown(group->title())),
+                       group->width() - 12);
+    return found.lines();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// The texts a window does not show whole as it is laid out now, one line each naming the text and the
+// room it lacks: a label or button wider than its place, a wrapped or rich label taller than its
+// place, a tab cut or scrolled out of its bar. Hidden controls (another page) are not looked at.
+QStringList clippedTexts(QWidget* window);

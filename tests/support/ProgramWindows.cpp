@@ -1,0 +1,37 @@
+#include "ProgramWindows.h"
+
+#include "ClippedTexts.h"
+#include "StandIn.h"
+
+#include "shell/AdvertsPage.h"
+#include "shell/Windows.h"
+
+#include "ui_AdvertsPage.h"
+#include "ui_MainWindow.h"
+
+ProgramWindows::ProgramWindows(platform::Platform& system)
+    : main(system), status([this] { return main.advertsPage().form()->folderEdit->text(); }, system),
+      editor(main.engine(), system), help(main.storage()),
+      report(system, [] { return QString::fromLatin1(standin::DefaultFolder.data()); }), offer(system) {
+    theStatusWindow = &status;
+    download.format = [](std::int64_t size) { return QString::number(size) + " KB"; };
+}
+
+ProgramWindows::~ProgramWindows() {
+    theStatusWindow = nullptr;
+}
+
+QStringList ProgramWindows::clipped() {
+    QStringList found;
+    for (QWidget* window : all())
+        found << clippedTexts(window);
+    QWidget* shown = main.form()->pages->currentWidget();
+    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
+        main.form()->pages->setCurrentWidget(main.tab(MainWindow::Tab(tab)));
+        for (const QString& line : clippedTexts(&main))
+            if (!found.contains(line))
+                found << line;
+    }
+    main.form()->pages->setCurrentWidget(shown);
+    return found;
+}
