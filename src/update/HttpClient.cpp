@@ -136,6 +136,7 @@ public:
             // of its own.
             response.status = 404;
             response.reason = refusal.empty() ? reason() : refusal;
+            response.answered = false;
         }
         return response;
     }
@@ -192,7 +193,7 @@ public:
     bool advance() override { return true; }
     void wait(int) override {}
     void abort() override {}
-    HttpResponse response() override { return {404, m_reason, {}}; }
+    HttpResponse response() override { return {404, m_reason, {}, false}; }
 
 private:
     std::string m_reason;
@@ -215,6 +216,12 @@ std::optional<int> statusOf(std::string_view line) {
 }
 
 } // namespace
+
+std::string FailureText(const HttpResponse& response) {
+    if (!response.answered)
+        return "No answer from the server: " + response.reason;
+    return "Failed: " + std::to_string(response.status) + " " + response.reason;
+}
 
 void AddHeaderLine(HttpResponse& response, std::string_view text) {
     std::string line(text);

@@ -29,9 +29,14 @@ struct HttpResponse {
     int status = 0;                       // of the last response; 404 when the connection failed
     std::string reason;                   // its reason phrase, or what went wrong
     std::vector<std::string> headerLines; // of the last response, without line breaks
+    bool answered = true;                 // false: no server answered (the 404 is the client's own)
     // Statuses from 400 on fail, but for the two that ask for credentials.
     bool failed() const { return status >= 400 && status != 401 && status != 407; }
 };
+
+// A failure as a log or a message tells it: the server's status and reason, or only what went wrong
+// when no server answered, so that no status is claimed that no server sent.
+std::string FailureText(const HttpResponse& response);
 
 // Takes one header line as libcurl hands it over, line break included: a status line ("HTTP/1.1 302
 // Found") begins the next response of a redirection, with its status and reason; any other line that is

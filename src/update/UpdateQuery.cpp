@@ -14,7 +14,7 @@ UpdateAnswer QueryUpdate(std::string_view updateFileUrl, std::string_view sectio
         client.get(updateFileUrl, [&body](const char* data, std::size_t size) { body.append(data, size); });
     UpdateAnswer answer;
     if (response.failed()) {
-        answer.failure = "Failed: " + std::to_string(response.status) + " " + response.reason;
+        answer.failure = FailureText(response);
         return answer;
     }
     // A file that names no version (an error page served as a success, say) says nothing about one.

@@ -125,7 +125,7 @@ private:
     void updateFileFetched(const HttpResponse& response, QFile& file) {
         if (response.failed()) {
             m_box.readme->setPlainText(failureLine(response));
-            checkFailure = failureLine(response);
+            checkFailure = QString::fromStdString(FailureText(response));
         } else {
             m_box.values = readUpdateValues(ProfileText(file.readAll().toStdString()), UpdateSectionName);
         }

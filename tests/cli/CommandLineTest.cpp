@@ -525,6 +525,19 @@ TEST(CommandLineTest, TheUpdateCheckTellsByItsExitCode) {
         EXPECT_EQ(outcome.out, c.out) << c.path;
         EXPECT_EQ(outcome.err, c.err) << c.path;
     }
+    // No server at all: no status is claimed that no server sent.
+    int port = 0;
+    {
+        LoopbackHttpServer gone;
+        port = gone.port();
+    }
+    const Outcome unreachable =
+        messenger.run({"update", "--check"},
+                      {"http://127.0.0.1:" + std::to_string(port) + "/VantrelUpdate.txt", "Quellix"});
+    EXPECT_EQ(unreachable.exit, 1);
+    EXPECT_TRUE(
+        unreachable.err.starts_with("The check for a newer version failed: No answer from the server: "))
+        << unreachable.err;
     // The command line's own settings ask for the program's section, whatever its file is called.
     const Outcome own = messenger.run({"update", "--check"},
                                       {server.url("/newer.txt"), cli::DefaultSettings().updateSection});

@@ -295,7 +295,7 @@ private slots:
     void aFailedCheckSaysItCouldNotBeMade_data() {
         QTest::addColumn<bool>("reachable");
         QTest::addColumn<QString>("why");
-        QTest::newRow("server unreachable") << false << "Failed: 404 ";
+        QTest::newRow("server unreachable") << false << "No answer from the server: ";
         QTest::newRow("HTTP error") << true << "Failed: 500 Server Broken";
     }
     void aFailedCheckSaysItCouldNotBeMade() {
