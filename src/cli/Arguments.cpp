@@ -40,7 +40,9 @@ bool IsCommandLine(const std::vector<std::string>& arguments) {
 }
 
 Settings DefaultSettings() {
-    Settings settings{"https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt", "Quellix"};
+    // Without the check (a distribution's package) there is no address to ask.
+    Settings settings{QUELLIX_UPDATE_CHECK ? "https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt" : "",
+                      "Quellix"};
 #ifdef QUELLIX_TEST_HOOKS
     if (const char* url = std::getenv("QUELLIX_UPDATE_FILE_URL"))
         settings.updateFileUrl = url;

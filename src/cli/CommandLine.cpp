@@ -430,6 +430,9 @@ private:
     }
 
     int update() {
+        if (!QUELLIX_UPDATE_CHECK)
+            throw Refusal("This copy of Quellix does not check for updates: the package manager that "
+                          "installed it brings its new versions.");
         if (m_settings.updateFileUrl.empty())
             throw Refusal("No update address is set.");
         const UpdateAnswer answer =

@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -85,9 +86,13 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(Picture(QStringLiteral("splash"))));
     QApplication::setFont(windowFont());
 
-    SplashScreen splash;
-    theSplashScreen = &splash;
-    splash.showNow();
+    // The splash says "Checking for updates ...": a build without the check shows none.
+    std::optional<SplashScreen> splash;
+    if (QUELLIX_UPDATE_CHECK) {
+        splash.emplace();
+        theSplashScreen = &*splash;
+        splash->showNow();
+    }
 
     SingleInstance instance(platform::current());
     if (!instance.claim(QApplication::applicationDisplayName()))

@@ -7,11 +7,22 @@
 
 #include "ui_DonatePage.h"
 
+#include <string_view>
+
 DonatePage::DonatePage(WindowState& state, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::DonatePage>()), m_state(state) {
     ui->setupUi(this);
     ui->donatePicture->setPixmap(Picture(QStringLiteral("donate")));
     MakeSiteLink(ui->donateSiteLink, state.system);
+    if (std::string_view(QUELLIX_PAYMENT_HOST).empty()) {
+        // No address to send a donation to: the button does nothing, and the page says so.
+        ui->donatePicture->setEnabled(false);
+        ui->donatePicture->unsetCursor();
+        ui->donateText->setText(
+            QStringLiteral("This copy of Quellix takes no donations: it was built without "
+                           "an address to send them to."));
+        return;
+    }
     connect(ui->donatePicture, &ClickableLabel::clicked, this, [this] { openDonationPage(); });
 }
 

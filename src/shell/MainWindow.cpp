@@ -15,6 +15,7 @@
 #include "shell/Windows.h"
 #include "updatedialogs/UpdateCheck.h"
 #include "widgets/Handlers.h"
+#include "widgets/MessageBox.h"
 #include "widgets/Pictures.h"
 #include "widgets/ScreenCursors.h"
 #include "widgets/WindowFont.h"
@@ -301,8 +302,10 @@ void MainWindow::setUpUpdateCheck() {
     // Over https with certificate checks; the signed statement's SHA-256 vouches for the installer, so the
     // update file's unsigned hashes (which older versions check) are not compared.
     m_updateCheck->hashType = HashType::None;
-    m_updateCheck->updateFileUrl = QStringLiteral("https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt");
-    m_updateCheck->updatePageUrl = QStringLiteral("https://" QUELLIX_SITE_HOST "/");
+    if (QUELLIX_UPDATE_CHECK) {
+        m_updateCheck->updateFileUrl = QStringLiteral("https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt");
+        m_updateCheck->updatePageUrl = QStringLiteral("https://" QUELLIX_SITE_HOST "/");
+    }
     m_updateCheck->version = QStringLiteral("1.0.4.8");
 #ifdef QUELLIX_TEST_HOOKS
     // Tests, the demo and the benchmarks point the check elsewhere (empty: no check). A release build
@@ -313,6 +316,14 @@ void MainWindow::setUpUpdateCheck() {
 }
 
 void MainWindow::checkForUpdate() {
+    if (!QUELLIX_UPDATE_CHECK) {
+        MessageBox::ask(this, QMessageBox::Information,
+                        QStringLiteral("This copy of Quellix does not check for updates: the package manager "
+                                       "that installed it brings its new versions (on Debian: \"sudo apt "
+                                       "update\", then \"sudo apt upgrade\")."),
+                        QMessageBox::Ok);
+        return;
+    }
     if (m_checking)
         return; // a check is under way; a second one would disturb it
     m_checking = true;
@@ -339,7 +350,7 @@ void MainWindow::bringForward() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_updateChecked) {
+    if (!m_updateChecked && QUELLIX_UPDATE_CHECK) {
         // The quiet check starts a moment after the window shows, so its first paint (which on a desktop
         // comes back from the window system later) never waits for the update code to load, and it
         // never holds the window: a newer version is offered when it is known and nothing else is under way.

@@ -3,7 +3,13 @@
 #include "platform/Platform.h"
 #include "widgets/ClickableLabel.h"
 
+#include <string_view>
+
 void MakeSiteLink(ClickableLabel* label, platform::Platform& system) {
+    if (std::string_view(QUELLIX_SITE_HOST).empty()) {
+        label->hide(); // a build without a site (a distribution's package) links to none
+        return;
+    }
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(12);
     font.setUnderline(true);
