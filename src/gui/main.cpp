@@ -16,9 +16,12 @@
 #endif
 
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -65,6 +68,29 @@ void acceptUpdateWhenAsked() {
 #endif
 }
 
+// Qt ends the process with a signal when no window system answers (a DISPLAY nobody serves): while
+// the application is made, such an end says why in one sentence and exits 1 instead.
+bool makingApplication = false;
+QtMessageHandler qtHandler = nullptr;
+
+void sayWhyNoWindowCanShow(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && makingApplication) {
+        // Qt's own advice, to reinstall, is wrong here.
+        const QString display = qEnvironmentVariable("DISPLAY");
+        std::fprintf(stderr,
+                     "No display: the window system%s could not be reached; the command line works without "
+                     "one (quellix status).\n",
+                     display.isEmpty() ? "" : qPrintable(QStringLiteral(" at DISPLAY=") + display));
+        std::_Exit(1);
+    }
+    qtHandler(type, context, message);
+}
+
+bool qtHasWayland() {
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("*wayland*")}, QDir::Files).isEmpty();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -77,7 +103,14 @@ int main(int argc, char** argv) {
         cli::UseParentConsole();
         return cli::Run(platform::current(), arguments, cli::DefaultSettings(), std::cout, std::cerr);
     }
+    if (const std::string missing = platform::missingDisplay(qtHasWayland()); !missing.empty()) {
+        std::cerr << missing << "\n";
+        return 1;
+    }
+    qtHandler = qInstallMessageHandler(sayWhyNoWindowCanShow);
+    makingApplication = true;
     QApplication app(argc, argv);
+    makingApplication = false;
     QApplication::setApplicationName(QStringLiteral("Quellix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellix"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.4.8"));

@@ -291,4 +291,9 @@ public:
 // code. Nothing elsewhere.
 std::optional<int> startProcess(ElevatedJudge& judge);
 
+// Why the windows cannot be shown here, as a sentence; empty when they can (always on Windows). On Linux:
+// neither DISPLAY nor WAYLAND_DISPLAY is set, or only WAYLAND_DISPLAY is and Qt has no Wayland support
+// (`waylandSupported`); QT_QPA_PLATFORM, when set, is taken as the caller's choice.
+std::string missingDisplay(bool waylandSupported);
+
 } // namespace platform

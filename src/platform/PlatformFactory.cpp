@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
+#include <cstdlib>
+
 #if defined(_WIN32)
 #include "platform/win32/ElevatedStep.h"
 #include "platform/win32/Win32Platform.h"
@@ -99,6 +101,25 @@ std::optional<int> startProcess([[maybe_unused]] ElevatedJudge& judge) {
     return win32::serveElevatedStep(judge);
 #else
     return std::nullopt;
+#endif
+}
+
+std::string missingDisplay([[maybe_unused]] bool waylandSupported) {
+#if defined(_WIN32)
+    return {};
+#else
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (set("QT_QPA_PLATFORM") || set("DISPLAY") || (set("WAYLAND_DISPLAY") && waylandSupported))
+        return {};
+    const std::string commandLine = "; the command line works without one (quellix status).";
+    if (set("WAYLAND_DISPLAY"))
+        return "No display: DISPLAY is not set, and Qt's Wayland support is not installed "
+               "(sudo apt install qt6-wayland)" +
+               commandLine;
+    return "No display: neither DISPLAY nor WAYLAND_DISPLAY is set" + commandLine;
 #endif
 }
 
