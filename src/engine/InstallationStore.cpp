@@ -119,7 +119,7 @@ std::optional<std::string> BackupOfInstallation(platform::Platform& system,
         return std::nullopt;
     std::string version;
     try {
-        version = ReadMessengerVersion(system);
+        version = InstalledVersion(system, messengerFolder).version;
     } catch (const platform::RegistryError&) {
         version = NoMessengerVersion;
     }

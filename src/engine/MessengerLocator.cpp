@@ -1,7 +1,12 @@
 #include "engine/MessengerLocator.h"
 
+#include "engine/PatchEngine.h"
+#include "engine/VersionResource.h"
+
 #include <charconv>
 #include <limits>
+#include <mutex>
+#include <optional>
 
 std::string ReadMessengerVersion(platform::Platform& system) {
     const auto key = system.openRegistryKey(platform::RegistryRoot::LocalMachine, "SOFTWARE\\yahoo\\pager",
@@ -10,6 +15,48 @@ std::string ReadMessengerVersion(platform::Platform& system) {
         return std::string(NoMessengerVersion);
     std::string version = key->readString("ProductVersion");
     return version.empty() ? std::string(NoMessengerVersion) : version;
+}
+
+namespace {
+
+// The executable's version when it is a supported release, remembered while the file is unchanged: the
+// rules ask at every paint, and only a folder with nothing registered asks at all.
+std::optional<std::string> supportedFileVersion(platform::Platform& system, std::string_view folder) {
+    struct Remembered {
+        std::string file, stamp;
+        std::optional<std::string> version;
+    };
+    static std::mutex lock;
+    static Remembered remembered;
+    const std::string path = MessengerExecutable(folder);
+    const std::string file = system.nativePath(path).string();
+    const std::string stamp = system.fileStamp(path);
+    if (stamp.empty())
+        return std::nullopt;
+    {
+        const std::lock_guard hold(lock);
+        if (remembered.file == file && remembered.stamp == stamp)
+            return remembered.version;
+    }
+    std::optional<std::string> version;
+    if (const auto image = platform::readSharedIfThere(system, path))
+        version = FileVersionOf(*image);
+    if (version && MainAdvertOffset(*version) == 0)
+        version.reset();
+    const std::lock_guard hold(lock);
+    remembered = {file, stamp, version};
+    return version;
+}
+
+} // namespace
+
+MessengerVersion InstalledVersion(platform::Platform& system, std::string_view folder) {
+    std::string registered = ReadMessengerVersion(system);
+    if (registered != NoMessengerVersion)
+        return {std::move(registered), true};
+    if (auto file = supportedFileVersion(system, folder))
+        return {std::move(*file), false};
+    return {std::string(NoMessengerVersion), true};
 }
 
 std::uint8_t MajorVersion(std::string_view version) {

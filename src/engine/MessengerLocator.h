@@ -39,6 +39,15 @@ inline constexpr std::string_view NoMessengerVersion = "0.0.0.0";
 // RegistryError when the value is not a string.
 std::string ReadMessengerVersion(platform::Platform& system = platform::current());
 
+// The version a run works with, and whether it is the registered one. With nothing registered it is
+// the version of `folder`'s YahooMessenger.exe when that is a supported release (a messenger copied
+// without its installer, or a prefix made anew), else "0.0.0.0". RegistryError as ReadMessengerVersion.
+struct MessengerVersion {
+    std::string version;
+    bool registered = true;
+};
+MessengerVersion InstalledVersion(platform::Platform& system, std::string_view folder);
+
 // The low eight bits of the number before the first "."; 0 when there is no ".".
 // ConversionError when that field is not a number.
 std::uint8_t MajorVersion(std::string_view version);

@@ -4,10 +4,14 @@
 #include "engine/MessengerLocator.h"
 #include "engine/PatchTable.h"
 
-const std::string& RuleInputs::version() {
+const MessengerVersion& RuleInputs::installed() {
     if (!m_version)
-        m_version = ReadMessengerVersion(m_system);
+        m_version = InstalledVersion(m_system, m_engine.messengerFolder);
     return *m_version;
+}
+
+const std::string& RuleInputs::version() {
+    return installed().version;
 }
 
 std::optional<std::uint8_t> RuleInputs::major() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MessengerLocator.h"
 #include "engine/MessengerSettings.h"
 #include "engine/Options.h"
 #include "engine/PatchEngine.h"
@@ -17,7 +18,8 @@ public:
     RuleInputs(PatchEngine& engine, platform::Platform& system)
         : m_engine(engine), m_system(system), m_settings(system) {}
 
-    const std::string& version();        // installed version, "0.0.0.0" when none is registered
+    const MessengerVersion& installed(); // InstalledVersion's
+    const std::string& version();        // its version: "0.0.0.0" when none is known
     std::optional<std::uint8_t> major(); // its major number; nothing when that is not a number
     bool supported();                    // a supported version
     bool autoStartOn();
@@ -30,7 +32,7 @@ private:
     PatchEngine& m_engine;
     platform::Platform& m_system;
     MessengerSettings m_settings;
-    std::optional<std::string> m_version;
+    std::optional<MessengerVersion> m_version;
     std::optional<bool> m_autoOn, m_multiOn, m_smileyOn, m_backup, m_replacement;
 };
 

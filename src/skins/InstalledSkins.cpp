@@ -49,9 +49,9 @@ std::string emptyContactCard(platform::Platform& system) {
     return text(StoredFiles(system).content(StoredFiles::EmptyContactCard));
 }
 
-std::string registeredVersion(platform::Platform& system) {
+std::string installedVersion(platform::Platform& system, const std::string& folder) {
     try {
-        return ReadMessengerVersion(system);
+        return InstalledVersion(system, folder).version;
     } catch (const platform::RegistryError&) {
         return std::string(NoMessengerVersion);
     }
@@ -81,7 +81,7 @@ std::string releaseDigest(platform::Platform& system, const std::string& folder)
         return {};
     }
     const std::vector<std::uint8_t>& image = *read;
-    const std::string version = registeredVersion(system);
+    const std::string version = installedVersion(system, folder);
     std::uint8_t major = 0;
     try {
         major = MajorVersion(version);
@@ -177,7 +177,7 @@ bool InstalledSkins::keptFromThisRelease() const {
     const std::optional<SkinRelease> release = keptFrom();
     if (!release)
         return true; // kept before releases were recorded: each skin is judged by its content
-    if (release->version != registeredVersion(m_system))
+    if (release->version != installedVersion(m_system, m_folder))
         return false;
     std::error_code error;
     const auto size = std::filesystem::file_size(m_system.nativePath(MessengerExecutable(m_folder)), error);
@@ -361,7 +361,7 @@ void InstalledSkins::keepOriginals() const {
     if (recorded && !changed) {
         release = *recorded; // digests added alone leave the release as it was recorded
     } else {
-        release.version = registeredVersion(m_system);
+        release.version = installedVersion(m_system, m_folder);
         try {
             const auto executable = m_system.readFileShared(MessengerExecutable(m_folder));
             release.size = executable->size();

@@ -100,7 +100,7 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
     loaded();
 
     const bool executablePatched = AnyAdvertTicked(ticked);
-    const std::int32_t mainAdvertOffset = MainAdvertOffset(ReadMessengerVersion(system));
+    const std::int32_t mainAdvertOffset = MainAdvertOffset(InstalledVersion(system, run.folder).version);
     if (executablePatched) {
         if (!plan.writeBackup) {
             TakeInEarlierBackup(system, run.folder);

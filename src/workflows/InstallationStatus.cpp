@@ -154,6 +154,7 @@ void readExecutable(InstallationStatus& status, platform::Platform& system, cons
     status.folder = folder;
     const InstalledBackup installed = ReadInstalledBackup(system, folder);
     status.version = installed.version;
+    status.registered = installed.registered;
     status.supported = installed.mainAdvertOffset != 0;
     status.executable = installed.executable != nullptr;
     status.adverts.fill(AdvertState::NotFound);

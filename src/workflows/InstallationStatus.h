@@ -55,7 +55,8 @@ struct InstallationStatus {
     // was found, as words ("its App Paths entry"); the last two are the caller's to say.
     std::string winePrefix, madeBy, foundBy;
 
-    std::string version; // registered, "0.0.0.0" for none
+    std::string version;    // registered, "0.0.0.0" for none; or the executable's (below)
+    bool registered = true; // false: nothing is registered, and the executable names a supported release
     bool supported = false;
     bool running = false;
     bool executable = false; // found in the folder

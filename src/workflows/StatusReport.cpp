@@ -127,9 +127,10 @@ std::string StatusText(const InstallationStatus& status) {
     text += "\nYahoo Messenger\n";
     const bool none = status.version == "0.0.0.0";
     text += "  Version: " + (none ? std::string("none registered") : status.version) +
-            (none               ? ""
-             : status.supported ? " (supported)"
-                                : " (not supported)") +
+            (none                 ? ""
+             : !status.registered ? " (supported; not registered: YahooMessenger.exe's own)"
+             : status.supported   ? " (supported)"
+                                  : " (not supported)") +
             "\n";
     text += std::string("  Running: ") + (status.running ? "yes" : "no") + "\n";
     text += std::string("  YahooMessenger.exe: ") + (status.executable ? "found" : "not found") +
@@ -190,7 +191,8 @@ std::string StatusJson(const InstallationStatus& status) {
     // No version registered is null, as the text's "none registered".
     json += ",\"messenger\":{\"version\":" +
             (status.version == NoMessengerVersion ? std::string("null") : JsonString(status.version)) +
-            ",\"supported\":" + (status.supported ? "true" : "false") +
+            ",\"supported\":" + (status.supported ? "true" : "false") + ",\"registered\":" +
+            (status.registered && status.version != NoMessengerVersion ? "true" : "false") +
             ",\"running\":" + (status.running ? "true" : "false") +
             ",\"executable\":" + (status.executable ? "true" : "false") +
             ",\"file-version\":" + (status.fileVersion ? JsonString(*status.fileVersion) : "null") +

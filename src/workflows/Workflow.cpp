@@ -30,7 +30,9 @@ std::string ChangeRefusal(platform::Platform& system, const std::string& folder,
 InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::string& folder) {
     InstalledBackup installed;
     try {
-        installed.version = ReadMessengerVersion(system);
+        const MessengerVersion version = InstalledVersion(system, folder);
+        installed.version = version.version;
+        installed.registered = version.registered;
     } catch (const platform::RegistryError&) {
         installed.version = std::string(NoMessengerVersion);
     }

@@ -67,7 +67,8 @@ struct InstalledBackup {
     // earlier version of this program left the original of this installation.
     std::string backupPath;
     bool backupLeftByEarlierVersion = false;
-    std::string version; // registered, "0.0.0.0" for none or an unreadable value
+    std::string version;    // InstalledVersion's, "0.0.0.0" for none or an unreadable value
+    bool registered = true; // false: the version is the executable's, nothing being registered
     std::int32_t mainAdvertOffset = 0;
     std::uint8_t major = 0;
     BackupState state = BackupState::Absent;

@@ -544,6 +544,35 @@ TEST(CommandLineTest, TheUpdateCheckTellsByItsExitCode) {
     EXPECT_EQ(own.exit, 10) << own.err;
 }
 
+// A messenger copied into a prefix, with nothing registered, is worked on as the release its executable
+// names; a copy of a release this program does not know stays refused.
+TEST(CommandLineTest, AnUnregisteredCopyIsTheReleaseItsExecutableNames) {
+    standin::Options copied = standin::startsWithWindows();
+    copied.version.reset();
+    copied.versionResource = "10.0.0.1270";
+    copied.skins = true;
+    Messenger messenger(copied);
+    const Outcome status = messenger.run({"status"});
+    EXPECT_NE(
+        status.out.find("  Version: 10.0.0.1270 (supported; not registered: YahooMessenger.exe's own)\n"),
+        std::string::npos)
+        << status.out;
+    EXPECT_NE(
+        messenger.json().find(R"("messenger":{"version":"10.0.0.1270","supported":true,"registered":false)"),
+        std::string::npos)
+        << messenger.json();
+    const Outcome applied = messenger.run({"apply", "--adverts", "main"});
+    EXPECT_EQ(applied.exit, 0) << applied.err;
+    EXPECT_NE(applied.out.find("Main Messenger Advert: Successfully Patched"), std::string::npos) << applied.out;
+    const Outcome ui = messenger.run({"apply", "--ui", "insider"});
+    EXPECT_EQ(ui.exit, 0) << ui.err;
+
+    copied.versionResource = "10.0.0.9999";
+    Messenger unknown(copied);
+    EXPECT_EQ(unknown.run({"apply", "--adverts", "main"}).exit, 1);
+    EXPECT_NE(unknown.run({"status"}).out.find("  Version: none registered\n"), std::string::npos);
+}
+
 // A step that says it failed ends the run with 1, though the steps after it still run and say so.
 TEST(CommandLineTest, AFailedStepEndsTheRunFailed) {
     {

@@ -86,9 +86,14 @@ std::vector<std::uint8_t> executableImage(const Options& options) {
     if (options.versionResource && image.size() >= kVersionResourceAt + 64)
         writeVersionResource(image, kVersionResourceAt,
                              options.versionResource->empty() ? version : *options.versionResource);
-    const std::int32_t offset = MainAdvertOffset(version);
+    // A messenger copied without its installer carries its release's bytes all the same.
+    const std::string release =
+        options.version || !options.versionResource || options.versionResource->empty()
+            ? version
+            : *options.versionResource;
+    const std::int32_t offset = MainAdvertOffset(release);
     if (offset > 0 && static_cast<std::size_t>(offset) < image.size()) {
-        const std::uint8_t major = MajorVersion(version);
+        const std::uint8_t major = MajorVersion(release);
         const bool newRelease = major == 10 || major == 11;
         image[static_cast<std::size_t>(offset)] = newRelease ? (options.mainAdvertPatched ? 0x56 : 0x57)
                                                              : (options.mainAdvertPatched ? 0x83 : 0x84);

@@ -1,7 +1,8 @@
 // quellix-layout-check: shows every window of the program on a stand-in installation, with the fonts
 // this machine has, and lists each text that is not shown whole (exit 1), as a new user's machine would
 // draw it. The clean-Debian check runs it where only the package's dependencies are installed.
-//   quellix-layout-check [--picture FILE]   (FILE: the main window, saved as drawn)
+//   quellix-layout-check [--unregistered] [--picture FILE]
+// --unregistered: a messenger copied into the prefix, nothing registered; FILE: the main window as drawn.
 #include "ProgramWindows.h"
 #include "StandIn.h"
 
@@ -22,7 +23,13 @@ int main(int argc, char** argv) {
     const QString picture =
         pictureAt > 0 && pictureAt + 1 < arguments.size() ? arguments[pictureAt + 1] : QString();
 
-    standin::Installation installation(standin::startsWithWindows());
+    standin::Options options = standin::startsWithWindows();
+    if (arguments.contains(QStringLiteral("--unregistered"))) {
+        options.versionResource = *options.version;
+        options.version.reset();
+        options.skins = true;
+    }
+    standin::Installation installation(options);
     QDir::setCurrent(QString::fromStdString(installation.root().string()));
     ProgramWindows windows(installation.system());
     windows.main.show();
