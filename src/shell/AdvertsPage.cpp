@@ -18,6 +18,7 @@
 #include "widgets/ShowModeless.h"
 #include "workflows/AdvertApply.h"
 #include "workflows/InstallationStatus.h"
+#include "workflows/Installations.h"
 #include "workflows/StatusReport.h"
 
 #include "ui_AdvertsPage.h"
@@ -35,7 +36,7 @@ constexpr QRgb HoverPen = qRgb(255, 0, 0);
 AdvertsPage::AdvertsPage(WindowState& state, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::AdvertsPage>()), m_state(state) {
     ui->setupUi(this);
-    ui->updatedLine->hide();                   // until the messenger is found updated over removed adverts
+    ui->noticeLine->hide(); // until there is something to say: an update over removed adverts, a dead end
     ui->version->setTextFormat(Qt::PlainText); // the registered version comes from outside
     ui->dropperPicture->setPixmap(Picture(QStringLiteral("dropper")));
     // The swatch paints itself whole (white until a colour is chosen), so the page is not painted beneath it.
@@ -59,8 +60,12 @@ AdvertsPage::AdvertsPage(WindowState& state, QWidget* parent)
     // The engine, and with it the clean list's rules, follow the installation in this box.
     connect(ui->folderEdit->lineEdit(), &QLineEdit::textChanged, this,
             [this](const QString& text) { m_state.engine.messengerFolder = text.toStdString(); });
-    connect(&m_state, &WindowState::busyChanged, ui->applyButton,
-            [this](bool busy) { ui->applyButton->setEnabled(!busy); });
+    connect(&m_state, &WindowState::busyChanged, ui->applyButton, [this](bool busy) {
+        ui->applyButton->setEnabled(!busy);
+        if (!busy)
+            tellWhatIsMissing(); // the search has said where the messenger is, or that it is nowhere
+    });
+    connect(ui->folderEdit->lineEdit(), &QLineEdit::textChanged, this, [this] { tellWhatIsMissing(); });
 
     connectHandler(ui->advertOptions, &QTreeWidget::itemChanged, this,
                    [this](QTreeWidgetItem* item, int) { keepTickIfAllowed(item); });
@@ -115,7 +120,8 @@ bool AdvertsPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AdvertsPage::refresh() {
-    const std::string version = ReadMessengerVersion(m_state.system);
+    // With nothing registered, the executable's own version; the line below then says so.
+    const std::string version = InstalledVersion(m_state.system, folder().toStdString()).version;
     ui->version->setText(QString::fromStdString(version));
     std::optional<std::uint8_t> major;
     try {
@@ -126,7 +132,18 @@ void AdvertsPage::refresh() {
     m_state.engine.majorVersion = major.value_or(0);
     refreshCaptions();
     setEnabled(version != NoMessengerVersion && major.has_value());
+    tellWhatIsMissing();
     tellWhetherUpdatedSinceApply();
+}
+
+void AdvertsPage::tellWhatIsMissing() {
+    if (m_state.busy() || m_updateShown)
+        return; // before the search has ended the default folder proves nothing; an update says more
+    const QString notice = QString::fromStdString(InstallationNotice(m_state.system, folder().toStdString()));
+    // The folder, in the middle, gives way first.
+    ui->noticeLine->setText(ui->noticeLine->fontMetrics().elidedText(notice, Qt::ElideMiddle,
+                                                                     ui->noticeLine->contentsRect().width()));
+    ui->noticeLine->setVisible(!notice.isEmpty());
 }
 
 void AdvertsPage::refreshCaptions() {
@@ -136,7 +153,8 @@ void AdvertsPage::refreshCaptions() {
 
 void AdvertsPage::forgetUpdatedLine() {
     m_updateTold = false;
-    ui->updatedLine->hide();
+    m_updateShown = false;
+    ui->noticeLine->hide();
 }
 
 void AdvertsPage::tellWhetherUpdatedSinceApply() {
@@ -149,9 +167,10 @@ void AdvertsPage::tellWhetherUpdatedSinceApply() {
     QTimer::singleShot(300, this, [this] {
         runHandler(this, [this] {
             if (MessengerUpdatedSinceApply(m_state.system, folder().toStdString())) {
-                ui->updatedLine->setText(
+                m_updateShown = true;
+                ui->noticeLine->setText(
                     QString::fromUtf8(UpdatedSinceApplyLine.data(), qsizetype(UpdatedSinceApplyLine.size())));
-                ui->updatedLine->show();
+                ui->noticeLine->show();
             }
         });
     });

@@ -50,9 +50,12 @@ private:
     // Once per installation, and only when it has a backup: says when the messenger was updated over
     // removed adverts.
     void tellWhetherUpdatedSinceApply();
+    // The line below the buttons says what is missing (no prefix, no messenger, nothing registered).
+    void tellWhatIsMissing();
 
     std::unique_ptr<Ui::AdvertsPage> ui;
     WindowState& m_state;
     Dropper* m_dropper;
     bool m_updateTold = false;
+    bool m_updateShown = false; // the line says the messenger was updated: nothing replaces that
 };

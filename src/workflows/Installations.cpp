@@ -329,6 +329,24 @@ std::string MismatchRefusal(platform::Platform& system, const std::string& folde
            "Yahoo Messenger again, or choose the folder of the registered version. Nothing was changed.";
 }
 
+std::string InstallationNotice(platform::Platform& system, const std::string& folder) {
+    if (!system.missingSystemRefusal().empty())
+        return "No Wine prefix was found: install Yahoo Messenger with Wine, or set WINEPREFIX.";
+    if (!system.fileExists(MessengerExecutable(folder)))
+        return "Yahoo Messenger was not found in the folder above: choose its folder with \"...\".";
+    MessengerVersion installed;
+    try {
+        installed = InstalledVersion(system, folder);
+    } catch (const platform::RegistryError&) {
+        return {}; // the version label says what it can
+    }
+    if (installed.version == NoMessengerVersion)
+        return "Nothing is registered, and YahooMessenger.exe is of no release Quellix knows.";
+    if (!installed.registered)
+        return "Not registered: Quellix goes by YahooMessenger.exe's own version, " + installed.version + ".";
+    return {};
+}
+
 std::string InstallationLine(const Installation& installation) {
     std::string line =
         installation.folder + ", version " +

@@ -104,8 +104,8 @@ private slots:
         QVERIFY(searched(window));
         window.show();
         window.advertsPage().refresh();
-        QTRY_VERIFY(window.advertsPage().form()->updatedLine->isVisible());
-        QCOMPARE(window.advertsPage().form()->updatedLine->text(),
+        QTRY_VERIFY(window.advertsPage().form()->noticeLine->isVisible());
+        QCOMPARE(window.advertsPage().form()->noticeLine->text(),
                  QString("Yahoo Messenger was updated: apply the advert options again."));
     }
 
@@ -120,7 +120,7 @@ private slots:
         window.show();
         window.advertsPage().refresh();
         QTest::qWait(600); // past the moment the line would have been shown
-        QVERIFY(!window.advertsPage().form()->updatedLine->isVisible());
+        QVERIFY(window.advertsPage().form()->noticeLine->text().startsWith("Yahoo Messenger was not found in the folder above"));
     }
 };
 

@@ -8,6 +8,9 @@
 #include "widgets/MessageBox.h"
 
 #include "GuiTestSupport.h"
+#ifndef _WIN32
+#include "platform/wine/WinePlatform.h"
+#endif
 #include "ui_MainWindow.h"
 
 #include <QAccessible>
@@ -23,11 +26,16 @@ struct Machine {
     bool autoOn = false;
     bool backup = false;
     bool html = false;
+    std::string copiedRelease; // nothing registered, and the executable of this release
 };
 
 standin::Options optionsFor(const Machine& machine) {
     standin::Options options;
     options.version = machine.version;
+    if (!machine.copiedRelease.empty()) {
+        options.versionResource = machine.copiedRelease;
+        options.skins = true;
+    }
     if (machine.autoOn)
         options.launchOnStartup = standin::dword(1);
     return options;
@@ -92,6 +100,10 @@ private slots:
             << Machine{"10.0.0.1270", false} << "000000010"
             << "000000010"
             << "110" << true << true << 10;
+        QTest::newRow("10.0.0.1270 copied, nothing registered")
+            << Machine{std::nullopt, false, false, false, "10.0.0.1270"} << "000000010"
+            << "000000010"
+            << "110" << true << true << 10;
         QTest::newRow("an unlisted 10") << Machine{"10.0.0.999", true} << "111110000"
                                         << "111110000"
                                         << "110" << true << true << 10;
@@ -128,7 +140,8 @@ private slots:
         QCOMPARE(window.advertsPage().isEnabled(), advertPage);
         QCOMPARE(int(window.engine().majorVersion), major);
         QCOMPARE(window.advertsPage().form()->version->text(),
-                 QString::fromStdString(machine.version.value_or("0.0.0.0")));
+                 QString::fromStdString(machine.version.value_or(
+                     machine.copiedRelease.empty() ? std::string("0.0.0.0") : machine.copiedRelease)));
 
         ui->pages->setCurrentWidget(window.tab(MainWindow::UiOptions));
         QCOMPARE(window.uiOptionsPage().isEnabled(), uiPage);
@@ -136,6 +149,54 @@ private slots:
                  window.advertsPage().form()->version->text());
         QVERIFY2(MessageBox::lastText().isEmpty(), qPrintable(MessageBox::lastText()));
     }
+
+    // A page the window cannot work with says why below its buttons, and what to do.
+    void aDeadEndIsToldOnTheAdvertPage_data() {
+        QTest::addColumn<Machine>("machine");
+        QTest::addColumn<bool>("executable");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("registered") << Machine{"10.0.0.1270"} << true << "";
+        QTest::newRow("no executable")
+            << Machine{"10.0.0.1270"} << false
+            << R"(Yahoo Messenger was not found in the folder above: choose its folder with "...".)";
+        QTest::newRow("copied, nothing registered")
+            << Machine{std::nullopt, false, false, false, "10.0.0.1270"} << true
+            << "Not registered: Quellix goes by YahooMessenger.exe's own version, 10.0.0.1270.";
+        QTest::newRow("copied, of an unknown release")
+            << Machine{std::nullopt, false, false, false, "10.0.0.9999"} << true
+            << "Nothing is registered, and YahooMessenger.exe is of no release Quellix knows.";
+    }
+    void aDeadEndIsToldOnTheAdvertPage() {
+        QFETCH(Machine, machine);
+        QFETCH(bool, executable);
+        QFETCH(QString, notice);
+        standin::Options options = optionsFor(machine);
+        options.executable = executable;
+        GuiFixture fixture(options);
+        MainWindow window(fixture.system());
+        window.show();
+        QVERIFY(searched(window));
+        QLabel* line = window.advertsPage().form()->noticeLine;
+        QCOMPARE(line->text(), notice);
+        QCOMPARE(line->isVisible(), !notice.isEmpty());
+        window.advertsPage().form()->folderEdit->setText(R"(D:\Elsewhere)");
+        QCOMPARE(
+            line->text(),
+            QString(R"(Yahoo Messenger was not found in the folder above: choose its folder with "...".)"));
+    }
+
+#ifndef _WIN32
+    void withoutAWinePrefixThePageSaysSo() {
+        GuiFixture fixture;
+        platform::wine::WinePlatform system(fixture.root() / "no-prefix");
+        MainWindow window(system);
+        window.show();
+        QVERIFY(searched(window));
+        QCOMPARE(window.advertsPage().form()->noticeLine->text(),
+                 QString("No Wine prefix was found: install Yahoo Messenger with Wine, or set WINEPREFIX."));
+        QCOMPARE(window.advertsPage().form()->version->text(), QString("0.0.0.0"));
+    }
+#endif
 
     void availabilityIsWorkedOutAgainAtEveryPaint() {
         GuiFixture fixture(optionsFor({"10.0.0.1270", true}));
