@@ -26,7 +26,8 @@ namespace {
         << "usage: quellix-standin --prefix DIR [--version V|none] [--arch win32|win64] [--exe-size BYTES]\n"
            "         [--launch-on-startup N|absent] [--smiley-search N|absent] [--plural N|absent|nokey]\n"
            "         [--run-values on|off] [--advert NAME@OFFSET]... [--main-advert-patched]\n"
-           "         [--user-reg-size BYTES] [--describe-only]\n";
+           "         [--user-reg-size BYTES] [--unregistered] [--describe-only]\n"
+           "--unregistered: the executable of version V, with nothing registered (a copied messenger)\n";
     std::exit(2);
 }
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     std::filesystem::path prefix;
     standin::Options options;
     bool describeOnly = false;
+    bool unregistered = false;
     bool customAdverts = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -142,6 +144,8 @@ int main(int argc, char** argv) {
                 options.mainAdvertPatched = true;
             else if (arg == "--user-reg-size")
                 options.userRegFiller = std::stoul(value());
+            else if (arg == "--unregistered")
+                unregistered = true;
             else if (arg == "--describe-only")
                 describeOnly = true;
             else
@@ -152,6 +156,11 @@ int main(int argc, char** argv) {
     }
     if (prefix.empty())
         usage("--prefix is required");
+    if (unregistered && options.version) {
+        options.versionResource = *options.version;
+        options.skins = options.version->starts_with("10.") || options.version->starts_with("11.");
+        options.version.reset();
+    }
     try {
         if (!describeOnly)
             standin::layOutPrefix(prefix, options);
