@@ -31,7 +31,7 @@
 namespace cli {
 namespace {
 
-// A command line that does not say what to do: its message, then --help's text, exit 2.
+// A command line that does not say what to do: its message and where help is, exit 2.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -321,7 +321,7 @@ public:
             return parsed.verb == "apply" ? apply(parsed) : clean(parsed);
         } catch (const UsageError& error) {
             log("  usage: " + std::string(error.what()));
-            m_err << error.what() << "\n\n" << HelpText();
+            m_err << error.what() << "\nTry 'quellix --help'.\n";
             return Usage;
         } catch (const Refusal& error) {
             log("  refused: " + std::string(error.what()));
@@ -682,15 +682,75 @@ std::string HelpText() {
            "--dry-run: what the run would write, patch, switch and say; nothing is changed.\n";
 }
 
+std::string CommandHelp(std::string_view verb) {
+    const std::string prefix =
+        "  --prefix DIR    the Wine prefix to work on (Linux), in place of WINEPREFIX\n";
+    const std::string folder =
+        "  --folder F      the messenger's folder, as Windows names it (default: the first\n"
+        "                  installation \"quellix list\" shows)\n";
+    const std::string dryRun =
+        "  --dry-run       say what the run would write, patch, switch and say; change nothing\n"
+        "  --json          with --dry-run: the same as JSON\n";
+    if (verb == "list")
+        return "Usage: quellix list [--prefix DIR] [--json]\n"
+               "Lists every installation of Yahoo Messenger found, with its version and Wine prefix.\n" +
+               std::string("  --prefix DIR    look in this Wine prefix only (Linux)\n") +
+               "  --json          the same as JSON\n";
+    if (verb == "status")
+        return "Usage: quellix status [--prefix DIR] [--folder F] [--json] [--report FILE]\n"
+               "Shows where an installation stands: its version, adverts, backup, skins and settings.\n" +
+               prefix + folder +
+               "  --json          the same as JSON\n"
+               "  --report FILE   also write a problem report to FILE, for whoever gives support\n";
+    if (verb == "apply")
+        return "Usage: quellix apply [--prefix DIR] [--folder F] [--adverts LIST|all] [--color #RRGGBB]\n"
+               "         [--multiple-instances on|off] [--auto-start off] [--smiley-search on|off]\n"
+               "         [--ui LIST|all] [--dry-run [--json]]\n"
+               "Removes or replaces adverts, switches settings and trims the window, all at once or not at "
+               "all.\n" +
+               prefix + folder +
+               "  --adverts LIST  adverts to remove or replace: main, change-room, chat-room, webcam,\n"
+               "                  video-call, im-statusbar\n"
+               "  --color #RRGGBB the background of the HTML replacement file (change-room, webcam)\n"
+               "  --multiple-instances on|off, --auto-start off, --smiley-search on|off\n"
+               "                  the messenger's own settings\n"
+               "  --ui LIST       parts of the window to take away: insider, email, mobile, voice,\n"
+               "                  contact-card, plugins-toolbar, contacts-tab, yupdates-tab,\n"
+               "                  system-notifications\n" +
+               dryRun;
+    if (verb == "clean")
+        return "Usage: quellix clean [--prefix DIR] [--folder F] [--restore-backup] [--remove-html] "
+               "[--restore-ui]\n"
+               "         [--dry-run [--json]]\n"
+               "Undoes what apply did to the messenger's files (its settings stay as they are).\n" +
+               prefix + folder +
+               "  --restore-backup  put back the original YahooMessenger.exe\n"
+               "  --remove-html     remove the HTML replacement file\n"
+               "  --restore-ui      put back the original skin files\n" +
+               dryRun;
+    if (verb == "update")
+        return QUELLIX_UPDATE_CHECK
+                   ? "Usage: quellix update --check\n"
+                     "Asks the product site whether a newer version of Quellix is available.\n"
+                     "Exit codes: 0 up to date, 10 a newer version is available, 1 failed.\n"
+                   : "Usage: quellix update --check\n"
+                     "This copy of Quellix does not check for updates: the package manager "
+                     "that installed it brings its new versions.\n";
+    return HelpText();
+}
+
 int Run(platform::Platform& system, const std::vector<std::string>& arguments, const Settings& settings,
         std::ostream& out, std::ostream& err) {
     const auto asksHelp = [](const std::string& argument) {
         return argument == "--help" || argument == "-h" || argument == "/?";
     };
-    // "quellix status --help" asks about the verb: the one help text tells it.
-    if (arguments.empty() || asksHelp(arguments.front()) ||
-        (arguments.size() > 1 && kVerbs.count(arguments.front()) && asksHelp(arguments[1]))) {
+    if (arguments.empty() || asksHelp(arguments.front())) {
         out << HelpText();
+        return Done;
+    }
+    // "quellix status --help": that command's own.
+    if (kVerbs.count(arguments.front()) && std::any_of(arguments.begin() + 1, arguments.end(), asksHelp)) {
+        out << CommandHelp(arguments.front());
         return Done;
     }
     if (arguments.front() == "--version") {

@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The command line: the three pages' runs, the status report and the update check, without windows
@@ -22,5 +23,7 @@ int Run(platform::Platform& system, const std::vector<std::string>& arguments, c
 
 // What --help prints.
 std::string HelpText();
+// One command's usage and a line per option ("quellix status --help").
+std::string CommandHelp(std::string_view verb);
 
 } // namespace cli

@@ -329,8 +329,13 @@ TEST(CommandLineTest, EachCommandDoesWhatItSaysAndEndsWithItsCode) {
          2,
          "",
          "The option --color needs an advert"},
-        {"help for a command", {"status", "--help"}, 0, usage, ""},
-        {"help for a command, short", {"clean", "-h"}, 0, usage, ""},
+        {"help for a command", {"status", "--help"}, 0, "Usage: quellix status [--prefix DIR]", ""},
+        {"help for a command, short", {"clean", "-h"}, 0, "Usage: quellix clean [--prefix DIR]", ""},
+        {"help after other options",
+         {"apply", "--adverts", "main", "--help"},
+         0,
+         "Usage: quellix apply ",
+         ""},
         {"a folder from the current drive's root",
          {"status", "--folder", "\\tmp\\x"},
          2,
@@ -365,8 +370,16 @@ TEST(CommandLineTest, EachCommandDoesWhatItSaysAndEndsWithItsCode) {
          "",
          "The folder \"d:\\Messenger\" is on drive D:, which the Wine prefix does not have.\n"},
 #endif
-        {"an unknown command", {"frobnicate"}, 2, "", "Unknown command \"frobnicate\".\n\n" + usage},
-        {"an unknown option", {"status", "--verbose"}, 2, "", "Unknown option \"--verbose\" for \"status\"."},
+        {"an unknown command",
+         {"frobnicate"},
+         2,
+         "",
+         "Unknown command \"frobnicate\".\nTry 'quellix --help'.\n"},
+        {"an unknown option",
+         {"status", "--verbose"},
+         2,
+         "",
+         "Unknown option \"--verbose\" for \"status\".\nTry 'quellix --help'.\n"},
         {"an unknown advert",
          {"apply", "--adverts", "main,popups"},
          2,
@@ -563,7 +576,8 @@ TEST(CommandLineTest, AnUnregisteredCopyIsTheReleaseItsExecutableNames) {
         << messenger.json();
     const Outcome applied = messenger.run({"apply", "--adverts", "main"});
     EXPECT_EQ(applied.exit, 0) << applied.err;
-    EXPECT_NE(applied.out.find("Main Messenger Advert: Successfully Patched"), std::string::npos) << applied.out;
+    EXPECT_NE(applied.out.find("Main Messenger Advert: Successfully Patched"), std::string::npos)
+        << applied.out;
     const Outcome ui = messenger.run({"apply", "--ui", "insider"});
     EXPECT_EQ(ui.exit, 0) << ui.err;
 
