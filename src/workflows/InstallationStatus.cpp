@@ -15,6 +15,7 @@
 #include "workflows/Workflow.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
 
 namespace {
@@ -187,6 +188,21 @@ InstallationStatus ReadInstallationStatus(platform::Platform& system, const std:
     status.multipleInstancesRefusal = settings.switchRefusal(MessengerSetting::MultipleInstances);
     status.smileySearchRefusal = settings.switchRefusal(MessengerSetting::SmileySearch);
     status.pendingJournal = PendingJournal(system);
+    std::vector<std::string> spelled = {status.folder, status.backupPath};
+    spelled.insert(spelled.end(), status.earlierBackups.begin(), status.earlierBackups.end());
+    for (const std::string& path : spelled) {
+        if (path.empty())
+            continue;
+        try {
+            std::error_code error; // dosdevices\c: resolved, to the drive_c a person knows
+            const std::filesystem::path native = system.nativePath(path);
+            const std::filesystem::path resolved = std::filesystem::weakly_canonical(native, error);
+            if (std::string host = (error ? native : resolved).string(); host != path)
+                status.hostPaths[path] = std::move(host);
+        } catch (const std::exception&) {
+            // a path the system cannot place is shown as spelled
+        }
+    }
     return status;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,9 @@ struct InstallationStatus {
     std::string multipleInstancesRefusal, smileySearchRefusal;
     // What an interrupted run left for the next run to finish; empty when nothing.
     std::vector<std::string> pendingJournal;
+    // Where the paths above lie on this machine, for those that lie elsewhere than they are spelled (a
+    // Wine prefix's drive_c): by the path as spelled.
+    std::map<std::string, std::string> hostPaths;
 
     // The messenger was reinstalled or updated since its adverts were removed: the backup is another
     // release's and the executable carries none of the patches.

@@ -118,12 +118,21 @@ std::string_view SkinStateText(SkinState state) {
 }
 
 std::string StatusText(const InstallationStatus& status) {
+    // A Windows path a person cannot look up by hand gets its place on this machine beneath it.
+    const auto hostLine = [&status](const std::string& path, std::string_view indent) {
+        const auto host = status.hostPaths.find(path);
+        return host == status.hostPaths.end()
+                   ? std::string()
+                   : std::string(indent) + "(on this machine: " + host->second + ")\n";
+    };
     std::string text = "Quellix " + status.program + "\nFolder: " + status.folder + "\n";
     if (!status.foundBy.empty())
         text += "Found by: " + status.foundBy + "\n";
     if (!status.winePrefix.empty())
         text += "Wine prefix: " + status.winePrefix +
                 (status.madeBy.empty() ? "" : " (" + status.madeBy + ")") + "\n";
+    if (const auto host = status.hostPaths.find(status.folder); host != status.hostPaths.end())
+        text += "Folder on this machine: " + host->second + "\n";
     text += "\nYahoo Messenger\n";
     const bool none = status.version == "0.0.0.0";
     text += "  Version: " + (none ? std::string("none registered") : status.version) +
@@ -145,9 +154,10 @@ std::string StatusText(const InstallationStatus& status) {
     text += "\nBackup YahooMessenger.bak: " + std::string(BackupStateText(status.backup)) + "\n";
     if (!status.backupPath.empty())
         text += "  " + std::string(status.backup == BackupState::Absent ? "Made at: " : "At: ") +
-                status.backupPath + "\n";
+                status.backupPath + "\n" + hostLine(status.backupPath, "    ");
     for (const std::string& earlier : status.earlierBackups)
-        text += "  Left by an earlier version, not this installation's original: " + earlier + "\n";
+        text += "  Left by an earlier version, not this installation's original: " + earlier + "\n" +
+                hostLine(earlier, "    ");
     text += "HTML replacement file: " +
             (status.htmlColor
                  ? "present, background " + (status.htmlColor->empty() ? "unknown" : *status.htmlColor)
