@@ -230,7 +230,9 @@ void replaceFile(const std::string& name, const std::string& text) {
         std::error_code ignored;
         if (created)
             fs::remove(temporary, ignored);
-        return Refusal("Cannot write file \"" + name + "\". " + sentence(std::move(reason)));
+        // The whole path: "report.txt" does not say where.
+        return Refusal("Cannot write file \"" + fs::absolute(target, ignored).string() + "\". " +
+                       sentence(std::move(reason)));
     };
     const auto lastError = [] { return errno ? std::generic_category().message(errno) : std::string(); };
     errno = 0;
@@ -275,7 +277,10 @@ public:
             findInstallation(arguments);
         // Without the system the messenger lives in, nothing is read, and nothing is written where it
         // would be, not even the log: that would make folders of a Wine prefix that is not there.
-        const std::string missing = m_system.missingSystemRefusal();
+        std::string missing = m_system.missingSystemRefusal();
+        if (const auto named = prefixNamed(arguments);
+            named && !missing.empty() && !std::filesystem::exists(std::filesystem::path(*named)))
+            missing = "The folder " + *named + " that --prefix names does not exist.";
         m_logging = missing.empty();
         if (!missing.empty() && std::find(std::begin(kMessengerVerbs), std::end(kMessengerVerbs),
                                           arguments.front()) != std::end(kMessengerVerbs)) {
@@ -538,7 +543,8 @@ private:
                 "Smiley Search", true);
 
         if (!advert.ticked.any() && !ui && alreadyLines.empty())
-            throw Refusal(std::string(refusal::NothingTicked));
+            throw Refusal("Nothing to apply: name what to change with --adverts, --ui, --multiple-instances, "
+                          "--auto-start or --smiley-search (see quellix apply --help).");
         // Every refusal before anything changes.
         AdvertPlan plan;
         std::string friendList;

@@ -145,7 +145,11 @@ TEST(CommandLineTest, EachCommandDoesWhatItSaysAndEndsWithItsCode) {
              EXPECT_TRUE(contains(m.json(), "\"registry\":{\"multiple-instances\":\"on\",\"auto-start\":"
                                             "\"off\",\"smiley-search\":\"off\"}"));
          }},
-        {"nothing to apply", {"apply"}, 1, "", "You must select at least one option first.\n"},
+        {"nothing to apply",
+         {"apply"},
+         1,
+         "",
+         "Nothing to apply: name what to change with --adverts, --ui, "},
         {"an item the window refuses",
          {"apply", "--adverts", "main,im-statusbar"},
          1,
@@ -369,6 +373,16 @@ TEST(CommandLineTest, EachCommandDoesWhatItSaysAndEndsWithItsCode) {
          2,
          "",
          "The folder \"d:\\Messenger\" is on drive D:, which the Wine prefix does not have.\n"},
+        {"a Windows path with its place in the prefix beside it",
+         {"status"},
+         0,
+         "Folder on this machine: /",
+         ""},
+        {"the prefix that --prefix names is not there",
+         {"status", "--prefix", "/nonexistent/prefix"},
+         1,
+         "",
+         "The folder /nonexistent/prefix that --prefix names does not exist.\n"},
 #endif
         {"an unknown command",
          {"frobnicate"},
@@ -630,8 +644,11 @@ TEST(CommandLineTest, TheReportReplacesItsFileWholeOrLeavesItAsItWas) {
         int exit;
         std::string err;
     } cases[] = {
-        {"a folder that is not there", "missing/report.txt", 1, "Cannot write file \"missing/report.txt\". "},
-        {"a folder in the file's place", "reports/taken", 1, "Cannot write file \"reports/taken\". "},
+        // Named whole, wherever the command was given from.
+        {"a folder that is not there", "missing/report.txt", 1,
+         "Cannot write file \"" + (fs::current_path() / "missing/report.txt").string() + "\". "},
+        {"a folder in the file's place", "reports/taken", 1,
+         "Cannot write file \"" + (fs::current_path() / "reports/taken").string() + "\". "},
         {"a file with a name beyond ASCII", earlier, 0, ""},
     };
     for (const auto& c : cases) {
