@@ -231,8 +231,8 @@ void replaceFile(const std::string& name, const std::string& text) {
         if (created)
             fs::remove(temporary, ignored);
         // The whole path: "report.txt" does not say where.
-        return Refusal("Cannot write file \"" + fs::absolute(target, ignored).string() + "\". " +
-                       sentence(std::move(reason)));
+        return Refusal("Cannot write file \"" + fs::absolute(target, ignored).make_preferred().string() +
+                       "\". " + sentence(std::move(reason)));
     };
     const auto lastError = [] { return errno ? std::generic_category().message(errno) : std::string(); };
     errno = 0;

@@ -646,9 +646,9 @@ TEST(CommandLineTest, TheReportReplacesItsFileWholeOrLeavesItAsItWas) {
     } cases[] = {
         // Named whole, wherever the command was given from.
         {"a folder that is not there", "missing/report.txt", 1,
-         "Cannot write file \"" + (fs::current_path() / "missing/report.txt").string() + "\". "},
+         "Cannot write file \"" + (fs::current_path() / "missing" / "report.txt").string() + "\". "},
         {"a folder in the file's place", "reports/taken", 1,
-         "Cannot write file \"" + (fs::current_path() / "reports/taken").string() + "\". "},
+         "Cannot write file \"" + (fs::current_path() / "reports" / "taken").string() + "\". "},
         {"a file with a name beyond ASCII", earlier, 0, ""},
     };
     for (const auto& c : cases) {
