@@ -2,6 +2,8 @@
 
 #include "engine/PatchEngine.h"
 #include "platform/Platform.h"
+#include "widgets/MessageBox.h"
+#include "workflows/ActivityLog.h"
 
 #include "ui_StatusWindow.h"
 
@@ -90,7 +92,12 @@ void StatusWindow::startReport() {
 
 void StatusWindow::endReport() {
     if (ui->openMessengerBox->isChecked())
-        m_system.openProgram(MessengerExecutable(m_advertFolder().toStdString()), true);
+        if (const std::string failure =
+                m_system.openProgram(MessengerExecutable(m_advertFolder().toStdString()), true);
+            !failure.empty()) {
+            ActivityLog(m_system).write("load Yahoo Messenger: " + failure);
+            MessageBox::ask(nullptr, QMessageBox::Warning, QString::fromStdString(failure), QMessageBox::Ok);
+        }
     ui->statusLines->clear();
 }
 

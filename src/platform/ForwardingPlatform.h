@@ -70,7 +70,7 @@ public:
     std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) override {
         return m_inner.claimSingleInstance(name);
     }
-    bool openProgram(std::string_view path, bool hidden) override {
+    std::string openProgram(std::string_view path, bool hidden) override {
         return m_inner.openProgram(path, hidden);
     }
     bool installsUpdates() override { return m_inner.installsUpdates(); }

@@ -195,9 +195,9 @@ public:
     // has then been asked to come forward (restored when minimised).
     virtual std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) = 0;
 
-    // Starts a Windows program as the user who runs this one; silent about failures, which only the
-    // result reports.
-    virtual bool openProgram(std::string_view path, bool hidden) = 0;
+    // Starts a Windows program as the user who runs this one; why it could not, as a sentence, or empty
+    // when it started.
+    virtual std::string openProgram(std::string_view path, bool hidden) = 0;
     // Whether a downloaded update can be installed here. A Windows installer run through Wine would
     // install a Windows copy into the prefix, not update this program: on Linux, updates come from the
     // package or a new build.

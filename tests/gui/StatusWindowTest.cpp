@@ -1,5 +1,6 @@
 #include "adverts/StatusWindow.h"
 #include "platform/wine/WinePlatform.h"
+#include "widgets/MessageBox.h"
 
 #include <QtTest>
 
@@ -83,12 +84,18 @@ private slots:
         QCOMPARE(started(), "C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe|" +
                                 m_scratch.filePath("prefix") + "|");
 
-        // The tick stays for the next showing; a missing program is silent.
+        // The tick stays for the next showing; without Wine the closing says why nothing starts.
         qputenv("PATH", "/nonexistent");
         status.showStatus();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
         status.closeWindow();
         qputenv("PATH", m_scratch.filePath("bin").toUtf8() + ":" + m_oldPath);
         QVERIFY(!status.isVisible());
+        QCOMPARE(
+            MessageBox::lastText(),
+            QString(
+                R"(Cannot start C:\Program Files\Yahoo!\Messenger\YahooMessenger.exe: Wine is not installed, )"
+                R"(or "wine" is not on PATH (sudo apt install wine).)"));
     }
 };
 

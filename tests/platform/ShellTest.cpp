@@ -42,7 +42,7 @@ protected:
 TEST_F(ShellTest, AWindowsProgramStartsThroughWineInThePrefix) {
     fakeProgram("wine");
     platform::wine::WinePlatform system(m_scratch.path() / "prefix");
-    EXPECT_TRUE(system.openProgram("C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe", true));
+    EXPECT_EQ(system.openProgram("C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe", true), "");
     EXPECT_EQ(called(), "C:\\Program Files\\Yahoo!\\Messenger\\YahooMessenger.exe|" +
                             (m_scratch.path() / "prefix").string() + "|");
 }
@@ -58,7 +58,9 @@ TEST_F(ShellTest, AMissingProgramIsReportedNotRaised) {
     winetest::ScopedEnvironment emptyPath("PATH", (m_scratch.path() / "bin").string());
     EXPECT_FALSE(platform::wine::spawnDetached({"quellix-no-such-program"}, {}));
     platform::wine::WinePlatform system(m_scratch.path() / "prefix");
-    EXPECT_FALSE(system.openProgram("C:\\x.exe", false)) << "no wine on this PATH";
+    EXPECT_EQ(
+        system.openProgram("C:\\x.exe", false),
+        "Cannot start C:\\x.exe: Wine is not installed, or \"wine\" is not on PATH (sudo apt install wine).");
 }
 
 } // namespace

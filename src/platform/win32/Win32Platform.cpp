@@ -389,10 +389,14 @@ std::string Win32Platform::systemDescription() {
     return text;
 }
 
-bool Win32Platform::openProgram(std::string_view path, bool hidden) {
+std::string Win32Platform::openProgram(std::string_view path, bool hidden) {
     const auto result = ShellExecuteW(nullptr, L"Open", widen(path).c_str(), nullptr, nullptr,
                                       hidden ? SW_HIDE : SW_SHOWNORMAL);
-    return reinterpret_cast<INT_PTR>(result) > 32;
+    if (reinterpret_cast<INT_PTR>(result) > 32)
+        return {};
+    // Below 32 the result is the error (SE_ERR_FNF is ERROR_FILE_NOT_FOUND, and so on).
+    return "Cannot start " + std::string(path) + ". " +
+           lastErrorText(static_cast<unsigned long>(reinterpret_cast<INT_PTR>(result)));
 }
 
 bool Win32Platform::openUrl(std::string_view url) {

@@ -69,7 +69,7 @@ public:
     bool hasAdministratorRights() override;
     std::string systemDescription() override;
     std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) override;
-    bool openProgram(std::string_view path, bool hidden) override;
+    std::string openProgram(std::string_view path, bool hidden) override;
     bool installsUpdates() override { return true; }
     std::string startInstaller(const std::filesystem::path& downloaded, std::string_view statement,
                                std::string_view signature) override;

@@ -339,8 +339,16 @@ std::string WinePlatform::systemDescription() {
     return text + ", Wine: " + wine + ", prefix " + prefix().string();
 }
 
-bool WinePlatform::openProgram(std::string_view path, bool /*hidden: Wine shows what the program shows*/) {
-    return spawnDetached({"wine", std::string(path)}, {{"WINEPREFIX", prefix().string()}});
+std::string WinePlatform::openProgram(std::string_view path,
+                                      bool /*hidden: Wine shows what the program shows*/) {
+    const std::error_code error =
+        spawnDetachedIn({}, {"wine", std::string(path)}, {{"WINEPREFIX", prefix().string()}});
+    if (!error)
+        return {};
+    const std::string start = "Cannot start " + std::string(path) + ": ";
+    if (error == std::errc::no_such_file_or_directory)
+        return start + "Wine is not installed, or \"wine\" is not on PATH (sudo apt install wine).";
+    return start + error.message() + ".";
 }
 
 std::string WinePlatform::startInstaller(const fs::path&, std::string_view, std::string_view) {

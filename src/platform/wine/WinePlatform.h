@@ -46,7 +46,7 @@ public:
     bool hasAdministratorRights() override;
     std::string systemDescription() override;
     std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) override;
-    bool openProgram(std::string_view path, bool hidden) override;
+    std::string openProgram(std::string_view path, bool hidden) override;
     bool installsUpdates() override { return false; }
     std::string startInstaller(const std::filesystem::path& downloaded, std::string_view statement,
                                std::string_view signature) override;
