@@ -285,6 +285,11 @@ public:
         if (!missing.empty() && std::find(std::begin(kMessengerVerbs), std::end(kMessengerVerbs),
                                           arguments.front()) != std::end(kMessengerVerbs)) {
             m_err << missing << "\n";
+            // A script asking for JSON gets JSON, with the reason.
+            if (arguments.front() == "status" &&
+                std::find(arguments.begin(), arguments.end(), "--json") != arguments.end())
+                m_out << "{\"program\":" << JsonString(ProgramVersion())
+                      << ",\"error\":" << JsonString(missing) << "}\n";
             return Failed;
         }
         std::string invocation = "command line:";

@@ -696,12 +696,26 @@ TEST(CommandLineTest, WithoutItsWinePrefixACommandSaysSoAndMakesNothing) {
         std::ostringstream out, err;
         EXPECT_EQ(cli::Run(system, c.arguments, {server.url("/same.txt"), "Quellix"}, out, err), c.exit);
         if (c.exit == 1) {
-            EXPECT_EQ(out.str(), "");
-            EXPECT_TRUE(err.str().starts_with("No Wine prefix at " + prefix.string() + ": ")) << err.str();
+            EXPECT_TRUE(err.str().starts_with("No Wine prefix at " + prefix.string())) << err.str();
+            // JSON asked for is JSON given, with the reason.
+            const bool json =
+                std::find(c.arguments.begin(), c.arguments.end(), "--json") != c.arguments.end();
+            EXPECT_EQ(out.str(), json ? "{\"program\":\"1.0.4.8\",\"error\":" +
+                                            JsonString(err.str().substr(0, err.str().size() - 1)) + "}\n"
+                                      : "");
         }
         EXPECT_FALSE(std::filesystem::exists(prefix));
         EXPECT_FALSE(std::filesystem::exists(scratch.installation.root() / "report.txt"));
     }
+    // Without Wine itself, the sentence says that first.
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", (scratch.installation.root() / "no-wine-here").c_str(), 1);
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run(system, {"status"}, {}, out, err), 1);
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(err.str(), "No Wine prefix at " + prefix.string() +
+                             ", and Wine is not installed: install it (sudo apt install wine), then Yahoo "
+                             "Messenger with it.\n");
 }
 #endif
 

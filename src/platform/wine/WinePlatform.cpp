@@ -307,12 +307,34 @@ std::string WinePlatform::registryWriteRefusal() {
     return wineServerRunning(folder) ? wineServerRunningMessage(folder) : std::string();
 }
 
+namespace {
+
+bool wineOnPath() {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    while (true) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        if (!folder.empty() && ::access((std::string(folder) + "/wine").c_str(), X_OK) == 0)
+            return true;
+        if (colon == std::string_view::npos)
+            return false;
+        rest.remove_prefix(colon + 1);
+    }
+}
+
+} // namespace
+
 std::string WinePlatform::missingSystemRefusal() {
     const fs::path folder = prefix();
     std::error_code error;
     if (fs::is_directory(folder, error) &&
         (fs::exists(folder / "system.reg", error) || fs::is_directory(folder / "dosdevices", error)))
         return {};
+    if (!wineOnPath())
+        return "No Wine prefix at " + folder.string() +
+               ", and Wine is not installed: install it (sudo apt install wine), then Yahoo Messenger with "
+               "it.";
     return "No Wine prefix at " + folder.string() +
            ": install Yahoo Messenger with Wine there, or set WINEPREFIX to the prefix it is installed in.";
 }
