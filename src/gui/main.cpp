@@ -128,8 +128,11 @@ int main(int argc, char** argv) {
     }
 
     SingleInstance instance(platform::current());
-    if (!instance.claim(QApplication::applicationDisplayName()))
-        return 0; // the running copy comes forward instead
+    if (!instance.claim(QApplication::applicationDisplayName())) {
+        // The running copy comes forward instead, perhaps on another display: say where this one went.
+        std::fprintf(stderr, "Quellix is already running: its window was asked to come forward.\n");
+        return 0;
+    }
 
     MainWindow mainWindow;
     QObject::connect(&instance, &SingleInstance::anotherCopyStarted, &mainWindow, [&mainWindow] {

@@ -32,6 +32,7 @@ private slots:
         second.start(QUELLIX_BINARY);
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAllStandardError().contains("Quellix is already running"));
 
         QByteArray output;
         QTRY_VERIFY2_WITH_TIMEOUT((output += first.readAll()).contains("another copy was started"),
