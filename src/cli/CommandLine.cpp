@@ -402,6 +402,8 @@ private:
         search.fileVersions = arguments.front() == "list";
         search.skipped = [this](std::string_view line) { m_skipped.emplace_back(line); };
         m_installations = FindInstallations(search);
+        if (m_installations.empty())
+            m_noPrefix = platform::messengerSystems(search.onlyPrefix, {}).empty();
         if (m_installations.empty() || arguments.front() == "list")
             return;
         const Installation& first = m_installations.front();
@@ -424,8 +426,12 @@ private:
         }
         if (json)
             m_out << "]\n";
-        if (m_installations.empty())
+        if (m_installations.empty()) {
+            // No prefix at all says more than "not found": where the messenger would have to be.
+            if (std::string missing = m_system.missingSystemRefusal(); m_noPrefix && !missing.empty())
+                throw Refusal(missing);
             throw Refusal("Yahoo Messenger was not found in any place this program looks.");
+        }
         return Done;
     }
 
@@ -660,6 +666,7 @@ private:
     std::optional<std::string> m_prefixArgument;
     std::vector<Installation> m_installations;
     std::vector<std::string> m_skipped; // places the search could not read, for the log
+    bool m_noPrefix = false;            // nothing was found, and no Wine prefix to look in either
 };
 
 } // namespace

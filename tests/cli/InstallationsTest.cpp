@@ -167,7 +167,8 @@ TEST_F(FakeHomeTest, AChosenPrefixIsTheOnlyOneAndNoneFoundIsAFailure) {
     const Outcome none = run(*std::make_unique<platform::wine::WinePlatform>(), {"list", "--json"});
     EXPECT_EQ(none.exit, 1);
     EXPECT_EQ(none.out, "[]\n");
-    EXPECT_EQ(none.err, "Yahoo Messenger was not found in any place this program looks.\n");
+    // No prefix anywhere: the sentence says where one would be, not only that nothing was found.
+    EXPECT_TRUE(none.err.starts_with("No Wine prefix at " + (m_home / ".wine").string() + ": ")) << none.err;
 
     standin::layOutPrefix(m_home / ".wine", standin::startsWithWindows());
     const fs::path other = m_root / "elsewhere";
