@@ -109,12 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(exit == cli::Done || exit == cli::Failed || exit == cli::Usage);
     FUZZ_CHECK(fs::current_path() == g_root / "work");
     if (exit == cli::Usage)
-        FUZZ_CHECK(err.str().ends_with(cli::HelpText()));
+        FUZZ_CHECK(err.str().ends_with("\nTry 'quellix --help'.\n"));
     if (args.empty() || args.front() == "--help")
         FUZZ_CHECK(out.str() == cli::HelpText() && exit == cli::Done);
     if (!args.empty() && (args.front() == "status" || args.front() == "list")) {
         FUZZ_CHECK(cli::IsCommandLine(args));
-        if (contains(args, "--json") && !out.str().empty() && out.str() != cli::HelpText())
+        if (contains(args, "--json") && !out.str().empty() && out.str() != cli::HelpText() &&
+            out.str() != cli::CommandHelp(args.front()))
             FUZZ_CHECK(out.str().ends_with("\n") && fuzz::JsonCheck::valid(out.str()));
     }
     // A run that may have changed the installation leaves the next one a fresh copy.
