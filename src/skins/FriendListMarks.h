@@ -21,7 +21,8 @@ inline constexpr std::string_view LeftNone = "<dockpanel id=\"NewToolbarLeft\" d
 inline constexpr std::string_view LeftWhole =
     "<dockpanel id=\"NewToolbarLeft\" dock=\"left\" width=\"100%\" >";
 inline constexpr std::string_view Right = "<dockpanel id=\"NewToolbarRight\" dock=\"right\" width=\"51%\" >";
-inline constexpr std::string_view RightNone = "<dockpanel id=\"NewToolbarRight\" dock=\"right\" width=\"0\" >";
+inline constexpr std::string_view RightNone =
+    "<dockpanel id=\"NewToolbarRight\" dock=\"right\" width=\"0\" >";
 inline constexpr std::string_view PluginEdge =
     "<dockpanel id=\"BottomPluginEdge\" dock=\"bottom\" height=\"7\" width=\"100%\" "
     "imagefile=\"BottomPluginEdge.png\" resizemargin=\"7,0,7,0\" />";
@@ -41,8 +42,12 @@ struct Edit {
     std::string_view original;
 };
 inline constexpr Edit Edits[] = {
-    {ToolbarNone, Toolbar}, {LeftNone, Left},       {LeftWhole, Left},
-    {RightNone, Right},     {PluginEdgeNone, PluginEdge}, {PluginPanelNone, PluginPanel},
+    {ToolbarNone, Toolbar},
+    {LeftNone, Left},
+    {LeftWhole, Left},
+    {RightNone, Right},
+    {PluginEdgeNone, PluginEdge},
+    {PluginPanelNone, PluginPanel},
 };
 inline constexpr std::string_view Originals[] = {Toolbar, Left, Right, PluginEdge, PluginPanel};
 } // namespace panels

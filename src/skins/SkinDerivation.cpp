@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::string_view kStatusBarLabels[] = {"IMWnd.StatusBarTag", "IMWnd.StatusBar", "IMWnd.StatusBarGap",
-                                                 "IMWnd.StatusBarUrl"};
+constexpr std::string_view kStatusBarLabels[] = {"IMWnd.StatusBarTag", "IMWnd.StatusBar",
+                                                 "IMWnd.StatusBarGap", "IMWnd.StatusBarUrl"};
 
 // A marked region runs from the start of its first element to the end of its last, both children of
 // the same panel.
@@ -169,15 +169,12 @@ std::optional<std::string> FriendListTemplate(std::string_view original) {
 }
 
 std::optional<std::string> RecoverImWindow(std::string_view installed) {
-    auto original = uncomment(
-        installed,
-        [](std::string_view body) -> std::optional<std::string_view> {
-            if (!body.starts_with("<label") ||
-                std::find(std::begin(kStatusBarLabels), std::end(kStatusBarLabels), firstId(body)) ==
-                    std::end(kStatusBarLabels))
-                return std::nullopt;
-            return body;
-        });
+    auto original = uncomment(installed, [](std::string_view body) -> std::optional<std::string_view> {
+        if (!body.starts_with("<label") || std::find(std::begin(kStatusBarLabels), std::end(kStatusBarLabels),
+                                                     firstId(body)) == std::end(kStatusBarLabels))
+            return std::nullopt;
+        return body;
+    });
     if (!original || !ImWindowWithoutAdvert(*original))
         return std::nullopt;
     return original;

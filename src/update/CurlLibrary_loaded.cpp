@@ -11,12 +11,12 @@ public:
         CurlLibrary& f = m_functions;
         // Each entry by its libcurl name: curl_<member>.
 #define FIND(member) m_library.find("curl_" #member, f.member)
-        const bool found = m_library.find("curl_global_init", globalInit) &&
-                           m_library.find("curl_global_cleanup", m_globalCleanup) && FIND(easy_init) &&
-                           FIND(easy_setopt) && FIND(easy_cleanup) && FIND(easy_strerror) && FIND(easy_getinfo) &&
-                           FIND(multi_init) && FIND(multi_add_handle) && FIND(multi_perform) &&
-                           FIND(multi_poll) && FIND(multi_info_read) && FIND(multi_remove_handle) &&
-                           FIND(multi_cleanup) && FIND(slist_append) && FIND(slist_free_all);
+        const bool found =
+            m_library.find("curl_global_init", globalInit) &&
+            m_library.find("curl_global_cleanup", m_globalCleanup) && FIND(easy_init) && FIND(easy_setopt) &&
+            FIND(easy_cleanup) && FIND(easy_strerror) && FIND(easy_getinfo) && FIND(multi_init) &&
+            FIND(multi_add_handle) && FIND(multi_perform) && FIND(multi_poll) && FIND(multi_info_read) &&
+            FIND(multi_remove_handle) && FIND(multi_cleanup) && FIND(slist_append) && FIND(slist_free_all);
 #undef FIND
         if (!found)
             m_error = "libcurl cannot be used: " + m_library.error();

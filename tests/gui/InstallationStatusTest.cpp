@@ -120,7 +120,8 @@ private slots:
         window.show();
         window.advertsPage().refresh();
         QTest::qWait(600); // past the moment the line would have been shown
-        QVERIFY(window.advertsPage().form()->noticeLine->text().startsWith("Yahoo Messenger was not found in the folder above"));
+        QVERIFY(window.advertsPage().form()->noticeLine->text().startsWith(
+            "Yahoo Messenger was not found in the folder above"));
     }
 };
 

@@ -49,7 +49,8 @@ inline std::string differences(const Snapshot& got, const Snapshot& wanted) {
 
 // The files of a killed run that are neither as before the run (`was`) nor as after it (`done`), a line a
 // file.
-inline std::string neitherBeforeNorAfter(const Snapshot& interrupted, const Snapshot& was, const Snapshot& done) {
+inline std::string neitherBeforeNorAfter(const Snapshot& interrupted, const Snapshot& was,
+                                         const Snapshot& done) {
     std::string torn;
     std::map<std::string, int> paths;
     for (const auto* side : {&was, &done, &interrupted})
@@ -58,8 +59,8 @@ inline std::string neitherBeforeNorAfter(const Snapshot& interrupted, const Snap
     for (const auto& [path, unused] : paths) {
         const auto now = find(interrupted, path);
         if (now != find(was, path) && now != find(done, path))
-            torn += "  " + path + ": " + describe(now) + ", before " + describe(find(was, path)) + ", after " +
-                    describe(find(done, path)) + "\n";
+            torn += "  " + path + ": " + describe(now) + ", before " + describe(find(was, path)) +
+                    ", after " + describe(find(done, path)) + "\n";
     }
     return torn;
 }

@@ -138,7 +138,8 @@ TEST_F(WineRegistryTest, WritesAreRefusedWhileAWineserverHoldsThePrefix) {
     const std::string before = readText(prefix() / "user.reg");
 
     {
-        standin::HeldFile server(serverFolder / "lock", standin::HeldFile::Hold::WriteLock); // as Wine's server
+        standin::HeldFile server(serverFolder / "lock",
+                                 standin::HeldFile::Hold::WriteLock); // as Wine's server
         EXPECT_TRUE(platform::wine::wineServerRunning(prefix()));
         const auto key = open(RegistryRoot::CurrentUser, "Software\\yahoo\\pager");
         try {

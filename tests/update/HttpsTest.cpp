@@ -26,7 +26,8 @@ TEST(HttpsTest, OnlyAVouchedForServerIsTalkedTo) {
     const TlsLoopbackServer server(
         certificates,
         {{"/VantrelUpdate.txt", LoopbackHttpServer::response("200 OK", {"Content-Length: 6"}, "secure")},
-         {"/down", LoopbackHttpServer::response("302 Found", {"Location: " + plain.url("/VantrelUpdate.txt")}, "")}});
+         {"/down",
+          LoopbackHttpServer::response("302 Found", {"Location: " + plain.url("/VantrelUpdate.txt")}, "")}});
     const std::string port = std::to_string(server.port());
 
     struct Case {
@@ -36,11 +37,12 @@ TEST(HttpsTest, OnlyAVouchedForServerIsTalkedTo) {
         const char* body; // nullptr: the request must fail
     };
     const Case cases[] = {
-        {"a valid certificate", "https://localhost:" + port + "/VantrelUpdate.txt", certificates.authority, "secure"},
+        {"a valid certificate", "https://localhost:" + port + "/VantrelUpdate.txt", certificates.authority,
+         "secure"},
         {"a name the certificate does not carry", "https://127.0.0.1:" + port + "/VantrelUpdate.txt",
          certificates.authority, nullptr},
-        {"an unknown authority", "https://localhost:" + port + "/VantrelUpdate.txt", certificates.otherAuthority,
-         nullptr},
+        {"an unknown authority", "https://localhost:" + port + "/VantrelUpdate.txt",
+         certificates.otherAuthority, nullptr},
         {"https down to http", "https://localhost:" + port + "/down", certificates.authority, nullptr},
         {"HTTPS down to http", "HTTPS://localhost:" + port + "/down", certificates.authority, nullptr},
     };

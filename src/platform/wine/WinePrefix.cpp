@@ -145,7 +145,8 @@ std::optional<std::string> windowsPathOf(const fs::path& prefix, const fs::path&
         const fs::path target = fs::canonical(prefix / "dosdevices" / std::string{letter, ':'}, error);
         if (error)
             continue;
-        const auto [targetEnd, folderAt] = std::mismatch(target.begin(), target.end(), folder.begin(), folder.end());
+        const auto [targetEnd, folderAt] =
+            std::mismatch(target.begin(), target.end(), folder.begin(), folder.end());
         const std::size_t depth = std::size_t(std::distance(target.begin(), target.end()));
         if (targetEnd != target.end() || (best && depth <= bestDepth))
             continue;

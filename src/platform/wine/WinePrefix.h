@@ -25,6 +25,7 @@ MappedPath mapWindowsPath(const std::filesystem::path& prefix, std::string_view 
 
 // The Windows form of a native folder: "X:\a\b" by the drive of the prefix whose target holds it most
 // closely (so C: rather than a Z: that maps the whole file system); nothing outside every drive.
-std::optional<std::string> windowsPathOf(const std::filesystem::path& prefix, const std::filesystem::path& native);
+std::optional<std::string> windowsPathOf(const std::filesystem::path& prefix,
+                                         const std::filesystem::path& native);
 
 } // namespace platform::wine
