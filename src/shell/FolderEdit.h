@@ -29,7 +29,6 @@ public:
 
     QString text() const;
     void setText(const QString& text);
-    void setDialogTitle(const QString& title) { m_dialogTitle = title; }
     QLineEdit* lineEdit() const { return m_edit; }
     // The folder dialog shows the system's own folders; the chosen one goes into the box as the
     // program spells it (a Windows path), or is refused when the messenger could not be there.

@@ -59,10 +59,6 @@ bool AnyAdvertChecked(const QTreeWidget* list) {
     return AnyAdvertTicked(TicksOf<AdvertTicks>(list));
 }
 
-bool SettingChecked(const QTreeWidget* list) {
-    return SettingTicked(TicksOf<AdvertTicks>(list));
-}
-
 bool ReplacementNeeded(const QTreeWidget* list) {
     return ReplacementTicked(TicksOf<AdvertTicks>(list));
 }

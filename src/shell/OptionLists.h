@@ -40,8 +40,6 @@ void CheckAll(QTreeWidget* list);
 void UncheckAll(QTreeWidget* list);
 // Items 0 to 4: the options that patch the executable.
 bool AnyAdvertChecked(const QTreeWidget* list);
-// Items 6 to 8: the options that write the messenger's settings in the registry.
-bool SettingChecked(const QTreeWidget* list);
 // Items 1 and 3: the options that need the HTML replacement file.
 bool ReplacementNeeded(const QTreeWidget* list);
 

@@ -192,7 +192,7 @@ void UpdateCheck::offerBackground() {
         return;
     }
     const std::unique_ptr<Check> check = std::move(m_background);
-    emit backgroundCheckFinished(conclude(*check, true));
+    conclude(*check, true);
 }
 
 bool UpdateCheck::checkNow(bool quiet) {

@@ -39,7 +39,6 @@ public:
 
     const QFont& font() const { return m_font; }
     void setFont(const QFont& font) { m_font = font; }
-    const QFont& readmeFont() const { return m_fontReadme; }
     void setReadmeFont(const QFont& font) { m_fontReadme = font; }
 
     // True when a newer version was found and offered (after its dialog closed). Waits for the check,
@@ -56,10 +55,6 @@ public:
     static constexpr std::int64_t ReadmeMaxBytes = 256 * 1024;
 
     class Check;
-
-signals:
-    // A background check has ended; `offered` as checkNow's result.
-    void backgroundCheckFinished(bool offered);
 
 private:
     bool conclude(Check& check, bool quiet);
