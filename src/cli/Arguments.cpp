@@ -1,4 +1,5 @@
 #include "cli/Arguments.h"
+#include "settings/BuildSettings.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,9 +41,7 @@ bool IsCommandLine(const std::vector<std::string>& arguments) {
 }
 
 Settings DefaultSettings() {
-    // Without the check (a distribution's package) there is no address to ask.
-    Settings settings{QUELLIX_UPDATE_CHECK ? "https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt" : "",
-                      "Quellix"};
+    Settings settings{build::updateFileUrl(), "Quellix"}; // empty without the update check
 #ifdef QUELLIX_TEST_HOOKS
     if (const char* url = std::getenv("QUELLIX_UPDATE_FILE_URL"))
         settings.updateFileUrl = url;

@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "settings/BuildSettings.h"
 
 #include "engine/MessengerLocator.h"
 #include "engine/MessengerSettings.h"
@@ -446,7 +447,7 @@ private:
     }
 
     int update() {
-        if (!QUELLIX_UPDATE_CHECK)
+        if (!build::kUpdateCheck)
             throw Refusal("This copy of Quellix does not check for updates: the package manager that "
                           "installed it brings its new versions.");
         if (m_settings.updateFileUrl.empty())
@@ -747,7 +748,7 @@ std::string CommandHelp(std::string_view verb) {
                "  --restore-ui      put back the original skin files\n" +
                dryRun;
     if (verb == "update")
-        return QUELLIX_UPDATE_CHECK
+        return build::kUpdateCheck
                    ? "Usage: quellix update --check\n"
                      "Asks the product site whether a newer version of Quellix is available.\n"
                      "Exit codes: 0 up to date, 10 a newer version is available, 1 failed.\n"

@@ -1,6 +1,7 @@
 // Quellix: removes the adverts of Yahoo Messenger 9, 10 and 11.
 #include "cli/Arguments.h"
 #include "platform/Platform.h"
+#include "settings/BuildSettings.h"
 #include "shell/MainWindow.h"
 #include "shell/SingleInstance.h"
 #include "shell/SplashScreen.h"
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
     makingApplication = false;
     QApplication::setApplicationName(QStringLiteral("Quellix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellix"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.4.8"));
+    QApplication::setApplicationVersion(QString::fromUtf8(build::kVersion.data(), build::kVersion.size()));
     // The desktop entry's id: Wayland's docks match the window to the menu entry and its icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quellix.Quellix"));
     QApplication::setWindowIcon(QIcon(Picture(QStringLiteral("splash"))));
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
 
     // The splash says "Checking for updates ...": a build without the check shows none.
     std::optional<SplashScreen> splash;
-    if (QUELLIX_UPDATE_CHECK) {
+    if (build::kUpdateCheck) {
         splash.emplace();
         theSplashScreen = &*splash;
         splash->showNow();

@@ -1,5 +1,7 @@
 #include "shell/AboutPage.h"
 
+#include "settings/BuildSettings.h"
+
 #include "shell/SiteLink.h"
 #include "shell/WindowState.h"
 #include "widgets/Pictures.h"
@@ -11,6 +13,10 @@ AboutPage::AboutPage(WindowState& state, QWidget* parent)
     ui->setupUi(this);
     ui->logo->setPixmap(Picture(QStringLiteral("logo")));
     MakeSiteLink(ui->aboutSiteLink, state.system);
+    const QString version =
+        QStringLiteral("Version: ") + QString::fromUtf8(build::kVersion.data(), build::kVersion.size());
+    ui->versionLine->setText(version);
+    ui->versionLine->setAccessibleName(version);
 }
 
 AboutPage::~AboutPage() = default;

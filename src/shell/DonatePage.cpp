@@ -1,4 +1,5 @@
 #include "shell/DonatePage.h"
+#include "settings/BuildSettings.h"
 
 #include "shell/SiteLink.h"
 #include "shell/WindowState.h"
@@ -14,7 +15,7 @@ DonatePage::DonatePage(WindowState& state, QWidget* parent)
     ui->setupUi(this);
     ui->donatePicture->setPixmap(Picture(QStringLiteral("donate")));
     MakeSiteLink(ui->donateSiteLink, state.system);
-    if (std::string_view(QUELLIX_PAYMENT_HOST).empty()) {
+    if (build::kPaymentHost.empty()) {
         // No address to send a donation to: the button does nothing, and the page says so.
         ui->donatePicture->setEnabled(false);
         ui->donatePicture->unsetCursor();
@@ -29,6 +30,5 @@ DonatePage::DonatePage(WindowState& state, QWidget* parent)
 DonatePage::~DonatePage() = default;
 
 void DonatePage::openDonationPage() {
-    m_state.system.openUrl("https://" QUELLIX_PAYMENT_HOST
-                           "/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=" QUELLIX_DONATE_BUTTON);
+    m_state.system.openUrl(build::donationUrl());
 }

@@ -1,4 +1,5 @@
 #include "shell/MainWindow.h"
+#include "settings/BuildSettings.h"
 
 #include "shell/AboutAdvertsPage.h"
 #include "shell/AboutPage.h"
@@ -302,11 +303,11 @@ void MainWindow::setUpUpdateCheck() {
     // Over https with certificate checks; the signed statement's SHA-256 vouches for the installer, so the
     // update file's unsigned hashes (which older versions check) are not compared.
     m_updateCheck->hashType = HashType::None;
-    if (QUELLIX_UPDATE_CHECK) {
-        m_updateCheck->updateFileUrl = QStringLiteral("https://" QUELLIX_SITE_HOST "/VantrelUpdate.txt");
-        m_updateCheck->updatePageUrl = QStringLiteral("https://" QUELLIX_SITE_HOST "/");
+    if (build::kUpdateCheck) {
+        m_updateCheck->updateFileUrl = QString::fromStdString(build::updateFileUrl());
+        m_updateCheck->updatePageUrl = QString::fromStdString(build::updatePageUrl());
     }
-    m_updateCheck->version = QStringLiteral("1.0.4.8");
+    m_updateCheck->version = QString::fromUtf8(build::kVersion.data(), build::kVersion.size());
 #ifdef QUELLIX_TEST_HOOKS
     // Tests, the demo and the benchmarks point the check elsewhere (empty: no check). A release build
     // has no such hook: whatever can set the environment must not steer an elevated program.
@@ -316,7 +317,7 @@ void MainWindow::setUpUpdateCheck() {
 }
 
 void MainWindow::checkForUpdate() {
-    if (!QUELLIX_UPDATE_CHECK) {
+    if (!build::kUpdateCheck) {
         MessageBox::ask(this, QMessageBox::Information,
                         QStringLiteral("This copy of Quellix does not check for updates: the package manager "
                                        "that installed it brings its new versions (on Debian: \"sudo apt "
@@ -350,7 +351,7 @@ void MainWindow::bringForward() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_updateChecked && QUELLIX_UPDATE_CHECK) {
+    if (!m_updateChecked && build::kUpdateCheck) {
         // The quiet check starts a moment after the window shows, so its first paint (which on a desktop
         // comes back from the window system later) never waits for the update code to load, and it
         // never holds the window: a newer version is offered when it is known and nothing else is under way.

@@ -1,4 +1,5 @@
 #include "shell/SiteLink.h"
+#include "settings/BuildSettings.h"
 
 #include "platform/Platform.h"
 #include "widgets/ClickableLabel.h"
@@ -6,7 +7,7 @@
 #include <string_view>
 
 void MakeSiteLink(ClickableLabel* label, platform::Platform& system) {
-    if (std::string_view(QUELLIX_SITE_HOST).empty()) {
+    if (build::kSiteHost.empty()) {
         label->hide(); // a build without a site (a distribution's package) links to none
         return;
     }
@@ -16,11 +17,11 @@ void MakeSiteLink(ClickableLabel* label, platform::Platform& system) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0xC0));
     label->setTextFormat(Qt::PlainText);
-    label->setText(QStringLiteral(QUELLIX_SITE_HOST));
+    label->setText(QString::fromUtf8(build::kSiteHost.data(), build::kSiteHost.size()));
     label->setFont(font);
     label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
     label->setAccessibleName(QStringLiteral("Quellix web site"));
     QObject::connect(label, &ClickableLabel::clicked, label,
-                     [&system] { system.openUrl("http://" QUELLIX_SITE_HOST "/"); });
+                     [&system] { system.openUrl(build::siteLinkUrl()); });
 }

@@ -1,12 +1,12 @@
+#include "settings/BuildSettings.h"
 #include "update/UpdateSignature.h"
 
 #include <stdexcept>
 
-// Set by the build (QUELLIX_UPDATE_KEY, QUELLIX_UPDATE_NEXT_KEY): the public halves of the offline keys.
+// The public halves of the offline keys, as the build was told them.
 std::vector<UpdatePublicKey> builtInUpdateKeys() {
     std::vector<UpdatePublicKey> keys;
-    for (const std::string_view hex :
-         {std::string_view(QUELLIX_UPDATE_KEY), std::string_view(QUELLIX_UPDATE_NEXT_KEY)}) {
+    for (const std::string_view hex : {build::kUpdateKey, build::kNextUpdateKey}) {
         if (hex.empty())
             continue;
         const auto key = parsePublicKey(hex);

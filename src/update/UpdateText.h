@@ -9,12 +9,12 @@
 
 enum class SizeUnit { Auto, Bytes, KiloBytes, MegaBytes, GigaBytes };
 
-// Dotted decimal numbers compared field by field, a missing field counting 0 ("1.0.4" equals "1.0.4.0");
+// Dotted decimal numbers compared field by field, a missing field counting 0 ("2.0.17" equals "2.0.17.0");
 // equal is not newer. When either text is no such version nothing is newer, so garbage is never offered;
 // an empty running version counts as 0.
 bool IsNewerVersion(std::string_view announced, std::string_view running);
 
-// Dotted decimal numbers ("1.0.4.8"): digits only, no field empty.
+// Dotted decimal numbers ("2.0.17.3"): digits only, no field empty.
 bool IsVersionNumber(std::string_view text);
 
 // The update file's section for a program: its file name up to the first "."; for the system's DLL runner

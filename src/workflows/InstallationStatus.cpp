@@ -1,4 +1,5 @@
 #include "workflows/InstallationStatus.h"
+#include "settings/BuildSettings.h"
 
 #include "engine/BackupRelation.h"
 #include "engine/MessengerLocator.h"
@@ -139,7 +140,7 @@ bool settingOn(MessengerSetting setting, MessengerSettings& settings) {
 } // namespace
 
 std::string_view ProgramVersion() {
-    return QUELLIX_VERSION;
+    return build::kVersion;
 }
 
 bool InstallationStatus::updatedSinceApply() const {
