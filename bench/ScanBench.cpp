@@ -28,14 +28,14 @@ const std::vector<std::uint8_t>& image() {
 
 void patchAll(PatchEngine& engine) {
     benchmark::DoNotOptimize(engine.patchMainAdvert(MainAdvertOffset("10.0.0.1270")));
-    benchmark::DoNotOptimize(engine.patchChangeRoomBanner());
-    benchmark::DoNotOptimize(engine.patchChatRoomAdvert());
-    benchmark::DoNotOptimize(engine.patchWebcamViewer());
-    benchmark::DoNotOptimize(engine.patchWebcamViewerMedium());
-    benchmark::DoNotOptimize(engine.patchWebcamViewerBig());
-    benchmark::DoNotOptimize(engine.patchWebcamUpload());
-    benchmark::DoNotOptimize(engine.patchVideoCall());
-    benchmark::DoNotOptimize(engine.patchAdvertUrls());
+    benchmark::DoNotOptimize(engine.applyPatch(PatchId::ChangeRoomBanner));
+    benchmark::DoNotOptimize(engine.applyPatch(PatchId::ChatRoomAdvert));
+    benchmark::DoNotOptimize(engine.applyPatch(PatchId::WebcamViewer));
+    benchmark::DoNotOptimize(engine.applyPatch(PatchId::WebcamViewerMedium));
+    benchmark::DoNotOptimize(engine.applyPatch(PatchId::WebcamViewerBig));
+    benchmark::DoNotOptimize(engine.applyPatch(PatchId::WebcamUpload));
+    benchmark::DoNotOptimize(engine.applyPatch(PatchId::VideoCall));
+    benchmark::DoNotOptimize(engine.applyPatch(PatchId::AdvertUrls));
 }
 
 void Engine(benchmark::State& state) {

@@ -120,28 +120,3 @@ bool PatchEngine::applyPatch(PatchId id) {
               changedImage().begin() + static_cast<long>(*offset));
     return true;
 }
-
-bool PatchEngine::patchChangeRoomBanner() {
-    return applyPatch(PatchId::ChangeRoomBanner);
-}
-bool PatchEngine::patchChatRoomAdvert() {
-    return applyPatch(PatchId::ChatRoomAdvert);
-}
-bool PatchEngine::patchWebcamViewer() {
-    return applyPatch(PatchId::WebcamViewer);
-}
-bool PatchEngine::patchWebcamViewerMedium() {
-    return applyPatch(PatchId::WebcamViewerMedium);
-}
-bool PatchEngine::patchWebcamViewerBig() {
-    return applyPatch(PatchId::WebcamViewerBig);
-}
-bool PatchEngine::patchWebcamUpload() {
-    return applyPatch(PatchId::WebcamUpload);
-}
-bool PatchEngine::patchVideoCall() {
-    return applyPatch(PatchId::VideoCall);
-}
-bool PatchEngine::patchAdvertUrls() {
-    return applyPatch(PatchId::AdvertUrls);
-}

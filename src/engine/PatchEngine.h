@@ -70,17 +70,10 @@ public:
     // Switches the main advert's byte at `pos` when it holds the unpatched value for majorVersion.
     bool patchMainAdvert(std::int32_t pos);
 
-    bool patchChangeRoomBanner();
-    bool patchChatRoomAdvert();
-    bool patchWebcamViewer();
-    bool patchWebcamViewerMedium();
-    bool patchWebcamViewerBig();
-    bool patchWebcamUpload();
-    bool patchVideoCall();
-    bool patchAdvertUrls();
+    // Writes the patch's replacement over the first place its pattern is found; false when it is not.
+    bool applyPatch(PatchId id);
 
 private:
-    bool applyPatch(PatchId id);
     // The image to patch: a copy of the one read or written, made at the first change.
     std::vector<std::uint8_t>& changedImage();
 

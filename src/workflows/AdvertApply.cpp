@@ -14,18 +14,18 @@ namespace {
 // The address patches, in the order they run, with the option that asks for each.
 struct AddressPatch {
     int option;
-    bool (PatchEngine::*patch)();
+    PatchId patch;
     const char* feature;
 };
 
 constexpr AddressPatch kAddressPatches[] = {
-    {AdvertOption::ChangeRoomBanner, &PatchEngine::patchChangeRoomBanner, "Change Room Banner"},
-    {AdvertOption::ChatRoomAdvert, &PatchEngine::patchChatRoomAdvert, "Chat Room Advert"},
-    {AdvertOption::WebcamAdverts, &PatchEngine::patchWebcamViewer, "Webcam Viewer Ad"},
-    {AdvertOption::WebcamAdverts, &PatchEngine::patchWebcamViewerMedium, "Webcam Viewer Ad Medium"},
-    {AdvertOption::WebcamAdverts, &PatchEngine::patchWebcamViewerBig, "Webcam Viewer Ad Big"},
-    {AdvertOption::WebcamAdverts, &PatchEngine::patchWebcamUpload, "Webcam Upload Ad"},
-    {AdvertOption::VideoCallAdvert, &PatchEngine::patchVideoCall, "Video Call Advert"},
+    {AdvertOption::ChangeRoomBanner, PatchId::ChangeRoomBanner, "Change Room Banner"},
+    {AdvertOption::ChatRoomAdvert, PatchId::ChatRoomAdvert, "Chat Room Advert"},
+    {AdvertOption::WebcamAdverts, PatchId::WebcamViewer, "Webcam Viewer Ad"},
+    {AdvertOption::WebcamAdverts, PatchId::WebcamViewerMedium, "Webcam Viewer Ad Medium"},
+    {AdvertOption::WebcamAdverts, PatchId::WebcamViewerBig, "Webcam Viewer Ad Big"},
+    {AdvertOption::WebcamAdverts, PatchId::WebcamUpload, "Webcam Upload Ad"},
+    {AdvertOption::VideoCallAdvert, PatchId::VideoCall, "Video Call Advert"},
 };
 
 // The backup keeps the messenger's original: an image that carries our patches never becomes one, and
@@ -122,14 +122,14 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
                      "Already Patched"));
     for (const AddressPatch& step : kAddressPatches)
         if (ticked[step.option])
-            addLine(line(step.feature, count((engine.*step.patch)())));
+            addLine(line(step.feature, count(engine.applyPatch(step.patch))));
 
     if (plan.imWindow) {
         InstalledSkins(system, run.folder).write(Skin::IMWindow, *plan.imWindow);
         addLine("IM Statusbar Advert: Successfully Removed");
     }
     if (executablePatched)
-        addLine(line("Urls", count(engine.patchAdvertUrls())));
+        addLine(line("Urls", count(engine.applyPatch(PatchId::AdvertUrls))));
 
     if (ReplacementTicked(ticked)) {
         if (system.fileExists(HtmlReplacementPath)) {

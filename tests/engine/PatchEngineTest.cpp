@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -56,20 +58,13 @@ TEST_F(PatchEngineTest, EveryPatchReplacesItsAddressOnceAtTheLowestOffset) {
     install();
     m_engine->load();
     const auto before = m_engine->image();
-    const std::pair<PatchId, bool (PatchEngine::*)()> operations[] = {
-        {PatchId::ChangeRoomBanner, &PatchEngine::patchChangeRoomBanner},
-        {PatchId::ChatRoomAdvert, &PatchEngine::patchChatRoomAdvert},
-        {PatchId::WebcamViewer, &PatchEngine::patchWebcamViewer},
-        {PatchId::WebcamViewerMedium, &PatchEngine::patchWebcamViewerMedium},
-        {PatchId::WebcamViewerBig, &PatchEngine::patchWebcamViewerBig},
-        {PatchId::WebcamUpload, &PatchEngine::patchWebcamUpload},
-        {PatchId::VideoCall, &PatchEngine::patchVideoCall},
-        {PatchId::AdvertUrls, &PatchEngine::patchAdvertUrls},
-    };
+    const PatchId ids[] = {PatchId::ChangeRoomBanner,   PatchId::ChatRoomAdvert,  PatchId::WebcamViewer,
+                           PatchId::WebcamViewerMedium, PatchId::WebcamViewerBig, PatchId::WebcamUpload,
+                           PatchId::VideoCall,          PatchId::AdvertUrls};
     std::vector<std::uint8_t> expected = before;
-    for (const auto& [id, operation] : operations) {
-        EXPECT_TRUE((m_engine.get()->*operation)()) << PatchFor(id).name;
-        EXPECT_FALSE((m_engine.get()->*operation)()) << PatchFor(id).name << " found a second time";
+    for (const PatchId id : ids) {
+        EXPECT_TRUE(m_engine->applyPatch(id)) << PatchFor(id).name;
+        EXPECT_FALSE(m_engine->applyPatch(id)) << PatchFor(id).name << " found a second time";
         const auto& replacement = PatchFor(id).replacement;
         std::copy(replacement.begin(), replacement.end(), expected.begin() + placed(m_options, id));
     }
@@ -79,8 +74,8 @@ TEST_F(PatchEngineTest, EveryPatchReplacesItsAddressOnceAtTheLowestOffset) {
 TEST_F(PatchEngineTest, PatchesLeaveOnlyTheDocumentedBytesDifferent) {
     install();
     m_engine->load();
-    ASSERT_TRUE(m_engine->patchChatRoomAdvert());
-    ASSERT_TRUE(m_engine->patchWebcamViewer());
+    ASSERT_TRUE(m_engine->applyPatch(PatchId::ChatRoomAdvert));
+    ASSERT_TRUE(m_engine->applyPatch(PatchId::WebcamViewer));
     const auto& image = m_engine->image();
     const auto chat = image.begin() + placed(m_options, PatchId::ChatRoomAdvert);
     const auto& pattern = PatchFor(PatchId::ChatRoomAdvert).pattern;
@@ -98,12 +93,12 @@ TEST_F(PatchEngineTest, TwoOccurrencesAreReplacedOneCallAtATime) {
     install(options);
     m_engine->load();
     const auto urlsAt = [&](std::size_t at) { return m_engine->image()[at] == 'u'; };
-    ASSERT_TRUE(m_engine->patchAdvertUrls());
+    ASSERT_TRUE(m_engine->applyPatch(PatchId::AdvertUrls));
     EXPECT_FALSE(urlsAt(4000000));
     EXPECT_TRUE(urlsAt(5000001));
-    ASSERT_TRUE(m_engine->patchAdvertUrls());
+    ASSERT_TRUE(m_engine->applyPatch(PatchId::AdvertUrls));
     EXPECT_FALSE(urlsAt(5000001));
-    EXPECT_FALSE(m_engine->patchAdvertUrls());
+    EXPECT_FALSE(m_engine->applyPatch(PatchId::AdvertUrls));
 }
 
 TEST_F(PatchEngineTest, AnImageExactlyOneWindowLongIsTestedAtOffsetZero) {
@@ -112,25 +107,25 @@ TEST_F(PatchEngineTest, AnImageExactlyOneWindowLongIsTestedAtOffsetZero) {
     options.adverts = {{PatchId::VideoCall, 0}};
     install(options);
     m_engine->load();
-    EXPECT_FALSE(m_engine->patchChangeRoomBanner());
-    EXPECT_TRUE(m_engine->patchVideoCall());
+    EXPECT_FALSE(m_engine->applyPatch(PatchId::ChangeRoomBanner));
+    EXPECT_TRUE(m_engine->applyPatch(PatchId::VideoCall));
 
     options.exeSize = 101;
     options.adverts = {};
     install(options);
     m_engine->load();
-    EXPECT_FALSE(m_engine->patchVideoCall());
-    EXPECT_TRUE(m_engine->patchChangeRoomBanner() == false && m_engine->image().size() == 101);
+    EXPECT_FALSE(m_engine->applyPatch(PatchId::VideoCall));
+    EXPECT_TRUE(m_engine->applyPatch(PatchId::ChangeRoomBanner) == false && m_engine->image().size() == 101);
 }
 
 TEST_F(PatchEngineTest, EmptyImageFindsNothing) {
     install();
-    EXPECT_FALSE(m_engine->patchAdvertUrls());
+    EXPECT_FALSE(m_engine->applyPatch(PatchId::AdvertUrls));
     EXPECT_FALSE(m_engine->patchMainAdvert(0));
     m_engine->load();
     m_engine->clear();
     EXPECT_TRUE(m_engine->image().empty());
-    EXPECT_FALSE(m_engine->patchAdvertUrls());
+    EXPECT_FALSE(m_engine->applyPatch(PatchId::AdvertUrls));
     EXPECT_FALSE(m_engine->writeBackup(scratch("after-clear.bak")));
 }
 
@@ -181,7 +176,7 @@ TEST_F(PatchEngineTest, MainAdvertRefusesOffsetsThatDoNotHoldTheUnpatchedByte) {
 TEST_F(PatchEngineTest, SaveWritesTheImageWholeAndLeavesNoTemporaryFiles) {
     install();
     m_engine->load();
-    ASSERT_TRUE(m_engine->patchAdvertUrls());
+    ASSERT_TRUE(m_engine->applyPatch(PatchId::AdvertUrls));
     EXPECT_TRUE(m_engine->save());
     EXPECT_EQ(onDisk(), m_engine->image());
     int entries = 0;
@@ -195,7 +190,7 @@ TEST_F(PatchEngineTest, SavingAHeldExecutableFailsAndLeavesItAsItWas) {
     install();
     m_engine->load();
     const auto original = onDisk();
-    ASSERT_TRUE(m_engine->patchChangeRoomBanner());
+    ASSERT_TRUE(m_engine->applyPatch(PatchId::ChangeRoomBanner));
     {
         standin::HeldFile running(system().nativePath(m_engine->executablePath()));
         EXPECT_FALSE(m_engine->save());
@@ -222,7 +217,7 @@ TEST_F(PatchEngineTest, BackupUnderTheBareNameLandsInTheWorkingFolderAndRestores
     ASSERT_TRUE(m_engine->writeBackup("YahooMessenger.bak"));
     EXPECT_TRUE(fs::exists(m_messenger->root() / "YahooMessenger.bak"));
 
-    ASSERT_TRUE(m_engine->patchWebcamViewerMedium());
+    ASSERT_TRUE(m_engine->applyPatch(PatchId::WebcamViewerMedium));
     ASSERT_TRUE(m_engine->save());
     ASSERT_NE(onDisk(), original);
     const auto patchedImage = m_engine->image();
@@ -239,7 +234,7 @@ TEST_F(PatchEngineTest, RestoringAMissingOrHeldBackupTargetFailsQuietly) {
     EXPECT_EQ(onDisk(), original);
 
     m_engine->load();
-    ASSERT_TRUE(m_engine->patchWebcamViewerBig());
+    ASSERT_TRUE(m_engine->applyPatch(PatchId::WebcamViewerBig));
     ASSERT_TRUE(m_engine->writeBackup(scratch("patched.bak")));
     standin::HeldFile running(system().nativePath(m_engine->executablePath()));
     EXPECT_FALSE(m_engine->restoreBackup(scratch("patched.bak")));
@@ -251,7 +246,7 @@ TEST_F(PatchEngineTest, AFolderWithATrailingBackslashStillWorks) {
     m_engine->messengerFolder += "\\";
     EXPECT_EQ(m_engine->executablePath(), m_messenger->messengerFolder() + "\\\\YahooMessenger.exe");
     m_engine->load();
-    ASSERT_TRUE(m_engine->patchWebcamUpload());
+    ASSERT_TRUE(m_engine->applyPatch(PatchId::WebcamUpload));
     EXPECT_TRUE(m_engine->save());
     EXPECT_EQ(onDisk(), m_engine->image());
 }
@@ -261,14 +256,14 @@ TEST_F(PatchEngineTest, AFolderWithATrailingBackslashStillWorks) {
 // Whether an image carries our patches: any advert patch says so, but the Urls one (eight zero bytes)
 // proves nothing.
 TEST_F(PatchEngineTest, OnlyOurAdvertPatchesMarkAnImageAsPatched) {
-    const std::pair<const char*, bool (PatchEngine::*)()> cases[] = {
-        {"nothing", nullptr},
-        {"main advert", nullptr},
-        {"ChangeBanner", &PatchEngine::patchChangeRoomBanner},
-        {"ChatAdvert", &PatchEngine::patchChatRoomAdvert},
-        {"RegCam", &PatchEngine::patchWebcamViewer},
-        {"VidAd", &PatchEngine::patchVideoCall},
-        {"Urls", &PatchEngine::patchAdvertUrls},
+    const std::pair<const char*, std::optional<PatchId>> cases[] = {
+        {"nothing", std::nullopt},
+        {"main advert", std::nullopt},
+        {"ChangeBanner", PatchId::ChangeRoomBanner},
+        {"ChatAdvert", PatchId::ChatRoomAdvert},
+        {"RegCam", PatchId::WebcamViewer},
+        {"VidAd", PatchId::VideoCall},
+        {"Urls", PatchId::AdvertUrls},
     };
     install();
     const std::int32_t offset = MainAdvertOffset(*m_options.version);
@@ -279,7 +274,7 @@ TEST_F(PatchEngineTest, OnlyOurAdvertPatchesMarkAnImageAsPatched) {
         if (what == "main advert") {
             ASSERT_TRUE(m_engine->patchMainAdvert(offset));
         } else if (patch) {
-            ASSERT_TRUE((m_engine.get()->*patch)()) << name;
+            ASSERT_TRUE(m_engine->applyPatch(*patch)) << name;
         }
         const bool patched = what != "nothing" && what != "Urls";
         EXPECT_EQ(m_engine->carriesPatches(offset), patched) << name;
