@@ -40,8 +40,8 @@ void patchAll(PatchEngine& engine) {
 
 void Engine(benchmark::State& state) {
     PatchEngine engine(installation().system());
-    engine.messengerFolder = installation().messengerFolder();
-    engine.majorVersion = 10;
+    engine.setMessengerFolder(installation().messengerFolder());
+    engine.setMajorVersion(10);
     int pumps = 0;
     engine.setPump([&] { ++pumps; });
     for (auto _ : state) {

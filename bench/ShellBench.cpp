@@ -135,7 +135,7 @@ const Start kSplashFloor{SPLASH_FLOOR_BINARY, {"QT_QPA_PLATFORM=offscreen"}};
 // As a paint of both lists does: one reading of the inputs for all of a list's rules.
 void AllRules(benchmark::State& state) {
     PatchEngine engine(installation().system());
-    engine.messengerFolder = std::string(standin::DefaultFolder); // as the window has it
+    engine.setMessengerFolder(std::string(standin::DefaultFolder)); // as the window has it
     RuleInputs warm(engine, installation().system());
     benchmark::DoNotOptimize(warm.autoStartOn()); // parse the registry once
     // As on a machine where nothing has just changed: folders changed within the last second are listed

@@ -526,9 +526,9 @@ private:
         const AddLine addLine = change.collect();
 
         PatchEngine engine(staged);
-        engine.messengerFolder = m_folder;
+        engine.setMessengerFolder(m_folder);
         RuleInputs inputs(engine, staged);
-        engine.majorVersion = inputs.major().value_or(0);
+        engine.setMajorVersion(inputs.major().value_or(0));
         MessengerSettings settings(staged);
         // The settings are said as they should be: one already so is left alone, and the run says so. One
         // whose key the messenger has not made yet cannot be switched, and the run says why.
@@ -600,7 +600,7 @@ private:
             throw Refusal(refusal);
         platform::Platform& staged = change.staged();
         PatchEngine engine(staged);
-        engine.messengerFolder = m_folder;
+        engine.setMessengerFolder(m_folder);
         // An item an earlier run already undid (perhaps one killed half-way) does not hold up the others:
         // it is left out, and said where the run would have said it.
         std::vector<const CleanItem*> idle;

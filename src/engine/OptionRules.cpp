@@ -6,7 +6,7 @@
 
 const MessengerVersion& RuleInputs::installed() {
     if (!m_version)
-        m_version = InstalledVersion(m_system, m_engine.messengerFolder);
+        m_version = InstalledVersion(m_system, m_engine.messengerFolder());
     return *m_version;
 }
 
@@ -46,7 +46,7 @@ bool RuleInputs::smileySearchOn() {
 
 bool RuleInputs::hasBackup() {
     if (!m_backup)
-        m_backup = BackupOfInstallation(m_system, m_engine.messengerFolder).has_value();
+        m_backup = BackupOfInstallation(m_system, m_engine.messengerFolder()).has_value();
     return *m_backup;
 }
 

@@ -11,7 +11,7 @@ const auto noImage = std::make_shared<const std::vector<std::uint8_t>>();
 PatchEngine::PatchEngine(platform::Platform& system) : m_system(system), m_image(noImage) {}
 
 std::string PatchEngine::executablePath() const {
-    return MessengerExecutable(messengerFolder);
+    return MessengerExecutable(m_messengerFolder);
 }
 
 void PatchEngine::load() {
@@ -98,13 +98,13 @@ bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::
 }
 
 bool PatchEngine::carriesPatches(std::int32_t pos) const {
-    return ::CarriesPatches(*m_image, pos, majorVersion, m_pump);
+    return ::CarriesPatches(*m_image, pos, m_majorVersion, m_pump);
 }
 
 bool PatchEngine::patchMainAdvert(std::int32_t pos) {
     if (pos < 0 || static_cast<std::size_t>(pos) >= m_image->size())
         return false;
-    const auto [unpatched, patched] = MainAdvertBytes(majorVersion);
+    const auto [unpatched, patched] = MainAdvertBytes(m_majorVersion);
     if ((*m_image)[static_cast<std::size_t>(pos)] != unpatched)
         return false;
     changedImage()[static_cast<std::size_t>(pos)] = patched;

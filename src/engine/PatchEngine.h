@@ -43,8 +43,12 @@ class PatchEngine {
 public:
     explicit PatchEngine(platform::Platform& system = platform::current());
 
-    std::string messengerFolder;   // the installation folder as the user entered it
-    std::uint8_t majorVersion = 0; // the installed messenger's major version
+    // The installation folder as the user entered it.
+    const std::string& messengerFolder() const { return m_messengerFolder; }
+    void setMessengerFolder(std::string folder) { m_messengerFolder = std::move(folder); }
+    // The installed messenger's major version.
+    std::uint8_t majorVersion() const { return m_majorVersion; }
+    void setMajorVersion(std::uint8_t major) { m_majorVersion = major; }
 
     // Runs pending window events during scans; the windows stay alive while the engine works.
     void setPump(Pump pump) { m_pump = std::move(pump); }
@@ -78,6 +82,8 @@ private:
     std::vector<std::uint8_t>& changedImage();
 
     platform::Platform& m_system;
+    std::string m_messengerFolder;
+    std::uint8_t m_majorVersion = 0;
     // Shared with the run's view of the files while unchanged, so a run holds the executable once.
     std::shared_ptr<const std::vector<std::uint8_t>> m_image;
     std::vector<std::uint8_t>* m_changed = nullptr; // m_image, when this engine alone holds it

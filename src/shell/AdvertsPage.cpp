@@ -56,10 +56,10 @@ AdvertsPage::AdvertsPage(WindowState& state, QWidget* parent)
                    OptionUnavailable(inputs, AdvertOptionRules[index].paintedGrey);
         }));
     ui->folderEdit->setText(m_state.installationFolder);
-    m_state.engine.messengerFolder = m_state.installationFolder.toStdString();
+    m_state.engine.setMessengerFolder(m_state.installationFolder.toStdString());
     // The engine, and with it the clean list's rules, follow the installation in this box.
     connect(ui->folderEdit->lineEdit(), &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_state.engine.messengerFolder = text.toStdString(); });
+            [this](const QString& text) { m_state.engine.setMessengerFolder(text.toStdString()); });
     connect(&m_state, &WindowState::busyChanged, ui->applyButton, [this](bool busy) {
         ui->applyButton->setEnabled(!busy);
         if (!busy)
@@ -129,7 +129,7 @@ void AdvertsPage::refresh() {
     } catch (const ConversionError&) {
         // A version we cannot read is one we know nothing about: no version-bound option applies.
     }
-    m_state.engine.majorVersion = major.value_or(0);
+    m_state.engine.setMajorVersion(major.value_or(0));
     refreshCaptions();
     setEnabled(version != NoMessengerVersion && major.has_value());
     tellWhatIsMissing();
@@ -214,7 +214,7 @@ void AdvertsPage::applyAdverts() {
     page.run([&](platform::Platform& staged, const AddLine& addLine) {
         // The major version the page read when it was shown, as the main advert's patch has always used.
         PatchEngine engine(staged);
-        engine.majorVersion = m_state.engine.majorVersion;
+        engine.setMajorVersion(m_state.engine.majorVersion());
         engine.setPump(m_state.engine.pump());
         ApplyAdverts(
             engine, staged, run, plan,

@@ -245,7 +245,7 @@ HttpClient::start(std::string_view url, bool headOnly,
     const CurlLibrary* curl = Curl(error);
     if (!curl)
         return std::make_unique<FailedTransfer>(error);
-    return std::make_unique<CurlTransfer>(*curl, settings, url, headOnly, data);
+    return std::make_unique<CurlTransfer>(*curl, m_settings, url, headOnly, data);
 }
 
 HttpResponse HttpClient::get(std::string_view url,

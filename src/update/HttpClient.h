@@ -62,7 +62,8 @@ public:
     using Pump = std::function<void()>;
     explicit HttpClient(Pump pump = {}) : m_pump(std::move(pump)) {}
 
-    HttpSettings settings;
+    const HttpSettings& settings() const { return m_settings; }
+    void setSettings(HttpSettings settings) { m_settings = std::move(settings); }
 
     // `data` receives the body block by block.
     HttpResponse get(std::string_view url, const std::function<void(const char*, std::size_t)>& data);
@@ -79,6 +80,7 @@ private:
                          const std::function<void(const char*, std::size_t)>& data);
 
     Pump m_pump;
+    HttpSettings m_settings;
     bool m_aborted = false;
     bool m_busy = false;
 };

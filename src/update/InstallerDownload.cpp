@@ -104,9 +104,10 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
     std::setvbuf(part.file, nullptr, _IONBF, 0);
 
     InstallerDownloadResult result;
-    m_client.settings = request.http;
+    HttpSettings settings = request.http;
     say("Getting file information");
-    m_client.settings.deadlineMilliseconds = request.headDeadlineMilliseconds;
+    settings.deadlineMilliseconds = request.headDeadlineMilliseconds;
+    m_client.setSettings(settings);
     const HttpResponse head = m_client.head(request.url);
     if (m_cancelled)
         return ended(Outcome::Cancelled);
@@ -126,8 +127,9 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
                                           std::to_string(statement.size) + ")");
 
     // An installer may take long; stalls still end it. Not one byte beyond the signed size is taken.
-    m_client.settings.deadlineMilliseconds = 0;
-    m_client.settings.maxBytes = std::min(statement.size, InstallerMaxBytes);
+    settings.deadlineMilliseconds = 0;
+    settings.maxBytes = std::min(statement.size, InstallerMaxBytes);
+    m_client.setSettings(settings);
     DigestStream sha256(DigestAlgorithm::SHA256);
     HashStream extra(request.hashType);
     // Hashed while the next bytes arrive: for a large installer, hashing in turn would cost a third more.

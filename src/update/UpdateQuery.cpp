@@ -7,8 +7,10 @@ UpdateAnswer QueryUpdate(std::string_view updateFileUrl, std::string_view sectio
                          long deadlineMilliseconds, std::span<const UpdatePublicKey> keys,
                          const HttpClient::Pump& pump) {
     HttpClient client(pump);
-    client.settings.maxBytes = UpdateFileMaxBytes;
-    client.settings.deadlineMilliseconds = deadlineMilliseconds;
+    HttpSettings settings;
+    settings.maxBytes = UpdateFileMaxBytes;
+    settings.deadlineMilliseconds = deadlineMilliseconds;
+    client.setSettings(settings);
     std::string body;
     const HttpResponse response =
         client.get(updateFileUrl, [&body](const char* data, std::size_t size) { body.append(data, size); });

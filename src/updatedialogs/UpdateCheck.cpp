@@ -95,9 +95,10 @@ private:
                                      m_file->errorString().toStdString());
         // The dialog's client lends its settings; the bounds are this fetch's own.
         HttpClient client;
-        client.settings = m_box.http;
-        client.settings.maxBytes = maxBytes;
-        client.settings.deadlineMilliseconds = std::max<qint64>(1, m_deadline.remainingTime());
+        HttpSettings settings = m_box.http;
+        settings.maxBytes = maxBytes;
+        settings.deadlineMilliseconds = std::max<qint64>(1, m_deadline.remainingTime());
+        client.setSettings(settings);
         m_data = [this](const char* data, std::size_t size) { m_file->write(data, qint64(size)); };
         m_transfer = client.start(url.toStdString(), false, m_data);
         m_then = std::move(then);

@@ -95,7 +95,7 @@ std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, A
 void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertRun& run,
                   const AdvertPlan& plan, const std::function<void()>& loaded, const AddLine& addLine) {
     const AdvertTicks& ticked = run.ticked;
-    engine.messengerFolder = run.folder;
+    engine.setMessengerFolder(run.folder);
     engine.load();
     loaded();
 

@@ -120,7 +120,7 @@ void ApplyClean(PatchEngine& engine, platform::Platform& system, const CleanRun&
                 const AddLine& addLine) {
     const InstalledSkins skins(system, run.folder);
     if (run.ticked[CleanOption::MessengerBackup]) {
-        engine.messengerFolder = run.folder;
+        engine.setMessengerFolder(run.folder);
         const std::string backup = plan.backup.value_or(BackupPath(system, run.folder));
         if (engine.restoreBackup(backup)) {
             // The backup goes last: a run stopped before then restores it again and finishes the rest.

@@ -463,7 +463,7 @@ TEST(CommandLineTest, AdvertsAppliedFromTheCommandLineEqualTheWindowsRun) {
     ASSERT_EQ(byCommand.run({"apply", "--adverts", "all"}).exit, 0);
     platform::Platform& system = byWindow.installation.system();
     PatchEngine engine(system);
-    engine.majorVersion = MajorVersion(ReadMessengerVersion(system));
+    engine.setMajorVersion(MajorVersion(ReadMessengerVersion(system)));
     const AdvertRun run{kFolder,
                         {AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner,
                          AdvertOption::ChatRoomAdvert, AdvertOption::WebcamAdverts,

@@ -26,7 +26,7 @@ protected:
         m_options = options;
         m_messenger = std::make_unique<standin::Installation>(options);
         m_engine = std::make_unique<PatchEngine>(m_messenger->system());
-        m_engine->messengerFolder = m_messenger->messengerFolder();
+        m_engine->setMessengerFolder(m_messenger->messengerFolder());
     }
     std::vector<std::uint8_t> onDisk() { return system().readFile(m_engine->executablePath()); }
     platform::Platform& system() { return m_messenger->system(); }
@@ -43,7 +43,7 @@ protected:
 TEST_F(PatchEngineTest, LoadFailureRaisesTheDocumentedErrorAndKeepsTheImage) {
     install();
     m_engine->load();
-    m_engine->messengerFolder += "\\Missing";
+    m_engine->setMessengerFolder(m_engine->messengerFolder() + "\\Missing");
     try {
         m_engine->load();
         FAIL() << "a missing executable loaded";
@@ -145,7 +145,7 @@ TEST_P(MainAdvertTest, SwitchesTheByteOnceForTheMajorVersion) {
     standin::Options options;
     options.version = GetParam().version;
     install(options);
-    m_engine->majorVersion = GetParam().major;
+    m_engine->setMajorVersion(GetParam().major);
     m_engine->load();
     const std::int32_t offset = MainAdvertOffset(GetParam().version);
     ASSERT_EQ(m_engine->image()[offset], GetParam().before);
@@ -162,11 +162,11 @@ INSTANTIATE_TEST_SUITE_P(Releases, MainAdvertTest,
 
 TEST_F(PatchEngineTest, MainAdvertRefusesOffsetsThatDoNotHoldTheUnpatchedByte) {
     install();
-    m_engine->majorVersion = 9; // the stand-in is release 10: its byte is 0x57, not 0x84
+    m_engine->setMajorVersion(9); // the stand-in is release 10: its byte is 0x57, not 0x84
     m_engine->load();
     const auto before = m_engine->image();
     EXPECT_FALSE(m_engine->patchMainAdvert(MainAdvertOffset("10.0.0.1270")));
-    m_engine->majorVersion = 10;
+    m_engine->setMajorVersion(10);
     EXPECT_FALSE(m_engine->patchMainAdvert(0)) << "the executable's first byte is 'M'";
     EXPECT_FALSE(m_engine->patchMainAdvert(-1));
     EXPECT_FALSE(m_engine->patchMainAdvert(static_cast<std::int32_t>(before.size())));
@@ -181,7 +181,7 @@ TEST_F(PatchEngineTest, SaveWritesTheImageWholeAndLeavesNoTemporaryFiles) {
     EXPECT_EQ(onDisk(), m_engine->image());
     int entries = 0;
     for ([[maybe_unused]] const auto& entry :
-         fs::directory_iterator(system().nativePath(m_engine->messengerFolder)))
+         fs::directory_iterator(system().nativePath(m_engine->messengerFolder())))
         ++entries;
     EXPECT_EQ(entries, 2) << "the executable and the skins folder";
 }
@@ -243,7 +243,7 @@ TEST_F(PatchEngineTest, RestoringAMissingOrHeldBackupTargetFailsQuietly) {
 
 TEST_F(PatchEngineTest, AFolderWithATrailingBackslashStillWorks) {
     install();
-    m_engine->messengerFolder += "\\";
+    m_engine->setMessengerFolder(m_engine->messengerFolder() + "\\");
     EXPECT_EQ(m_engine->executablePath(), m_messenger->messengerFolder() + "\\\\YahooMessenger.exe");
     m_engine->load();
     ASSERT_TRUE(m_engine->applyPatch(PatchId::WebcamUpload));
@@ -269,7 +269,7 @@ TEST_F(PatchEngineTest, OnlyOurAdvertPatchesMarkAnImageAsPatched) {
     const std::int32_t offset = MainAdvertOffset(*m_options.version);
     for (const auto& [name, patch] : cases) {
         m_engine->load();
-        m_engine->majorVersion = 10;
+        m_engine->setMajorVersion(10);
         const std::string what = name;
         if (what == "main advert") {
             ASSERT_TRUE(m_engine->patchMainAdvert(offset));

@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(greyMask(window.cleanPage().form()->cleanOptions), clean);
         QCOMPARE(refusedMask(window.cleanPage().form()->cleanOptions), clean);
         QCOMPARE(window.advertsPage().isEnabled(), advertPage);
-        QCOMPARE(int(window.engine().majorVersion), major);
+        QCOMPARE(int(window.engine().majorVersion()), major);
         QCOMPARE(window.advertsPage().form()->version->text(),
                  QString::fromStdString(machine.version.value_or(
                      machine.copiedRelease.empty() ? std::string("0.0.0.0") : machine.copiedRelease)));
@@ -329,7 +329,7 @@ private slots:
                  QString("C:\\Program Files\\Yahoo!\\Messenger"));
         QCOMPARE(window.uiOptionsPage().form()->folderEdit->text(),
                  QString("C:\\Program Files\\Yahoo!\\Messenger"));
-        QCOMPARE(window.engine().messengerFolder, std::string("C:\\Program Files\\Yahoo!\\Messenger"));
+        QCOMPARE(window.engine().messengerFolder(), std::string("C:\\Program Files\\Yahoo!\\Messenger"));
         QCOMPARE(window.aboutAdvertsPage().form()->advertDescription->text(),
                  ListItem(window.aboutAdvertsPage().form()->advertList, 0)->text(1));
         QCOMPARE(ItemCount(window.versionsPage().form()->supportedVersions), 21);

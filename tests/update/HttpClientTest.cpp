@@ -131,8 +131,10 @@ TEST(HttpClientTest, RepliesAreBoundedBySizeAndTime) {
         {"/stalled", "Timeout was reached"},
     };
     HttpClient client;
-    client.settings.maxBytes = 10;
-    client.settings.deadlineMilliseconds = 300;
+    HttpSettings settings;
+    settings.maxBytes = 10;
+    settings.deadlineMilliseconds = 300;
+    client.setSettings(settings);
     for (const Case& c : cases) {
         HttpResponse response;
         const std::string body = fetch(client, server.url(c.path), response);

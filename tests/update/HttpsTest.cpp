@@ -48,7 +48,9 @@ TEST(HttpsTest, OnlyAVouchedForServerIsTalkedTo) {
     };
     for (const Case& c : cases) {
         HttpClient client;
-        client.settings.certificateFile = c.authority.string();
+        HttpSettings settings;
+        settings.certificateFile = c.authority.string();
+        client.setSettings(settings);
         std::string body;
         const HttpResponse response =
             client.get(c.url, [&](const char* data, std::size_t size) { body.append(data, size); });

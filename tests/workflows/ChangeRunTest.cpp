@@ -52,7 +52,7 @@ void planAll(ChangeRun& change) {
     AdvertPlan plan;
     EXPECT_EQ(AdvertRunRefusal(change.staged(), run, plan), "");
     PatchEngine engine(change.staged());
-    engine.majorVersion = MajorVersion(ReadMessengerVersion(change.staged()));
+    engine.setMajorVersion(MajorVersion(ReadMessengerVersion(change.staged())));
     ApplyAdverts(
         engine, change.staged(), run, plan, [] {}, change.collect());
 }

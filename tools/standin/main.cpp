@@ -51,14 +51,14 @@ std::string onOff(bool on) {
 void describe(const std::filesystem::path& prefix) {
     platform::wine::WinePlatform system(prefix);
     PatchEngine engine(system);
-    engine.messengerFolder = std::string(standin::DefaultFolder);
+    engine.setMessengerFolder(std::string(standin::DefaultFolder));
     const std::string version = ReadMessengerVersion(system);
     const std::int32_t offset = MainAdvertOffset(version);
     std::printf("Prefix:               %s\n", prefix.c_str());
     std::printf("Registered version:   %s\n", version.c_str());
     std::printf("Major version:        %u\n", MajorVersion(version));
     std::printf("Supported:            %s\n", offset ? "yes" : "no");
-    std::printf("Messenger folder:     %s\n", engine.messengerFolder.c_str());
+    std::printf("Messenger folder:     %s\n", engine.messengerFolder().c_str());
     MessengerSettings settings(system);
     std::printf("Multiple instances:   %s\n", onOff(settings.multipleInstancesOn()).c_str());
     std::printf("Start with Windows:   %s\n", onOff(settings.autoStartOn()).c_str());
@@ -84,7 +84,7 @@ void describe(const std::filesystem::path& prefix) {
     }
     for (const char* skin :
          {"IMWindow\\IMWindow.xml", "FriendList\\FriendList.xml", "ContactCard\\ContactCard.xml"}) {
-        const std::string path = engine.messengerFolder + "\\skins\\Default\\" + skin;
+        const std::string path = engine.messengerFolder() + "\\skins\\Default\\" + skin;
         std::printf("Skin %-28s %s\n", skin, system.fileExists(path) ? "present" : "absent");
     }
 }

@@ -65,7 +65,7 @@ void Win32Platform::checkWritable(std::string_view path) {
             throw CreateFailure("", ERROR_ACCESS_DENIED);
         checkWritableHere(path);
     } catch (const CreateFailure& failure) {
-        if (!elevationHelps(path, failure.code))
+        if (!elevationHelps(path, failure.code()))
             throw;
         // The run's other files follow in the same step: Windows asks the user once.
         step(path).checkWritable(path);
@@ -81,7 +81,7 @@ void Win32Platform::writeFile(std::string_view path, std::span<const std::uint8_
             throw CreateFailure("", ERROR_ACCESS_DENIED);
         writeFileHere(path, bytes);
     } catch (const CreateFailure& failure) {
-        if (!elevationHelps(path, failure.code))
+        if (!elevationHelps(path, failure.code()))
             throw;
         // A write no run announced (the HTML editor's) has a step of its own.
         const OwnStep own{m_step};
@@ -113,7 +113,7 @@ std::string Win32Platform::stageFile(std::string_view path, std::span<const std:
             throw CreateFailure("", ERROR_ACCESS_DENIED);
         return stageFileHere(path, bytes);
     } catch (const CreateFailure& failure) {
-        if (!elevationHelps(path, failure.code))
+        if (!elevationHelps(path, failure.code()))
             throw;
         // Its commit goes through the same step, which ends with the run.
         const std::string temporary = step(path).stageFile(path, bytes);
@@ -130,7 +130,7 @@ void Win32Platform::commitStagedFile(std::string_view temporary, std::string_vie
             throw CreateFailure("", ERROR_ACCESS_DENIED);
         commitStagedFileHere(temporary, path);
     } catch (const CreateFailure& failure) {
-        if (!elevationHelps(path, failure.code))
+        if (!elevationHelps(path, failure.code()))
             throw;
         step(path).commitStagedFile(temporary, path); // one a killed run staged
         m_stepFiles.insert(folded(path));
@@ -148,7 +148,7 @@ std::string Win32Platform::startInstaller(const std::filesystem::path& downloade
         return ElevatedStep::start(narrow(downloaded.wstring()), elevatedStepProgram())
             ->startInstaller(downloaded, statement, signature);
     } catch (const CreateFailure& failure) {
-        return "The installer was not started with administrator rights. " + lastErrorText(failure.code);
+        return "The installer was not started with administrator rights. " + lastErrorText(failure.code());
     }
 }
 

@@ -29,8 +29,11 @@ std::wstring instanceMutexName(std::string_view name);
 // A FileCreateError with the system's reason, so a refusal of rights can be told from the others.
 class CreateFailure : public FileCreateError {
 public:
-    CreateFailure(const std::string& message, unsigned long code) : FileCreateError(message), code(code) {}
-    unsigned long code;
+    CreateFailure(const std::string& message, unsigned long code) : FileCreateError(message), m_code(code) {}
+    unsigned long code() const { return m_code; }
+
+private:
+    unsigned long m_code;
 };
 
 // Raises the CreateFailure for `path` that the system's `error` means.
