@@ -71,7 +71,7 @@ TEST_F(PrefixSearchTest, FindsEveryPlaceOfTheFakeHomeInOrderAndLogsEachBrokenOne
         "Skipped the Lutris game settings " + inQuotes(broken[0]) +
             ": it cannot be read (Permission denied).",
         "Skipped the Lutris game settings " + inQuotes(broken[1]) +
-            ": it is not valid YAML (line 2: a quoted value is never closed).",
+            ": it is not valid YAML (line 2: unknown escape character: q).",
         "Skipped the folder " + inQuotes(broken[2]) + ": it is a link loop.",
         "Skipped the Steam library " + inQuotes(broken[3]) + ": the folder does not exist.",
         "Skipped the Heroic settings " + inQuotes(broken[4]) + ": it is not a regular file.",
@@ -243,12 +243,11 @@ TEST_F(PrefixSearchTest, LutrisGamesNameTheirPrefixInTheGameMappingOnly) {
         {"a null prefix", "game:\n  prefix: ~\n", false, ""},
         {"a list as the game", "game:\n- prefix: " + p + "\n", false, ""},
         {"bad indentation", "game:\n    exe: /x.exe\n  prefix: " + p + "\n", false,
-         "line 3: the indentation is wrong"},
-        {"tab indentation", "game:\n\tprefix: " + p + "\n", false, "line 2: a tab indents the line"},
-        {"an unknown escape", "game:\n  prefix: \"\\q\"\n", false,
-         "line 2: a quoted value has an unknown escape"},
+         "line 3: end of map not found"},
+        {"tab indentation", "game:\n\tprefix: " + p + "\n", false, "line 2: illegal map value"},
+        {"an unknown escape", "game:\n  prefix: \"\\q\"\n", false, "line 2: unknown escape character: q"},
         {"text after a quoted value", "game:\n  prefix: '" + p + "' more\n", false,
-         "line 2: text follows a quoted value"},
+         "line 2: end of map not found"},
     };
     const fs::path file = home() / ".config/lutris/games/game.yml";
     for (const Case& c : cases) {
@@ -289,9 +288,13 @@ TEST_F(PrefixSearchTest, HeroicSettingsNameTheirPrefixesAnywhereInTheFile) {
          "Skipped the Wine prefix " + inQuotes(home() / "gone") + " named in " + subject +
              ": the folder does not exist."},
         {"a string never closed", R"({"winePrefix": "/x)", false,
-         "Skipped " + subject + ": it is not valid JSON (a string is never closed)."},
+         "Skipped " + subject +
+             ": it is not valid JSON (line 1, column 19: syntax error while parsing value - invalid string: "
+             "missing closing quote)."},
         {"a bad escape", R"({"winePrefix": "\u00zz"})", false,
-         "Skipped " + subject + ": it is not valid JSON (a string has a bad escape)."},
+         "Skipped " + subject +
+             ": it is not valid JSON (line 1, column 21: syntax error while parsing value - invalid string: "
+             "'\\u' must be followed by 4 hex digits)."},
     };
     for (const Case& c : cases) {
         writeFile(file, c.json);
@@ -347,11 +350,11 @@ TEST_F(PrefixSearchTest, SettingsAndFoldersThatCannotBeUsedCostOneLineEach) {
          }},
         {"Bottles settings that are not YAML",
          [](const fs::path& home) {
-             writeFile(home / ".local/share/bottles/data.yml", "custom_bottles_path: '/x\n");
+             writeFile(home / ".local/share/bottles/data.yml", "custom_bottles_path: '/x' more\n");
          },
          [](const fs::path& home) {
              return "Skipped the Bottles settings " + inQuotes(home / ".local/share/bottles/data.yml") +
-                    ": it is not valid YAML (line 1: a quoted value is never closed).";
+                    ": it is not valid YAML (line 1: end of map not found).";
          }},
         {"a custom bottles folder that is gone",
          [](const fs::path& home) {

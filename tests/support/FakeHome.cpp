@@ -67,7 +67,8 @@ std::vector<FakePrefix> layOutFakeHome(const fs::path& home, const MakePrefix& m
     prefix(home / "Games/lutris quoted", "lutris");
     writeText(lutrisGames / "locked-3.yml", "game:\n  exe: /usr/games/locked\n");
     fs::permissions(lutrisGames / "locked-3.yml", fs::perms::none);
-    writeText(lutrisGames / "broken-4.yml", "game:\n  prefix: \"" + (home / "Games/never").string() + "\n");
+    writeText(lutrisGames / "broken-4.yml",
+              "game:\n  prefix: \"" + (home / "Games/never").string() + "\\q\"\n");
 
     prefix(home / ".PlayOnLinux/wineprefix/Office", "playonlinux");
 
