@@ -14,10 +14,3 @@ std::string ServerTrustRefusal(const std::vector<std::string>& chain, std::strin
 
 // Whether the HTTP client should hand ServerTrustRefusal the chains it meets.
 bool ServerTrustChecked();
-
-#ifdef _WIN32
-// Which certificate of a chain (PEM) is the server's own: the one no other in it was issued by, as the
-// order Schannel's store gives says nothing. chain.size() when that is not exactly one, or a
-// certificate cannot be read.
-std::size_t ServerCertificateIndex(const std::vector<std::string>& chain);
-#endif

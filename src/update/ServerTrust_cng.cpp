@@ -1,5 +1,7 @@
 #include "update/ServerTrust.h"
 
+#include "update/ServerCertificate_cng.h"
+
 #include <windows.h>
 
 #include <wincrypt.h>

@@ -46,9 +46,3 @@ std::vector<UpdatePublicKey> builtInUpdateKeys();
 std::optional<UpdateStatement> verifiedStatement(std::span<const UpdatePublicKey> keys,
                                                  std::string_view statementText,
                                                  std::string_view signatureHex);
-
-#ifndef _WIN32
-// OpenSSL's encoding of a signature, for the verification and the signing tool alike.
-std::vector<std::uint8_t> derSignature(const UpdateSignature& signature);
-std::optional<UpdateSignature> rawSignature(std::span<const std::uint8_t> der);
-#endif

@@ -1,6 +1,7 @@
 #include "update/UpdateSignature.h"
 
 #include "update/OpenSslLibrary.h"
+#include "update/SignatureEncoding_openssl.h"
 
 #include <openssl/core_names.h>
 

@@ -1,6 +1,7 @@
 #include "UpdateSigning.h"
 
 #include "update/Digest.h"
+#include "update/SignatureEncoding_openssl.h"
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>

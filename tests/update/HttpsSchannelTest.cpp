@@ -3,6 +3,7 @@
 // roots and serves the cases from Linux (tls-serve); QUELLIX_TLS_FOLDER names where it wrote the ports
 // and the certificates.
 #include "update/HttpClient.h"
+#include "update/ServerCertificate_cng.h"
 #include "update/ServerTrust.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,9 @@
 #include "update/UpdateOffer.h"
 
 #include "UpdateSigning.h"
+#ifndef _WIN32
+#include "update/SignatureEncoding_openssl.h"
+#endif
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 //   quellix-sign-update sign KEY.pem SECTION VERSION URL INSTALLER
 //                                              prints the update file's section for that release
 #include "update/Digest.h"
+#include "update/SignatureEncoding_openssl.h"
 #include "update/UpdateSignature.h"
 #include "update/UpdateText.h"
 
