@@ -301,10 +301,8 @@ public:
             log("  skipped: " + skipped);
         try {
             const Parsed parsed = parse(arguments);
-#ifdef _WIN32
-            if (parsed.value("--prefix"))
+            if (!platform::kWinePrefixes && parsed.value("--prefix"))
                 throw UsageError("The option --prefix names a Wine prefix, which only Linux has.");
-#endif
             if (parsed.verb == "list")
                 return list(parsed);
             if (const auto folder = parsed.value("--folder")) {
@@ -358,14 +356,13 @@ private:
     }
 
     // Done, unless a step of the run said it failed.
-    int finished() const {
-        return m_failedLine ? Failed : Done;
-    }
+    int finished() const { return m_failedLine ? Failed : Done; }
 
     // Under Wine a drive is a link in the prefix's dosdevices: a folder on a drive it lacks is a mistyped
     // folder, not an absent messenger.
     void requireDrive(const std::string& folder) {
-#ifndef _WIN32
+        if (!platform::kWinePrefixes)
+            return;
         const std::string root = folder.substr(0, 2) + "\\";
         std::error_code error;
         const bool there =
@@ -380,22 +377,16 @@ private:
             throw UsageError("The folder \"" + folder + "\" is on drive " +
                              static_cast<char>(std::toupper(static_cast<unsigned char>(folder[0]))) +
                              ":, which the Wine prefix does not have.");
-#else
-        (void)folder;
-#endif
     }
 
     // The system and folder the window would start with, unless the arguments name them. On Linux the
     // prefix is --prefix, else $WINEPREFIX, else the first installation's.
     void findInstallation(const std::vector<std::string>& arguments) {
         m_prefixArgument = prefixNamed(arguments);
-#ifdef _WIN32
-        if (m_prefixArgument)
+        if (!platform::kWinePrefixes && m_prefixArgument)
             return; // refused by the parse: a Wine prefix is for Linux
-#else
         if (m_prefixArgument && !m_prefixArgument->empty())
             m_system.useWinePrefix(std::filesystem::absolute(*m_prefixArgument));
-#endif
         InstallationSearch search;
         search.onlyPrefix =
             m_prefixArgument ? std::optional(m_system.winePrefix()) : m_system.chosenWinePrefix();

@@ -1,6 +1,7 @@
 // Quellix.com: the command line in the console it was started from; without arguments, the window.
 #include "cli/Arguments.h"
 #include "platform/Platform.h"
+#include "platform/ProcessEnvironment.h"
 #include "workflows/ElevatedRequestJudge.h"
 
 #include <windows.h>
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     ElevatedRequestJudge judge;
     if (const std::optional<int> internal = platform::startProcess(judge))
         return *internal;
-    const std::vector<std::string> arguments = cli::ProgramArguments(argc, argv);
+    const std::vector<std::string> arguments = platform::programArguments(argc, argv);
     if (arguments.empty()) {
         wchar_t path[MAX_PATH] = {};
         const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -23,6 +24,6 @@ int main(int argc, char** argv) {
                    ? 0
                    : 1;
     }
-    cli::UseUtf8Console();
+    platform::useUtf8Console();
     return cli::Run(platform::current(), arguments, cli::DefaultSettings(), std::cout, std::cerr);
 }

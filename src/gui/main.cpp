@@ -1,6 +1,7 @@
 // Quellix: removes the adverts of Yahoo Messenger 9, 10 and 11.
 #include "cli/Arguments.h"
 #include "platform/Platform.h"
+#include "platform/ProcessEnvironment.h"
 #include "settings/BuildSettings.h"
 #include "shell/MainWindow.h"
 #include "shell/SingleInstance.h"
@@ -99,9 +100,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> internal = platform::startProcess(judge))
         return *internal;
     // With arguments, the command line: no windows, so no display is needed.
-    if (const std::vector<std::string> arguments = cli::ProgramArguments(argc, argv);
+    if (const std::vector<std::string> arguments = platform::programArguments(argc, argv);
         cli::IsCommandLine(arguments)) {
-        cli::UseParentConsole();
+        platform::useParentConsole();
         return cli::Run(platform::current(), arguments, cli::DefaultSettings(), std::cout, std::cerr);
     }
     if (const std::string missing = platform::missingDisplay(qtHasWayland()); !missing.empty()) {

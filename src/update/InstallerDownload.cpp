@@ -3,17 +3,13 @@
 #include "update/BackgroundFeed.h"
 
 #include "platform/Platform.h"
+#include "platform/ProcessEnvironment.h"
 #include "update/UpdateOffer.h"
 #include "update/UpdateText.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-#endif
 #include <random>
 #include <stdexcept>
 
@@ -37,28 +33,6 @@ std::string partName(const std::string& name) {
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".%08x%08x.part", random(), random());
     return name + suffix;
-}
-
-// A new file, never one that exists: no earlier file or link of that name is followed.
-std::FILE* createNew(const std::filesystem::path& path) {
-#ifdef _WIN32
-    // The C library here knows no "x" mode.
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return nullptr;
-    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
-    if (descriptor < 0) {
-        CloseHandle(file);
-        return nullptr;
-    }
-    std::FILE* stream = _fdopen(descriptor, "wb");
-    if (!stream)
-        _close(descriptor);
-    return stream;
-#else
-    return std::fopen(path.c_str(), "wbx");
-#endif
 }
 
 // The partial file, removed unless it became the installer.
@@ -98,7 +72,7 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
     // Created new, so no link or earlier file is followed; unbuffered, so a write that
     // fails (a full disk) fails where it happens.
     PartialFile part{request.folder / std::filesystem::u8path(partName(name))};
-    part.file = createNew(part.path);
+    part.file = platform::createNewFile(part.path);
     if (!part.file)
         throw platform::FileError("Cannot create file \"" + target.string() + "\".");
     std::setvbuf(part.file, nullptr, _IONBF, 0);

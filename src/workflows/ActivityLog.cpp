@@ -1,12 +1,7 @@
 #include "workflows/ActivityLog.h"
 
+#include "platform/ProcessEnvironment.h"
 #include "platform/Text.h"
-
-#ifdef _WIN32
-#include "platform/win32/Win32Platform.h"
-
-#include <windows.h>
-#endif
 
 #include <algorithm>
 #include <cctype>
@@ -21,34 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// As UTF-8, the log's encoding: on Windows getenv gives the ANSI code page, which loses names outside it.
-std::string environment(const char* name) {
-#ifdef _WIN32
-    const std::wstring wideName(name, name + std::strlen(name));
-    std::wstring value(32767, L'\0'); // the longest value Windows allows
-    const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), DWORD(value.size()));
-    if (length == 0 || length >= value.size())
-        return "";
-    value.resize(length);
-    return platform::win32::narrow(value);
-#else
-    const char* value = std::getenv(name);
-    return value ? value : "";
-#endif
-}
-
 bool separator(char c) {
     return c == '/' || c == '\\';
 }
 
 std::string now() {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
+    const std::tm local = platform::localTime(seconds);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;
@@ -137,14 +111,14 @@ void replaceComponent(std::string& text, std::string_view what, bool mustStartOn
 
 std::string WithoutUser(std::string text) {
     for (const char* home : {"HOME", "USERPROFILE"}) {
-        std::string folder = environment(home);
+        std::string folder = platform::environmentText(home);
         while (folder.size() > 1 && separator(folder.back()))
             folder.pop_back();
         if (folder.size() > 1)
             replaceComponent(text, folder, false);
     }
     for (const char* account : {"USER", "USERNAME", "LOGNAME"})
-        if (const std::string name = environment(account); name != "<user>")
+        if (const std::string name = platform::environmentText(account); name != "<user>")
             replaceComponent(text, name, true);
     return text;
 }

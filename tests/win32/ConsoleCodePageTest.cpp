@@ -1,6 +1,6 @@
 // The command line's UTF-8 output in a console: the console reads it as UTF-8 while the program runs
 // and has its own code page back afterwards; a file gets the bytes as they were written.
-#include "cli/Arguments.h"
+#include "platform/ProcessEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ constexpr UINT kOemUnitedStates = 437;
 // Run by the test below in a process of its own: the console program's start, a name that is not
 // ASCII, and the code page it ran with as the exit code, after the exit handlers.
 TEST(ConsoleCodePageHelper, DISABLED_WritesAName) {
-    cli::UseUtf8Console();
+    platform::useUtf8Console();
     std::cout << kName << std::endl;
     std::exit(static_cast<int>(GetConsoleOutputCP()));
 }
