@@ -2,9 +2,8 @@
 
 #include "widgets/MessageBox.h"
 
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
+#include "ui_UpdateDownloadDialog.h"
+
 #include <QTimer>
 
 std::function<QDateTime()> UpdateDownloadDialog::clock = [] { return QDateTime::currentDateTime(); };
@@ -12,38 +11,15 @@ std::function<void(UpdateDownloadDialog&)> UpdateDownloadDialog::whenFailed;
 
 UpdateDownloadDialog::UpdateDownloadDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      cancelButton(new QPushButton(QStringLiteral("Cancel"), this)), progressBar(new QProgressBar(this)),
-      progressClock(new QTimer(this)) {
-    setWindowTitle(QStringLiteral("Download New Version"));
-    setFixedSize(440, 260);
-    const auto label = [this](const char* text, int x, int y) {
-        auto* made = new QLabel(QString::fromLatin1(text), this);
-        made->move(x, y);
-        made->setTextFormat(Qt::PlainText);
-        made->setMinimumWidth(x == 8 ? 120 : 296);
-        return made;
-    };
-    label("File :", 8, 16);
-    fileLabel = label("-", 135, 16);
-    fileLabel->setFixedSize(296, 20);
-    label("Speed :", 8, 39);
-    speedLabel = label("0 KB/sec", 135, 39);
-    label("Status :", 8, 63);
-    statusLabel = label("Downloading file", 135, 63);
-    label("Elapsed Time :", 8, 86);
-    elapsedTimeLabel = label("00:00:00", 135, 86);
-    label("Remaining Time :", 8, 110);
-    remainingTimeLabel = label("00:00:00", 135, 110);
-    label("Transfer :", 8, 134);
-    transferLabel = label("0 KB of 0 KB", 135, 134);
-    progressBar->setGeometry(8, 188, 423, 16);
-    progressBar->setMinimum(0);
-    cancelButton->setGeometry(356, 221, 75, 25);
-    cancelButton->setDefault(true);
-    progressClock->setInterval(1000);
-    connect(progressClock, &QTimer::timeout, this, [this] { showSpeedAndTimes(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+      ui(std::make_unique<Ui::UpdateDownloadDialog>()), m_progressClock(new QTimer(this)) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    m_progressClock->setInterval(1000);
+    connect(m_progressClock, &QTimer::timeout, this, [this] { showSpeedAndTimes(); });
+    connect(ui->cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
+
+UpdateDownloadDialog::~UpdateDownloadDialog() = default;
 
 QString UpdateDownloadDialog::timeOfDay(std::int64_t seconds) {
     seconds = ((seconds % 86400) + 86400) % 86400;
@@ -53,28 +29,64 @@ QString UpdateDownloadDialog::timeOfDay(std::int64_t seconds) {
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-void UpdateDownloadDialog::showBytesReceived(std::size_t size) {
-    received += std::int64_t(size);
+void UpdateDownloadDialog::begin(const QString& fileName) {
+    ui->fileLabel->setText(fileName);
+    ui->progressBar->setValue(0);
+    show();
+}
+
+void UpdateDownloadDialog::setStatus(const QString& status) {
+    ui->statusLabel->setText(status);
+}
+
+void UpdateDownloadDialog::sized(std::int64_t size) {
+    m_size = std::max<std::int64_t>(size, 0);
+    ui->progressBar->setMaximum(int(m_size));
+    ui->transferLabel->setText(m_format(0) + " of " + m_format(m_size) + " (0%)");
+    m_progressClock->start();
+    m_startTime = clock();
+}
+
+void UpdateDownloadDialog::setReceived(std::int64_t received) {
+    m_received = received;
     showProgress(false);
+}
+
+void UpdateDownloadDialog::showBytesReceived(std::size_t size) {
+    setReceived(m_received + std::int64_t(size));
 }
 
 void UpdateDownloadDialog::showProgress(bool force) {
     if (!force && m_shown.isValid() && m_shown.elapsed() < 50)
         return;
     m_shown.start();
-    const std::int64_t maximum = progressBar->maximum();
+    const std::int64_t maximum = ui->progressBar->maximum();
     if (maximum > 0)
-        transferLabel->setText(format(received) + " of " + format(maximum) + " (" +
-                               QString::number(received * 100 / maximum) + "%)");
-    progressBar->setValue(int(std::min<std::int64_t>(received, maximum)));
+        ui->transferLabel->setText(m_format(m_received) + " of " + m_format(maximum) + " (" +
+                                   QString::number(m_received * 100 / maximum) + "%)");
+    ui->progressBar->setValue(int(std::min<std::int64_t>(m_received, maximum)));
 }
 
 void UpdateDownloadDialog::showSpeedAndTimes() {
-    const std::int64_t seconds = startTime.secsTo(clock());
-    speedLabel->setText((seconds > 0 ? format(received / seconds) : format(0)) + QStringLiteral("/sec"));
-    elapsedTimeLabel->setText(timeOfDay(seconds));
-    if (received > 0)
-        remainingTimeLabel->setText(timeOfDay((progressBar->maximum() - received) * seconds / received));
+    const std::int64_t seconds = m_startTime.secsTo(clock());
+    ui->speedLabel->setText((seconds > 0 ? m_format(m_received / seconds) : m_format(0)) +
+                            QStringLiteral("/sec"));
+    ui->elapsedTimeLabel->setText(timeOfDay(seconds));
+    if (m_received > 0)
+        ui->remainingTimeLabel->setText(
+            timeOfDay((ui->progressBar->maximum() - m_received) * seconds / m_received));
+}
+
+void UpdateDownloadDialog::finish() {
+    showProgress(true);
+    ui->cancelButton->setEnabled(false);
+    m_progressClock->stop();
+    ui->progressBar->setValue(int(m_size));
+}
+
+void UpdateDownloadDialog::showTransferred(std::int64_t size) {
+    ui->transferLabel->setText(m_format(size) + " of " + m_format(m_size) + " (" +
+                               QString::number(m_size > 0 ? size * 100 / m_size : 100) + "%)");
 }
 
 void UpdateDownloadDialog::cancel() {
@@ -85,21 +97,22 @@ void UpdateDownloadDialog::cancel() {
     if (MessageBox::ask(this, QMessageBox::Question, QStringLiteral("Do you want to cancel the download?"),
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (onCancel)
-        onCancel();
-    cancelButton->setEnabled(false);
-    progressClock->stop();
+    if (m_onCancel)
+        m_onCancel();
+    m_cancelled = true;
+    ui->cancelButton->setEnabled(false);
+    m_progressClock->stop();
     MessageBox::ask(this, QMessageBox::Critical, QStringLiteral("The update was not completed."),
                     QMessageBox::Ok);
 }
 
 void UpdateDownloadDialog::showFailure(const QString& reason) {
-    progressClock->stop();
-    statusLabel->setText(reason);
-    statusLabel->setToolTip(reason); // a long reason runs past the box's edge
+    m_progressClock->stop();
+    ui->statusLabel->setText(reason);
+    ui->statusLabel->setToolTip(reason); // a long reason runs past the box's edge
     m_failed = true;
-    cancelButton->setEnabled(true);
-    cancelButton->setFocus();
+    ui->cancelButton->setEnabled(true);
+    ui->cancelButton->setFocus();
     if (whenFailed)
         QTimer::singleShot(0, this, [this] { whenFailed(*this); });
     exec();

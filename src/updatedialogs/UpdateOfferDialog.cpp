@@ -134,34 +134,16 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& dialog) {
 
     InstallerDownload download([] { QCoreApplication::processEvents(); });
     dialog.setFont(font());
-    dialog.format = [this](std::int64_t size) { return formatSize(size); };
-    dialog.onCancel = [&download] { download.cancel(); };
-    dialog.fileLabel->setText(QString::fromStdString(UrlFileName(values.downloadFileUrl)));
-    dialog.progressBar->setValue(0);
-    // Shown from the start, so Cancel also ends a server that is slow to say how large the file is.
-    dialog.show();
-    std::int64_t maximum = 0;
+    dialog.setSizeFormat([this](std::int64_t size) { return formatSize(size); });
+    dialog.setOnCancel([&download] { download.cancel(); });
+    dialog.begin(QString::fromStdString(UrlFileName(values.downloadFileUrl)));
     DownloadEvents events;
-    events.status = [&](const std::string& status) {
-        dialog.statusLabel->setText(QString::fromStdString(status));
-    };
-    events.sized = [&](std::int64_t size) {
-        maximum = std::max<std::int64_t>(size, 0);
-        dialog.progressBar->setMaximum(int(maximum));
-        dialog.transferLabel->setText(formatSize(0) + " of " + formatSize(maximum) + " (0%)");
-        dialog.progressClock->start();
-        dialog.startTime = UpdateDownloadDialog::clock();
-    };
-    events.received = [&](std::int64_t received) {
-        dialog.received = received;
-        dialog.showProgress(false);
-    };
+    events.status = [&](const std::string& status) { dialog.setStatus(QString::fromStdString(status)); };
+    events.sized = [&](std::int64_t size) { dialog.sized(size); };
+    events.received = [&](std::int64_t received) { dialog.setReceived(received); };
     InstallerDownloadResult result = download.run(request, events);
-    const bool cancelled = download.cancelled() || !dialog.cancelButton->isEnabled();
-    dialog.showProgress(true);
-    dialog.cancelButton->setEnabled(false);
-    dialog.progressClock->stop();
-    dialog.progressBar->setValue(int(maximum));
+    const bool cancelled = download.cancelled() || dialog.cancelled();
+    dialog.finish();
     using Outcome = InstallerDownloadResult::Outcome;
     if (cancelled || result.outcome == Outcome::Cancelled)
         return {};
@@ -172,8 +154,7 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& dialog) {
         MessageBox::ask(this, QMessageBox::Critical, text, QMessageBox::Ok);
         return text;
     }
-    dialog.transferLabel->setText(formatSize(result.size) + " of " + formatSize(maximum) + " (" +
-                                  QString::number(maximum > 0 ? result.size * 100 / maximum : 100) + "%)");
+    dialog.showTransferred(result.size);
     MessageBox::ask(this, QMessageBox::Information,
                     QStringLiteral("The application will close to start the update."), QMessageBox::Ok);
     // The start checks the installer itself, against the signed statement, where no one else can change

@@ -12,6 +12,7 @@
 #include "shell/MainWindow.h"
 
 #include "ui_MainWindow.h"
+#include "ui_UpdateDownloadDialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -232,7 +233,7 @@ private slots:
         };
         m_failure.clear();
         UpdateDownloadDialog::whenFailed = [this](UpdateDownloadDialog& box) {
-            m_failure = box.statusLabel->text();
+            m_failure = box.form()->statusLabel->text();
             box.close(); // as the title bar's button does
         };
         MessageBox::clearLastText();
@@ -618,10 +619,10 @@ private slots:
         bool stayed = false, closed = false;
         UpdateDownloadDialog::whenFailed = [&](UpdateDownloadDialog& box) {
             QTest::qWait(300);
-            stayed = box.isVisible() && box.statusLabel->text() == "Failed: 503 Try Later" &&
-                     box.cancelButton->isEnabled();
+            stayed = box.isVisible() && box.form()->statusLabel->text() == "Failed: 503 Try Later" &&
+                     box.form()->cancelButton->isEnabled();
             if (closedBy == "Cancel")
-                box.cancelButton->click();
+                box.form()->cancelButton->click();
             else if (closedBy == "Esc")
                 QTest::keyClick(&box, Qt::Key_Escape);
             else
@@ -695,11 +696,11 @@ private slots:
         QObject::connect(&poll, &QTimer::timeout, [&] {
             for (auto* box : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<UpdateDownloadDialog*>(box);
-                    dialog && dialog->isVisible() && dialog->received > 0 &&
-                    dialog->cancelButton->isEnabled()) {
+                    dialog && dialog->isVisible() && dialog->received() > 0 &&
+                    dialog->form()->cancelButton->isEnabled()) {
                     MessageBox::setNextAnswer(QMessageBox::Yes);
                     MessageBox::setNextAnswer(QMessageBox::Ok);
-                    dialog->cancelButton->click();
+                    dialog->form()->cancelButton->click();
                     m_server->resume();
                 }
         });
@@ -733,12 +734,12 @@ private slots:
             for (auto* box : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<UpdateDownloadDialog*>(box);
                     dialog && dialog->isVisible() &&
-                    dialog->statusLabel->text() == "Getting file information" &&
-                    dialog->cancelButton->isEnabled()) {
+                    dialog->form()->statusLabel->text() == "Getting file information" &&
+                    dialog->form()->cancelButton->isEnabled()) {
                     poll.stop();
                     MessageBox::setNextAnswer(QMessageBox::Yes);
                     MessageBox::setNextAnswer(QMessageBox::Ok);
-                    dialog->cancelButton->click();
+                    dialog->form()->cancelButton->click();
                 }
         });
         if (cancel)
@@ -909,19 +910,18 @@ private slots:
 
     void timesAreShownAsATimeOfDayAcrossMidnight() {
         UpdateDownloadDialog box;
-        box.format = [](std::int64_t size) {
-            return QString::fromStdString(FormatFileSize(size, SizeUnit::Auto));
-        };
-        box.progressBar->setMaximum(4000);
-        box.startTime = QDateTime(QDate(2026, 12, 16), QTime(23, 59, 50));
+        box.setSizeFormat(
+            [](std::int64_t size) { return QString::fromStdString(FormatFileSize(size, SizeUnit::Auto)); });
+        UpdateDownloadDialog::clock = [] { return QDateTime(QDate(2026, 12, 16), QTime(23, 59, 50)); };
+        box.sized(4000); // the clock starts here
         UpdateDownloadDialog::clock = [] { return QDateTime(QDate(2026, 12, 17), QTime(0, 0, 30)); };
         box.showBytesReceived(1000);
         box.showProgress(true);
         box.showSpeedAndTimes();
-        QCOMPARE(box.elapsedTimeLabel->text(), QString("00:00:40"));
-        QCOMPARE(box.speedLabel->text(), QString("25 B/sec"));
-        QCOMPARE(box.remainingTimeLabel->text(), QString("00:02:00"));
-        QCOMPARE(box.transferLabel->text(), QString("1,000 B of 3 KB (25%)"));
+        QCOMPARE(box.form()->elapsedTimeLabel->text(), QString("00:00:40"));
+        QCOMPARE(box.form()->speedLabel->text(), QString("25 B/sec"));
+        QCOMPARE(box.form()->remainingTimeLabel->text(), QString("00:02:00"));
+        QCOMPARE(box.form()->transferLabel->text(), QString("1,000 B of 3 KB (25%)"));
         QCOMPARE(UpdateDownloadDialog::timeOfDay(86400 + 61), QString("00:01:01"));
         UpdateDownloadDialog::clock = [] { return QDateTime::currentDateTime(); };
     }

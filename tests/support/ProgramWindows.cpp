@@ -14,7 +14,7 @@ ProgramWindows::ProgramWindows(platform::Platform& system)
       editor(main.engine(), system), help(main.storage()),
       report(system, [] { return QString::fromLatin1(standin::DefaultFolder.data()); }), offer(system) {
     theStatusWindow = &status;
-    download.format = [](std::int64_t size) { return QString::number(size) + " KB"; };
+    download.setSizeFormat([](std::int64_t size) { return QString::number(size) + " KB"; });
 }
 
 ProgramWindows::~ProgramWindows() {
