@@ -65,7 +65,7 @@ void acceptUpdateWhenAsked() {
         return;
     UpdateOfferDialog::whenShown = [](UpdateOfferDialog& box) {
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        box.downloadButton->click();
+        box.findChild<QPushButton*>(QStringLiteral("downloadButton"))->click();
     };
 #endif
 }

@@ -61,7 +61,7 @@ public:
     Check(UpdateCheck& owner, std::function<void()> finished)
         : m_owner(owner), m_finished(std::move(finished)), m_box(owner.m_system) {
         m_box.setFont(owner.m_font);
-        m_box.readme->setFont(owner.m_fontReadme);
+        m_box.setReadmeFont(owner.m_fontReadme);
         m_box.http.proxyHost = owner.proxyAddress.toStdString();
         m_box.http.proxyPort = owner.proxyPort.toStdString();
         m_box.sizeUnit = owner.sizeUnit;
@@ -125,7 +125,7 @@ private:
 
     void updateFileFetched(const HttpResponse& response, QFile& file) {
         if (response.failed()) {
-            m_box.readme->setPlainText(failureLine(response));
+            m_box.setReadme(failureLine(response));
             checkFailure = QString::fromStdString(FailureText(response));
         } else {
             m_box.values = readUpdateValues(ProfileText(file.readAll().toStdString()), UpdateSectionName);
@@ -145,9 +145,9 @@ private:
         fetch(QString::fromStdString(m_box.values.readmeFileUrl), ReadmeMaxBytes,
               [this](const HttpResponse& response, QFile& file) {
                   if (response.failed()) {
-                      m_box.readme->setPlainText(failureLine(response));
+                      m_box.setReadme(failureLine(response));
                   } else {
-                      m_box.readme->setPlainText(loadText(file.readAll()));
+                      m_box.setReadme(loadText(file.readAll()));
                   }
                   finish();
               });

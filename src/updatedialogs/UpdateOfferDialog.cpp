@@ -7,6 +7,8 @@
 #include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
 
+#include "ui_UpdateOfferDialog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -21,28 +23,25 @@ std::function<void(UpdateOfferDialog&)> UpdateOfferDialog::whenShown;
 
 UpdateOfferDialog::UpdateOfferDialog(platform::Platform& system, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      readme(new QPlainTextEdit(this)), downloadButton(new QPushButton(QStringLiteral("Download"), this)),
-      openWebPageButton(new QPushButton(QStringLiteral("Open Web Page"), this)),
-      okButton(new QPushButton(QStringLiteral("OK"), this)), m_system(system) {
-    setWindowTitle(QStringLiteral("New Version Available"));
-    setFixedSize(478, 313);
-    readme->setGeometry(8, 8, 461, 257);
-    readme->setReadOnly(true); // plain text: what the server sends is never markup here
-    readme->setLineWrapMode(QPlainTextEdit::NoWrap);
-    readme->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    readme->setBackgroundRole(QPalette::Button);
-    readme->setAccessibleName(QStringLiteral("Readme"));
-    downloadButton->setGeometry(162, 278, 88, 25);
-    openWebPageButton->setGeometry(257, 278, 131, 25);
-    okButton->setGeometry(395, 278, 74, 25);
-    okButton->setDefault(true);
-    setTabOrder(readme, downloadButton);
-    setTabOrder(downloadButton, openWebPageButton);
-    setTabOrder(openWebPageButton, okButton);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(openWebPageButton, &QPushButton::clicked, this, [this] { openWebPage(); });
-    connect(downloadButton, &QPushButton::clicked, this,
+      ui(std::make_unique<Ui::UpdateOfferDialog>()), m_system(system) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    // A plain, read-only text: what the server sends is never markup here.
+    ui->readme->setBackgroundRole(QPalette::Button);
+    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->openWebPageButton, &QPushButton::clicked, this, [this] { openWebPage(); });
+    connect(ui->downloadButton, &QPushButton::clicked, this,
             [this] { runHandler(this, [this] { download(); }); });
+}
+
+UpdateOfferDialog::~UpdateOfferDialog() = default;
+
+void UpdateOfferDialog::setReadme(const QString& text) {
+    ui->readme->setPlainText(text);
+}
+
+void UpdateOfferDialog::setReadmeFont(const QFont& font) {
+    ui->readme->setFont(font);
 }
 
 void UpdateOfferDialog::showEvent(QShowEvent* event) {
@@ -61,9 +60,9 @@ void UpdateOfferDialog::openWebPage() {
 
 void UpdateOfferDialog::allowDownload() {
     const bool signedInstaller = verdict.statement.has_value() && !values.downloadFileUrl.empty();
-    downloadButton->setEnabled(signedInstaller);
+    ui->downloadButton->setEnabled(signedInstaller);
     if (signedInstaller && !m_system.installsUpdates())
-        downloadButton->setToolTip(
+        ui->downloadButton->setToolTip(
             QStringLiteral("Opens the web page: here Quellix is updated by its package "
                            "or a new build, not by a Windows installer."));
 }

@@ -9,10 +9,12 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
-class QPlainTextEdit;
-class QPushButton;
 class UpdateDownloadDialog;
+namespace Ui {
+class UpdateOfferDialog;
+}
 namespace platform {
 class Platform;
 }
@@ -22,11 +24,13 @@ class UpdateOfferDialog : public QDialog {
     Q_OBJECT
 public:
     explicit UpdateOfferDialog(platform::Platform& system, QWidget* parent = nullptr);
+    ~UpdateOfferDialog() override;
 
-    QPlainTextEdit* readme;
-    QPushButton* downloadButton;
-    QPushButton* openWebPageButton;
-    QPushButton* okButton;
+    // Tests and the check reach the controls through the form.
+    Ui::UpdateOfferDialog* form() const { return ui.get(); }
+    void setReadme(const QString& text);
+    void setReadmeFont(const QFont& font);
+
     HttpSettings http; // the proxy the download uses
 
     UpdateValues values;
@@ -56,5 +60,6 @@ private:
     // (started, or cancelled). Errors are raised.
     QString downloadAndStart(UpdateDownloadDialog& download);
 
+    std::unique_ptr<Ui::UpdateOfferDialog> ui;
     platform::Platform& m_system;
 };

@@ -13,6 +13,7 @@
 
 #include "ui_MainWindow.h"
 #include "ui_UpdateDownloadDialog.h"
+#include "ui_UpdateOfferDialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -167,7 +168,7 @@ class UpdateTest : public QObject {
         UpdateOfferDialog::whenShown = [before](UpdateOfferDialog& box) {
             if (before)
                 before(box);
-            box.downloadButton->click();
+            box.form()->downloadButton->click();
         };
         QVERIFY(m_update->checkNow(true));
     }
@@ -228,8 +229,8 @@ private slots:
         m_readme.clear();
         UpdateOfferDialog::whenShown = [this](UpdateOfferDialog& box) {
             ++m_shown;
-            m_readme = box.readme->toPlainText();
-            box.okButton->click();
+            m_readme = box.form()->readme->toPlainText();
+            box.form()->okButton->click();
         };
         m_failure.clear();
         UpdateDownloadDialog::whenFailed = [this](UpdateDownloadDialog& box) {
@@ -347,9 +348,9 @@ private slots:
                                                "\r\nUpdatePageURL=" + elsewhere.url("/page") + "\r\n"));
         UpdateOfferDialog::whenShown = [this](UpdateOfferDialog& box) {
             ++m_shown;
-            m_readme = box.readme->toPlainText();
-            box.openWebPageButton->click();
-            box.okButton->click();
+            m_readme = box.form()->readme->toPlainText();
+            box.form()->openWebPageButton->click();
+            box.form()->okButton->click();
         };
         QVERIFY(m_update->checkNow(true));
         QCOMPARE(m_readme, QString());
@@ -410,7 +411,7 @@ private slots:
         bool downloadEnabled = true;
         UpdateOfferDialog::whenShown = [&](UpdateOfferDialog& box) {
             ++m_shown;
-            downloadEnabled = box.downloadButton->isEnabled();
+            downloadEnabled = box.form()->downloadButton->isEnabled();
             box.download(); // as a click that reached it anyway
         };
         QVERIFY(m_update->checkNow(true));
@@ -768,8 +769,8 @@ private slots:
         check.updatePageUrl = "https://quellix.example/";
         serveUpdateFile(section("1.0.4.9"));
         UpdateOfferDialog::whenShown = [](UpdateOfferDialog& box) {
-            QVERIFY(box.downloadButton->isEnabled());
-            box.downloadButton->click();
+            QVERIFY(box.form()->downloadButton->isEnabled());
+            box.form()->downloadButton->click();
         };
         QVERIFY(check.checkNow(true));
         QCOMPARE(record(StartRecorder::Urls), QString("https://quellix.example/\n"));
