@@ -5,9 +5,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class QPlainTextEdit;
-class QPushButton;
+namespace Ui {
+class InstallationStatusWindow;
+}
 
 // "Installation Status": where the messenger in the advert page's folder stands, in words, with the
 // report to attach to a problem.
@@ -16,6 +18,7 @@ class InstallationStatusWindow : public QWidget {
 public:
     InstallationStatusWindow(platform::Platform& system, std::function<QString()> folder,
                              QWidget* parent = nullptr);
+    ~InstallationStatusWindow() override;
 
     // Reads the installation again and shows it.
     void refresh();
@@ -24,13 +27,14 @@ public:
     // Writes the problem report to a file the user chooses.
     void saveReport();
 
-    QPlainTextEdit* report;
-    QPushButton *refreshButton, *copyButton, *saveReportButton, *closeButton;
+    // Tests reach the controls through the form.
+    Ui::InstallationStatusWindow* form() const { return ui.get(); }
 
     // Tests: answers the save dialog; an empty name cancels.
     static std::function<QString(QWidget*)> chooseReportFile;
 
 private:
+    std::unique_ptr<Ui::InstallationStatusWindow> ui;
     platform::Platform& m_system;
     std::function<QString()> m_folder;
 };

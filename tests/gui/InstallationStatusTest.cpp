@@ -6,6 +6,7 @@
 #include "widgets/MessageBox.h"
 
 #include "GuiTestSupport.h"
+#include "ui_InstallationStatusWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QClipboard>
@@ -52,8 +53,8 @@ private slots:
         QVERIFY(status.isVisible());
         QCOMPARE(status.windowTitle(), QString("Installation Status"));
         QCOMPARE(status.minimumSize(), status.maximumSize());
-        QCOMPARE(status.report->accessibleName(), QString("Installation status"));
-        const QString text = status.report->toPlainText();
+        QCOMPARE(status.form()->report->accessibleName(), QString("Installation status"));
+        const QString text = status.form()->report->toPlainText();
         for (const char* line :
              {"  Version: 10.0.0.1270 (supported)", "  Main Messenger Advert: present",
               "Backup YahooMessenger.bak: absent", "  Friend list: as installed; original not kept",
@@ -63,14 +64,14 @@ private slots:
             QVERIFY(status.grab().save(QDir(folder).filePath("status-window.png")));
 
         f.applyAdverts({AdvertOption::MainAdvert, AdvertOption::WebcamAdverts});
-        QTest::mouseClick(status.refreshButton, Qt::LeftButton);
-        const QString after = status.report->toPlainText();
+        QTest::mouseClick(status.form()->refreshButton, Qt::LeftButton);
+        const QString after = status.form()->report->toPlainText();
         QVERIFY(after.contains("  Main Messenger Advert: removed"));
         QVERIFY(after.contains("  Chat Room Advert: present"));
         QVERIFY(after.contains("Backup YahooMessenger.bak: the original of this release"));
-        QTest::mouseClick(status.copyButton, Qt::LeftButton);
+        QTest::mouseClick(status.form()->copyButton, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), after);
-        QTest::mouseClick(status.closeButton, Qt::LeftButton);
+        QTest::mouseClick(status.form()->closeButton, Qt::LeftButton);
         QVERIFY(!status.isVisible());
     }
 
@@ -82,7 +83,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath("report.txt");
         InstallationStatusWindow::chooseReportFile = [&](QWidget*) { return file; };
-        QTest::mouseClick(status.saveReportButton, Qt::LeftButton);
+        QTest::mouseClick(status.form()->saveReportButton, Qt::LeftButton);
         InstallationStatusWindow::chooseReportFile = [](QWidget*) { return QString(); };
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
