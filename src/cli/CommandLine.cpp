@@ -311,14 +311,16 @@ public:
             }
             // A folder inside another Wine prefix is that prefix's installation.
             if (parsed.verb != "update")
-                if (const auto foreign = m_system.otherPrefixHolding(m_folder)) {
+                if (const auto foreign = platform::prefixHolding(m_system, m_folder)) {
                     log("  " + m_folder + " lies in the Wine prefix " + foreign->winePrefix.string());
-                    m_system.useWinePrefix(foreign->winePrefix);
+                    platform::useWinePrefix(m_system, foreign->winePrefix);
                     m_folder = foreign->folder;
                 }
             if (parsed.verb != "update")
                 log("  installation: " + m_folder + " (" + m_foundBy + ")" +
-                    (m_system.winePrefix().empty() ? "" : ", Wine prefix " + m_system.winePrefix().string()));
+                    (platform::winePrefixOf(m_system).empty()
+                         ? ""
+                         : ", Wine prefix " + platform::winePrefixOf(m_system).string()));
             if (parsed.verb != "update") {
                 requireFullPath(m_folder);
                 requireDrive(m_folder);
@@ -370,7 +372,7 @@ private:
         // Every prefix Wine makes has C:; one without it is a broken prefix, not a mistyped folder.
         if (!there && (folder[0] | 0x20) == 'c')
             throw Refusal(
-                "The Wine prefix " + m_system.winePrefix().string() +
+                "The Wine prefix " + platform::winePrefixOf(m_system).string() +
                 " has no drive C: (its dosdevices folder has no \"c:\"), so it holds no installation. "
                 "Run \"wineboot\" with WINEPREFIX set to it to repair it.");
         if (!there)
@@ -386,10 +388,10 @@ private:
         if (!platform::kWinePrefixes && m_prefixArgument)
             return; // refused by the parse: a Wine prefix is for Linux
         if (m_prefixArgument && !m_prefixArgument->empty())
-            m_system.useWinePrefix(std::filesystem::absolute(*m_prefixArgument));
+            platform::useWinePrefix(m_system, std::filesystem::absolute(*m_prefixArgument));
         InstallationSearch search;
-        search.onlyPrefix =
-            m_prefixArgument ? std::optional(m_system.winePrefix()) : m_system.chosenWinePrefix();
+        search.onlyPrefix = m_prefixArgument ? std::optional(platform::winePrefixOf(m_system))
+                                             : platform::chosenWinePrefixOf(m_system);
         search.firstOnly = arguments.front() != "list";
         search.fileVersions = arguments.front() == "list";
         search.skipped = [this](std::string_view line) { m_skipped.emplace_back(line); };
@@ -400,7 +402,7 @@ private:
             return;
         const Installation& first = m_installations.front();
         if (!first.winePrefix.empty())
-            m_system.useWinePrefix(first.winePrefix);
+            platform::useWinePrefix(m_system, first.winePrefix);
         m_folder = first.folder;
         m_foundBy = first.foundBy;
         m_madeBy = first.madeBy;

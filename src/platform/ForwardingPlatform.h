@@ -22,9 +22,6 @@ public:
         return m_inner.programPath(native);
     }
     std::string resolvedFolder(std::string_view folder) override { return m_inner.resolvedFolder(folder); }
-    std::optional<ForeignFolder> otherPrefixHolding(std::string_view folder) override {
-        return m_inner.otherPrefixHolding(folder);
-    }
     bool fileExists(std::string_view path) override { return m_inner.fileExists(path); }
     std::vector<std::uint8_t> readFile(std::string_view path) override { return m_inner.readFile(path); }
     std::shared_ptr<const std::vector<std::uint8_t>> readFileShared(std::string_view path) override {
@@ -62,9 +59,7 @@ public:
     std::string registryWriteRefusal() override { return m_inner.registryWriteRefusal(); }
     std::string missingSystemRefusal() override { return m_inner.missingSystemRefusal(); }
     bool hasAdministratorRights() override { return m_inner.hasAdministratorRights(); }
-    std::filesystem::path winePrefix() override { return m_inner.winePrefix(); }
-    std::optional<std::filesystem::path> chosenWinePrefix() override { return m_inner.chosenWinePrefix(); }
-    void useWinePrefix(const std::filesystem::path& prefix) override { m_inner.useWinePrefix(prefix); }
+    WinePrefixes* winePrefixes() override { return m_inner.winePrefixes(); }
     std::string programFolderPath() override { return m_inner.programFolderPath(); }
     std::string systemDescription() override { return m_inner.systemDescription(); }
     std::unique_ptr<InstanceClaim> claimSingleInstance(std::string_view name) override {

@@ -87,6 +87,8 @@ public:
     virtual bool takeNotification() = 0;
 };
 
+class WinePrefixes;
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -111,15 +113,6 @@ public:
     // ".." gone, the one drive that leads there, each name as it is on disk. The folder as given when it
     // cannot be resolved.
     virtual std::string resolvedFolder(std::string_view folder) { return std::string(folder); }
-    // Another Wine prefix that holds the folder (a "Z:\" path into it): that prefix and the folder as it is
-    // spelled there. Nothing when the folder is this system's own, and always on Windows.
-    struct ForeignFolder {
-        std::filesystem::path winePrefix;
-        std::string folder;
-    };
-    virtual std::optional<ForeignFolder> otherPrefixHolding(std::string_view /*folder*/) {
-        return std::nullopt;
-    }
 
     virtual bool fileExists(std::string_view path) = 0;
     // FileError when the file cannot be read.
@@ -186,13 +179,8 @@ public:
     // Whether this program may change the messenger's folder and settings as it stands: on Windows, it
     // runs with administrator rights.
     virtual bool hasAdministratorRights() = 0;
-    // The Wine prefix the messenger is looked for in, on Linux; empty on Windows.
-    virtual std::filesystem::path winePrefix() { return {}; }
-    // The prefix chosen for this program ($WINEPREFIX, or one it was made for), which is then the only
-    // one to search; nothing when it may look in every prefix (and always on Windows).
-    virtual std::optional<std::filesystem::path> chosenWinePrefix() { return std::nullopt; }
-    // From now on, work on the messenger of this Wine prefix (Linux); nothing on Windows.
-    virtual void useWinePrefix(const std::filesystem::path& /*prefix*/) {}
+    // The Wine prefixes this system works on (Linux); null on Windows, which has none.
+    virtual WinePrefixes* winePrefixes() { return nullptr; }
     // The folder this program's own file lies in, as the program spells paths.
     virtual std::string programFolderPath() = 0;
     // The system, for a report of a problem: Windows' version, or Linux's, Wine's and the prefix.
@@ -302,5 +290,46 @@ std::optional<int> startProcess(ElevatedJudge& judge);
 // neither DISPLAY nor WAYLAND_DISPLAY is set, or only WAYLAND_DISPLAY is and Qt has no Wayland support
 // (`waylandSupported`); QT_QPA_PLATFORM, when set, is taken as the caller's choice.
 std::string missingDisplay(bool waylandSupported);
+
+// Another Wine prefix that holds a folder (a "Z:\" path into it): that prefix and the folder as it is
+// spelled there.
+struct ForeignFolder {
+    std::filesystem::path winePrefix;
+    std::string folder;
+};
+
+// The Wine prefixes a Linux build works on: the one in use, the one chosen for the program, and another
+// that holds a folder.
+class WinePrefixes {
+public:
+    virtual ~WinePrefixes() = default;
+    // The prefix the messenger is looked for in.
+    virtual std::filesystem::path current() = 0;
+    // The prefix chosen for this program ($WINEPREFIX, or one it was made for), which is then the only
+    // one to search; nothing when it may look in every prefix.
+    virtual std::optional<std::filesystem::path> chosen() = 0;
+    // From now on, work on the messenger of this prefix.
+    virtual void use(const std::filesystem::path& prefix) = 0;
+    // Another prefix that holds the folder; nothing when the folder is the current prefix's own.
+    virtual std::optional<ForeignFolder> holding(std::string_view folder) = 0;
+};
+
+// The same asked of any system: on Windows there is no prefix, none chosen and none holding a folder.
+inline std::filesystem::path winePrefixOf(Platform& system) {
+    WinePrefixes* prefixes = system.winePrefixes();
+    return prefixes ? prefixes->current() : std::filesystem::path();
+}
+inline std::optional<std::filesystem::path> chosenWinePrefixOf(Platform& system) {
+    WinePrefixes* prefixes = system.winePrefixes();
+    return prefixes ? prefixes->chosen() : std::nullopt;
+}
+inline void useWinePrefix(Platform& system, const std::filesystem::path& prefix) {
+    if (WinePrefixes* prefixes = system.winePrefixes())
+        prefixes->use(prefix);
+}
+inline std::optional<ForeignFolder> prefixHolding(Platform& system, std::string_view folder) {
+    WinePrefixes* prefixes = system.winePrefixes();
+    return prefixes ? prefixes->holding(folder) : std::nullopt;
+}
 
 } // namespace platform

@@ -223,7 +223,7 @@ void MainWindow::offerInstallations(FolderEdit* box) {
 InstallationSearch MainWindow::installationSearch() const {
     platform::Platform& system = m_state->system;
     InstallationSearch search;
-    search.onlyPrefix = system.chosenWinePrefix();
+    search.onlyPrefix = platform::chosenWinePrefixOf(system);
     search.skipped = [&system](std::string_view line) {
         ActivityLog(system).write("skipped: " + std::string(line));
     };
@@ -241,7 +241,8 @@ void MainWindow::searchEnded() {
         const bool untouched = m_advertsPage->folder() == m_state->installationFolder;
         if (untouched && !found.empty() &&
             (found.front().folder != m_advertsPage->folder().toStdString() ||
-             (!found.front().winePrefix.empty() && found.front().winePrefix != m_state->system.winePrefix())))
+             (!found.front().winePrefix.empty() &&
+              found.front().winePrefix != platform::winePrefixOf(m_state->system))))
             showInstallation(found.front());
         m_state->setBusy(false);
         emit installationFound();
@@ -267,11 +268,11 @@ std::vector<FolderOffer> MainWindow::installationOffers(FolderEdit* box) {
 // An installation in another prefix moves the whole program there.
 void MainWindow::chooseInstallation(FolderEdit* box, const Installation& installation) {
     platform::Platform& system = m_state->system;
-    if (installation.winePrefix.empty() || installation.winePrefix == system.winePrefix()) {
+    if (installation.winePrefix.empty() || installation.winePrefix == platform::winePrefixOf(system)) {
         box->setText(QString::fromStdString(installation.folder));
         return;
     }
-    system.useWinePrefix(installation.winePrefix);
+    platform::useWinePrefix(system, installation.winePrefix);
     ActivityLog(system).write("window: working on the Wine prefix " + installation.winePrefix.string());
     showInstallation(installation);
 }
@@ -281,7 +282,7 @@ void MainWindow::showInstallation(const Installation& installation) {
     const QString folder = QString::fromStdString(installation.folder);
     platform::Platform& system = m_state->system;
     if (!installation.winePrefix.empty())
-        system.useWinePrefix(installation.winePrefix);
+        platform::useWinePrefix(system, installation.winePrefix);
     m_state->installationFolder = folder;
     m_advertsPage->folderEdit()->setText(folder);
     if (m_pages[UiOptions])

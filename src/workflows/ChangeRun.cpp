@@ -258,7 +258,7 @@ void ChangeRun::tidy(const std::string& messengerFolder) {
                                      "C:\\",
                                      InstallationStoreFolder(m_system, messengerFolder),
                                      m_system.localAppDataPath() + "\\Quellix"};
-    if (const std::filesystem::path prefix = m_system.winePrefix(); !prefix.empty())
+    if (const std::filesystem::path prefix = platform::winePrefixOf(m_system); !prefix.empty())
         folders.push_back(std::filesystem::absolute(prefix).string());
     removeStagedLeftovers(m_system, folders);
 }
@@ -363,9 +363,10 @@ void ChangeRun::commit(const AddLine& addLine) {
                 entries[index].sha256 = hashes[index].get();
         if (!settings.empty()) {
             // In a Wine prefix the settings are one file, rewritten once; on Windows the registry's own.
-            const std::string userRegistry = m_system.winePrefix().empty()
-                                                 ? std::string()
-                                                 : fs::absolute(m_system.winePrefix() / "user.reg").string();
+            const std::string userRegistry =
+                platform::winePrefixOf(m_system).empty()
+                    ? std::string()
+                    : fs::absolute(platform::winePrefixOf(m_system) / "user.reg").string();
             const std::string stamp = userRegistry.empty() ? std::string() : m_system.fileStamp(userRegistry);
             if (auto registry = m_system.currentUserRegistryWith(settings)) {
                 const auto& [path, text] = *registry;

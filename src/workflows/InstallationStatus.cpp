@@ -176,7 +176,7 @@ void readExecutable(InstallationStatus& status, platform::Platform& system, cons
 InstallationStatus ReadInstallationStatus(platform::Platform& system, const std::string& folder) {
     InstallationStatus status;
     status.program = std::string(ProgramVersion());
-    status.winePrefix = system.winePrefix().string();
+    status.winePrefix = platform::winePrefixOf(system).string();
     readExecutable(status, system, folder);
     status.running = IsMessengerRunning(system);
     status.htmlColor = htmlColor(system);

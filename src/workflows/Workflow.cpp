@@ -6,11 +6,11 @@
 #include "platform/Platform.h"
 
 std::string ForeignFolderRefusal(platform::Platform& system, const std::string& folder) {
-    const auto foreign = system.otherPrefixHolding(folder);
+    const auto foreign = platform::prefixHolding(system, folder);
     if (!foreign)
         return {};
     return "The folder \"" + folder + "\" lies in the Wine prefix " + foreign->winePrefix.string() +
-           ", not in this one (" + system.winePrefix().string() +
+           ", not in this one (" + platform::winePrefixOf(system).string() +
            "): choose that installation, or work on that prefix. Nothing was changed.";
 }
 

@@ -318,7 +318,7 @@ namespace {
 TEST(IdentityTest, EverySpellingOfOneInstallationReportsTheSameBackup) {
     standin::Installation messenger(standin::startsWithWindows());
     platform::Platform& system = messenger.system();
-    const fs::path prefix = system.winePrefix();
+    const fs::path prefix = platform::winePrefixOf(system);
     fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "d:");
     fs::create_directory_symlink("Program Files", prefix / "drive_c" / "Linked Files");
     ASSERT_EQ(run(system, {"apply", "--adverts", "main", "--ui", "all"}).exit, 0);
@@ -409,11 +409,11 @@ TEST(StatusJsonTest, NoRegisteredVersionIsNull) {
 
 TEST(PrefixTest, APrefixWithoutDriveCIsSaidToBeBroken) {
     standin::Installation messenger(standin::startsWithWindows());
-    fs::remove(messenger.system().winePrefix() / "dosdevices" / "c:");
+    fs::remove(platform::winePrefixOf(messenger.system()) / "dosdevices" / "c:");
     const Outcome status = run(messenger.system(), {"status"});
     EXPECT_EQ(status.exit, 1);
-    EXPECT_TRUE(status.err.starts_with("The Wine prefix " + messenger.system().winePrefix().string() +
-                                       " has no drive C:"))
+    EXPECT_TRUE(status.err.starts_with(
+        "The Wine prefix " + platform::winePrefixOf(messenger.system()).string() + " has no drive C:"))
         << status.err;
 }
 

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(window.advertsPage().form()->folderEdit->text(),
                  QString("C:\\Program Files\\Yahoo!\\Messenger"));
         QCOMPARE(window.advertsPage().form()->version->text(), QString("10.0.0.1270"));
-        QCOMPARE(system.winePrefix(), root / ".wine");
+        QCOMPARE(platform::winePrefixOf(system), root / ".wine");
 
         QTest::mouseClick(window.uiOptionsPage().form()->folderEdit->findChild<QToolButton*>(),
                           Qt::LeftButton);
@@ -96,7 +96,7 @@ private slots:
                  QString("C:\\Program Files (x86)\\Yahoo!\\Messenger"));
         QCOMPARE(window.uiOptionsPage().form()->folderEdit->text(),
                  QString("C:\\Program Files (x86)\\Yahoo!\\Messenger"));
-        QCOMPARE(system.winePrefix(), other);
+        QCOMPARE(platform::winePrefixOf(system), other);
         QCOMPARE(window.advertsPage().form()->version->text(), QString("11.0.0.1751"));
         QVERIFY(MessageBox::lastText().isEmpty());
         menu->hide();
@@ -134,7 +134,7 @@ private slots:
         window.advertsPage().form()->folderEdit->setText(QStringLiteral("D:\\Messenger"));
         QTRY_VERIFY_WITH_TIMEOUT(!window.searching(), 10000);
         QCOMPARE(window.advertsPage().form()->folderEdit->text(), QString("D:\\Messenger"));
-        QCOMPARE(system.winePrefix(), root / ".wine");
+        QCOMPARE(platform::winePrefixOf(system), root / ".wine");
     }
 };
 

@@ -71,7 +71,7 @@ fs::path WinePlatform::prefix() const {
     return m_prefix ? *m_prefix : defaultPrefix();
 }
 
-std::optional<fs::path> WinePlatform::chosenWinePrefix() {
+std::optional<fs::path> WinePlatform::chosen() {
     if (m_prefixFixed)
         return m_prefix;
     if (const char* variable = std::getenv("WINEPREFIX"); variable && *variable)
@@ -163,7 +163,7 @@ std::string WinePlatform::resolvedFolder(std::string_view folder) {
     return result;
 }
 
-std::optional<Platform::ForeignFolder> WinePlatform::otherPrefixHolding(std::string_view folder) {
+std::optional<ForeignFolder> WinePlatform::holding(std::string_view folder) {
     const std::optional<fs::path> real = realFolder(prefix(), folder);
     if (!real)
         return std::nullopt;

@@ -8,15 +8,17 @@ namespace platform::wine {
 
 // The messenger installed in a Wine prefix: $WINEPREFIX (read at every call) unless one is given or
 // chosen since.
-class WinePlatform final : public Platform {
+class WinePlatform final : public Platform, public WinePrefixes {
 public:
     WinePlatform() = default;
     explicit WinePlatform(std::filesystem::path prefix) : m_prefix(std::move(prefix)), m_prefixFixed(true) {}
 
     std::filesystem::path prefix() const;
-    std::filesystem::path winePrefix() override { return prefix(); }
-    std::optional<std::filesystem::path> chosenWinePrefix() override;
-    void useWinePrefix(const std::filesystem::path& prefix) override { m_prefix = prefix; }
+    WinePrefixes* winePrefixes() override { return this; }
+    std::filesystem::path current() override { return prefix(); }
+    std::optional<std::filesystem::path> chosen() override;
+    void use(const std::filesystem::path& prefix) override { m_prefix = prefix; }
+    std::optional<ForeignFolder> holding(std::string_view folder) override;
     std::string programFolderPath() override;
 
     bool registryMayMention(std::string_view asciiWord) override;
@@ -26,7 +28,6 @@ public:
     std::filesystem::path nativePath(std::string_view path) override;
     std::optional<std::string> programPath(const std::filesystem::path& native) override;
     std::string resolvedFolder(std::string_view folder) override;
-    std::optional<ForeignFolder> otherPrefixHolding(std::string_view folder) override;
     bool fileExists(std::string_view path) override;
     std::vector<std::uint8_t> readFile(std::string_view path) override;
     void writeFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
