@@ -62,10 +62,9 @@ public:
         : m_owner(owner), m_finished(std::move(finished)), m_box(owner.m_system) {
         m_box.setFont(owner.m_font);
         m_box.setReadmeFont(owner.m_fontReadme);
-        m_box.http.proxyHost = owner.proxyAddress.toStdString();
-        m_box.http.proxyPort = owner.proxyPort.toStdString();
-        m_box.sizeUnit = owner.sizeUnit;
-        m_box.hashType = owner.hashType;
+        m_box.setProxy(owner.proxyAddress.toStdString(), owner.proxyPort.toStdString());
+        m_box.setSizeUnit(owner.sizeUnit);
+        m_box.setHashType(owner.hashType);
         m_deadline.setRemainingTime(CheckDeadlineMilliseconds);
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] { advance(); });
@@ -95,7 +94,7 @@ private:
                                      m_file->errorString().toStdString());
         // The dialog's client lends its settings; the bounds are this fetch's own.
         HttpClient client;
-        HttpSettings settings = m_box.http;
+        HttpSettings settings = m_box.http();
         settings.maxBytes = maxBytes;
         settings.deadlineMilliseconds = std::max<qint64>(1, m_deadline.remainingTime());
         client.setSettings(settings);
@@ -127,22 +126,24 @@ private:
         if (response.failed()) {
             m_box.setReadme(failureLine(response));
             checkFailure = QString::fromStdString(FailureText(response));
-        } else {
-            m_box.values = readUpdateValues(ProfileText(file.readAll().toStdString()), UpdateSectionName);
         }
+        UpdateValues values = response.failed() ? UpdateValues{}
+                                                : readUpdateValues(ProfileText(file.readAll().toStdString()),
+                                                                   UpdateSectionName);
         // Neither the readme nor the page is signed: only the update file's own site may name them.
         const std::string site = m_owner.updateFileUrl.toStdString();
-        if (!isOnUpdateSite(m_box.values.readmeFileUrl, site))
-            m_box.values.readmeFileUrl.clear();
-        if (!isOnUpdateSite(m_box.values.updatePageUrl, site))
-            m_box.values.updatePageUrl = m_owner.updatePageUrl.toStdString();
+        if (!isOnUpdateSite(values.readmeFileUrl, site))
+            values.readmeFileUrl.clear();
+        if (!isOnUpdateSite(values.updatePageUrl, site))
+            values.updatePageUrl = m_owner.updatePageUrl.toStdString();
+        m_box.setValues(std::move(values));
         readme();
     }
 
     void readme() {
-        if (m_box.values.readmeFileUrl.empty())
+        if (m_box.values().readmeFileUrl.empty())
             return finish();
-        fetch(QString::fromStdString(m_box.values.readmeFileUrl), ReadmeMaxBytes,
+        fetch(QString::fromStdString(m_box.values().readmeFileUrl), ReadmeMaxBytes,
               [this](const HttpResponse& response, QFile& file) {
                   if (response.failed()) {
                       m_box.setReadme(failureLine(response));
@@ -209,8 +210,8 @@ bool UpdateCheck::checkNow(bool quiet) {
 bool UpdateCheck::conclude(Check& check, bool quiet) {
     UpdateOfferDialog& box = check.box();
     if (check.checkFailure.isEmpty())
-        box.verdict = judgeUpdate(box.values, UpdateSectionName, version.toStdString(), keys);
-    const UpdateVerdict& verdict = box.verdict;
+        box.setVerdict(judgeUpdate(box.values(), UpdateSectionName, version.toStdString(), keys));
+    const UpdateVerdict& verdict = box.verdict();
     const QString failure =
         !check.checkFailure.isEmpty() ? check.checkFailure : QString::fromStdString(verdict.refusal);
     ActivityLog(m_system).write("update check: " + (!failure.isEmpty() ? failure.toStdString()
@@ -227,7 +228,7 @@ bool UpdateCheck::conclude(Check& check, bool quiet) {
             MessageBox::ask(nullptr, QMessageBox::Warning,
                             QStringLiteral("The check for updates could not be made.\n") + failure,
                             QMessageBox::Ok);
-        } else if (!box.values.version.empty() || box.values.updatePageUrl.empty()) {
+        } else if (!box.values().version.empty() || box.values().updatePageUrl.empty()) {
             MessageBox::ask(nullptr, QMessageBox::Information,
                             QStringLiteral("There are no new versions available."), QMessageBox::Ok);
         } else if (MessageBox::ask(
@@ -235,7 +236,7 @@ bool UpdateCheck::conclude(Check& check, bool quiet) {
                        QStringLiteral("There are no advertised versions available.\nDo you want to open "
                                       "the update web page?"),
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-            OpenWebAddress(m_system, QString::fromStdString(box.values.updatePageUrl));
+            OpenWebAddress(m_system, QString::fromStdString(box.values().updatePageUrl));
         }
     }
     return false;

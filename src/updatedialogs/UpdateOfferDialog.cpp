@@ -36,6 +36,11 @@ UpdateOfferDialog::UpdateOfferDialog(platform::Platform& system, QWidget* parent
 
 UpdateOfferDialog::~UpdateOfferDialog() = default;
 
+void UpdateOfferDialog::setProxy(const std::string& host, const std::string& port) {
+    m_http.proxyHost = host;
+    m_http.proxyPort = port;
+}
+
 void UpdateOfferDialog::setReadme(const QString& text) {
     ui->readme->setPlainText(text);
 }
@@ -51,15 +56,16 @@ void UpdateOfferDialog::showEvent(QShowEvent* event) {
 }
 
 QString UpdateOfferDialog::formatSize(std::int64_t size) const {
-    return QString::fromStdString(::FormatFileSize(size, sizeUnit, QLocale().groupSeparator().toStdString()));
+    return QString::fromStdString(
+        ::FormatFileSize(size, m_sizeUnit, QLocale().groupSeparator().toStdString()));
 }
 
 void UpdateOfferDialog::openWebPage() {
-    OpenWebAddress(m_system, QString::fromStdString(values.updatePageUrl));
+    OpenWebAddress(m_system, QString::fromStdString(m_values.updatePageUrl));
 }
 
 void UpdateOfferDialog::allowDownload() {
-    const bool signedInstaller = verdict.statement.has_value() && !values.downloadFileUrl.empty();
+    const bool signedInstaller = m_verdict.statement.has_value() && !m_values.downloadFileUrl.empty();
     ui->downloadButton->setEnabled(signedInstaller);
     if (signedInstaller && !m_system.installsUpdates())
         ui->downloadButton->setToolTip(
@@ -109,7 +115,7 @@ void UpdateOfferDialog::download() {
             box->accept(); // the dialog closes once the download has ended
         }
     } done{this};
-    if (!verdict.statement)
+    if (!m_verdict.statement)
         return; // nothing signed vouches for an installer
     if (!m_system.installsUpdates()) {
         openWebPage();
@@ -123,19 +129,19 @@ void UpdateOfferDialog::download() {
 
 QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& dialog) {
     InstallerDownloadRequest request;
-    request.url = values.downloadFileUrl;
+    request.url = m_values.downloadFileUrl;
     request.folder = QDir::toNativeSeparators(downloadFolder(m_system).absolutePath()).toStdWString();
-    request.statement = *verdict.statement;
-    request.hashType = hashType;
-    request.expectedHash = expectedHash(values, hashType).toStdString();
-    request.http = http;
-    request.headDeadlineMilliseconds = headDeadlineMilliseconds;
+    request.statement = *m_verdict.statement;
+    request.hashType = m_hashType;
+    request.expectedHash = expectedHash(m_values, m_hashType).toStdString();
+    request.http = m_http;
+    request.headDeadlineMilliseconds = m_headDeadlineMilliseconds;
 
     InstallerDownload download([] { QCoreApplication::processEvents(); });
     dialog.setFont(font());
     dialog.setSizeFormat([this](std::int64_t size) { return formatSize(size); });
     dialog.setOnCancel([&download] { download.cancel(); });
-    dialog.begin(QString::fromStdString(UrlFileName(values.downloadFileUrl)));
+    dialog.begin(QString::fromStdString(UrlFileName(m_values.downloadFileUrl)));
     DownloadEvents events;
     events.status = [&](const std::string& status) { dialog.setStatus(QString::fromStdString(status)); };
     events.sized = [&](std::int64_t size) { dialog.sized(size); };
@@ -159,7 +165,7 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& dialog) {
     // The start checks the installer itself, against the signed statement, where no one else can change
     // it; the program ends only for an installer that really started.
     if (const std::string refusal =
-            m_system.startInstaller(result.installer, values.statement, values.signature);
+            m_system.startInstaller(result.installer, m_values.statement, m_values.signature);
         !refusal.empty())
         throw std::runtime_error(refusal);
     QCoreApplication::quit();

@@ -31,15 +31,18 @@ public:
     void setReadme(const QString& text);
     void setReadmeFont(const QFont& font);
 
-    HttpSettings http; // the proxy the download uses
-
-    UpdateValues values;
-    UpdateVerdict verdict; // Download fetches only what it allows
-    SizeUnit sizeUnit = SizeUnit::Auto;
-    HashType hashType = HashType::None;
-
+    // The proxy the download uses.
+    const HttpSettings& http() const { return m_http; }
+    void setProxy(const std::string& host, const std::string& port);
+    // What the update file says, and the verdict on it: Download fetches only what the verdict allows.
+    const UpdateValues& values() const { return m_values; }
+    void setValues(UpdateValues values) { m_values = std::move(values); }
+    const UpdateVerdict& verdict() const { return m_verdict; }
+    void setVerdict(UpdateVerdict verdict) { m_verdict = std::move(verdict); }
+    void setSizeUnit(SizeUnit unit) { m_sizeUnit = unit; }
+    void setHashType(HashType type) { m_hashType = type; }
     // The download's first request, for the installer's size, ends within this, as the check does.
-    int headDeadlineMilliseconds = UpdateCheck::CheckDeadlineMilliseconds;
+    void setHeadDeadline(int milliseconds) { m_headDeadlineMilliseconds = milliseconds; }
 
     QString formatSize(std::int64_t size) const;
     void openWebPage();
@@ -62,4 +65,10 @@ private:
 
     std::unique_ptr<Ui::UpdateOfferDialog> ui;
     platform::Platform& m_system;
+    HttpSettings m_http;
+    UpdateValues m_values;
+    UpdateVerdict m_verdict;
+    SizeUnit m_sizeUnit = SizeUnit::Auto;
+    HashType m_hashType = HashType::None;
+    int m_headDeadlineMilliseconds = UpdateCheck::CheckDeadlineMilliseconds;
 };

@@ -747,7 +747,7 @@ private slots:
             poll.start(5);
         download([cancel](UpdateOfferDialog& box) {
             // A short deadline stands for the check's; with Cancel, only Cancel may end the request.
-            box.headDeadlineMilliseconds = cancel ? std::numeric_limits<int>::max() : 200;
+            box.setHeadDeadline(cancel ? std::numeric_limits<int>::max() : 200);
         });
         QCOMPARE(MessageBox::lastText(), message);
         QCOMPARE(m_failure.left(failure.size()), failure);
