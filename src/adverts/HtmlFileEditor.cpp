@@ -9,6 +9,7 @@
 
 #include "ui_HtmlFileEditor.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
@@ -55,7 +56,8 @@ void HtmlFileEditor::showReplacementFile() {
     if (m_system.fileExists(HtmlReplacementPath))
         ui->preview->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     else
-        ui->preview->setPlainText(QStringLiteral("The HTML Replacement File does not exist yet."));
+        ui->preview->setPlainText(
+            QCoreApplication::translate("HtmlFileEditor", "The HTML Replacement File does not exist yet."));
 }
 
 void HtmlFileEditor::showColor(ColorRef color) {
@@ -72,7 +74,8 @@ void HtmlFileEditor::chooseBackgroundColor() {
 void HtmlFileEditor::save() {
     // Before a colour is chosen there is no page to save; the user's file stays as it is.
     if (g_previewHtml.isEmpty()) {
-        MessageBox::plain(this, QStringLiteral("Choose a background color first, then save."));
+        MessageBox::plain(this, QCoreApplication::translate("HtmlFileEditor",
+                                                            "Choose a background color first, then save."));
         return;
     }
     const std::string page = g_previewHtml.toStdString() + "\r\n";

@@ -8,6 +8,7 @@
 #include "ui_StatusWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -44,7 +45,7 @@ void StatusWindow::addLine(const QString& line) {
 }
 
 void StatusWindow::finish() {
-    ui->headingLabel->setText(QStringLiteral("Applying Options Complete"));
+    ui->headingLabel->setText(QCoreApplication::translate("StatusWindow", "Applying Options Complete"));
     setBarRunning(false);
 }
 
@@ -86,7 +87,7 @@ void StatusWindow::closeEvent(QCloseEvent* event) {
 }
 
 void StatusWindow::startReport() {
-    ui->headingLabel->setText(QStringLiteral("Applying selected Options ..."));
+    ui->headingLabel->setText(QCoreApplication::translate("StatusWindow", "Applying selected Options ..."));
     setBarRunning(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "skins/StoredFiles.h"
 
+#include <QCoreApplication>
 #include <QShowEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -18,7 +19,7 @@ HelpWindow::HelpWindow(const StoredFiles& storage, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     m_browser->setObjectName(QStringLiteral("helpDocument"));
-    m_browser->setAccessibleName(QStringLiteral("Help document"));
+    m_browser->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help document"));
     m_browser->setContextMenuPolicy(Qt::NoContextMenu);
     m_browser->setOpenLinks(false); // the document is read here; nothing opens new windows
 }

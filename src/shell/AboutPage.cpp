@@ -1,5 +1,7 @@
 #include "shell/AboutPage.h"
 
+#include <QCoreApplication>
+
 #include "settings/BuildSettings.h"
 
 #include "shell/SiteLink.h"
@@ -13,8 +15,8 @@ AboutPage::AboutPage(WindowState& state, QWidget* parent)
     ui->setupUi(this);
     ui->logo->setPixmap(Picture(QStringLiteral("logo")));
     MakeSiteLink(ui->aboutSiteLink, state.system);
-    const QString version =
-        QStringLiteral("Version: ") + QString::fromUtf8(build::kVersion.data(), build::kVersion.size());
+    const QString version = QCoreApplication::translate("AboutPage", "Version: ") +
+                            QString::fromUtf8(build::kVersion.data(), build::kVersion.size());
     ui->versionLine->setText(version);
     ui->versionLine->setAccessibleName(version);
 }

@@ -1,5 +1,7 @@
 #include "shell/DonatePage.h"
+
 #include "settings/BuildSettings.h"
+#include <QCoreApplication>
 
 #include "shell/SiteLink.h"
 #include "shell/WindowState.h"
@@ -19,9 +21,9 @@ DonatePage::DonatePage(WindowState& state, QWidget* parent)
         // No address to send a donation to: the button does nothing, and the page says so.
         ui->donatePicture->setEnabled(false);
         ui->donatePicture->unsetCursor();
-        ui->donateText->setText(
-            QStringLiteral("This copy of Quellix takes no donations: it was built without "
-                           "an address to send them to."));
+        ui->donateText->setText(QCoreApplication::translate(
+            "DonatePage", "This copy of Quellix takes no donations: it was built without "
+                          "an address to send them to."));
         return;
     }
     connect(ui->donatePicture, &ClickableLabel::clicked, this, [this] { openDonationPage(); });

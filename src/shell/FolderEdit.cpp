@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "widgets/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -16,14 +17,15 @@ std::optional<QString> g_nextChoice;
 
 FolderEdit::FolderEdit(QWidget* parent)
     : QWidget(parent), m_edit(new QLineEdit(this)), m_browse(new QToolButton(this)),
-      m_dialogTitle(QStringLiteral("Select the folder where Yahoo Messenger is located.")) {
+      m_dialogTitle(
+          QCoreApplication::translate("FolderEdit", "Select the folder where Yahoo Messenger is located.")) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_edit);
     layout->addWidget(m_browse);
     m_browse->setText(QStringLiteral("..."));
-    m_browse->setAccessibleName(QStringLiteral("Browse"));
+    m_browse->setAccessibleName(QCoreApplication::translate("FolderEdit", "Browse"));
     m_browse->setFocusPolicy(Qt::TabFocus);
     setFocusProxy(m_edit);
     connect(m_browse, &QToolButton::clicked, this, &FolderEdit::browse);
@@ -88,8 +90,8 @@ void FolderEdit::fillMenu(const std::vector<FolderOffer>& offers) {
     }
     if (!offers.empty())
         m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("Other folder\u2026")), &QAction::triggered, this,
-            &FolderEdit::browseFolders);
+    connect(m_menu->addAction(QCoreApplication::translate("FolderEdit", "Other folder\u2026")),
+            &QAction::triggered, this, &FolderEdit::browseFolders);
     m_menu->adjustSize();
 }
 
@@ -110,9 +112,10 @@ void FolderEdit::browseFolders() {
     const auto folder = m_system->programPath(std::filesystem::path(chosen.toStdWString()));
     if (!folder) {
         MessageBox::plain(this,
-                          QStringLiteral("The folder \"%1\" is outside every drive of the Wine prefix, so "
-                                         "Yahoo Messenger cannot be there. Choose a folder on one of "
-                                         "its drives, such as C:.")
+                          QCoreApplication::translate(
+                              "FolderEdit", "The folder \"%1\" is outside every drive of the Wine prefix, so "
+                                            "Yahoo Messenger cannot be there. Choose a folder on one of "
+                                            "its drives, such as C:.")
                               .arg(QDir::toNativeSeparators(chosen)));
         return;
     }

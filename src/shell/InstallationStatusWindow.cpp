@@ -8,6 +8,7 @@
 #include "ui_InstallationStatusWindow.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,9 +17,10 @@
 #include <QPushButton>
 
 std::function<QString(QWidget*)> InstallationStatusWindow::chooseReportFile = [](QWidget* parent) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Report"),
-                                        QDir::home().filePath(QStringLiteral("Quellix report.txt")),
-                                        QStringLiteral("Text files (*.txt)"));
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("InstallationStatusWindow", "Save Report"),
+        QDir::home().filePath(QCoreApplication::translate("InstallationStatusWindow", "Quellix report.txt")),
+        QCoreApplication::translate("InstallationStatusWindow", "Text files (*.txt)"));
 };
 
 InstallationStatusWindow::InstallationStatusWindow(platform::Platform& system,

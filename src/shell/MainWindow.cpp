@@ -27,6 +27,7 @@
 #include "ui_MainWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProxyStyle>
 #include <QScreen>
@@ -256,7 +257,7 @@ std::vector<FolderOffer> MainWindow::installationOffers(FolderEdit* box) {
     const std::vector<Installation>* found = m_finder->searching() ? nullptr : m_finder->currentAnswer();
     if (!found) {
         m_finder->start();
-        return {{QStringLiteral("Searching\u2026"), {}}};
+        return {{QCoreApplication::translate("MainWindow", "Searching\u2026"), {}}};
     }
     std::vector<FolderOffer> offers;
     for (const Installation& installation : *found)
@@ -320,9 +321,11 @@ void MainWindow::setUpUpdateCheck() {
 void MainWindow::checkForUpdate() {
     if (!build::kUpdateCheck) {
         MessageBox::ask(this, QMessageBox::Information,
-                        QStringLiteral("This copy of Quellix does not check for updates: the package manager "
-                                       "that installed it brings its new versions (on Debian: \"sudo apt "
-                                       "update\", then \"sudo apt upgrade\")."),
+                        QCoreApplication::translate(
+                            "MainWindow",
+                            "This copy of Quellix does not check for updates: the package manager "
+                            "that installed it brings its new versions (on Debian: \"sudo apt "
+                            "update\", then \"sudo apt upgrade\")."),
                         QMessageBox::Ok);
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/PatchEngine.h"
 #include "engine/PatchTable.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -67,12 +68,16 @@ void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, platform:
     editButton->setVisible(system.fileExists(HtmlReplacementPath));
     MessengerSettings settings(system);
     ListItem(list, AdvertOption::MultipleInstances)
-        ->setText(0, settings.multipleInstancesOn()
-                         ? QStringLiteral("Disable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8")
-                         : QStringLiteral("Enable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8"));
+        ->setText(0,
+                  settings.multipleInstancesOn()
+                      ? QCoreApplication::translate(
+                            "OptionLists", "Disable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8")
+                      : QCoreApplication::translate(
+                            "OptionLists", "Enable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8"));
     ListItem(list, AdvertOption::SmileySearch)
-        ->setText(0, settings.smileySearchOn() ? QStringLiteral("Disable Smiley Search")
-                                               : QStringLiteral("Enable Smiley Search"));
+        ->setText(0, settings.smileySearchOn()
+                         ? QCoreApplication::translate("OptionLists", "Disable Smiley Search")
+                         : QCoreApplication::translate("OptionLists", "Enable Smiley Search"));
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "shell/SiteLink.h"
+
 #include "settings/BuildSettings.h"
+#include <QCoreApplication>
 
 #include "platform/Platform.h"
 #include "widgets/ClickableLabel.h"
@@ -21,7 +23,7 @@ void MakeSiteLink(ClickableLabel* label, platform::Platform& system) {
     label->setFont(font);
     label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
-    label->setAccessibleName(QStringLiteral("Quellix web site"));
+    label->setAccessibleName(QCoreApplication::translate("SiteLink", "Quellix web site"));
     QObject::connect(label, &ClickableLabel::clicked, label,
                      [&system] { system.openUrl(build::siteLinkUrl()); });
 }

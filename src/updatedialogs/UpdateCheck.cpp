@@ -22,8 +22,8 @@ std::string UpdateSectionName;
 namespace {
 
 QString failureLine(const HttpResponse& response) {
-    return QStringLiteral("Failed: ") + QString::number(response.status) + QLatin1Char(' ') +
-           QString::fromStdString(response.reason);
+    return QCoreApplication::translate("UpdateCheck", "Failed: ") + QString::number(response.status) +
+           QLatin1Char(' ') + QString::fromStdString(response.reason);
 }
 
 // Text in the encoding its byte-order mark names, else in the system's 8-bit code page.
@@ -225,17 +225,22 @@ bool UpdateCheck::conclude(Check& check, bool quiet) {
     }
     if (!quiet) {
         if (!failure.isEmpty()) {
-            MessageBox::ask(nullptr, QMessageBox::Warning,
-                            QStringLiteral("The check for updates could not be made.\n") + failure,
-                            QMessageBox::Ok);
+            MessageBox::ask(
+                nullptr, QMessageBox::Warning,
+                QCoreApplication::translate("UpdateCheck", "The check for updates could not be made.\n") +
+                    failure,
+                QMessageBox::Ok);
         } else if (!box.values().version.empty() || box.values().updatePageUrl.empty()) {
-            MessageBox::ask(nullptr, QMessageBox::Information,
-                            QStringLiteral("There are no new versions available."), QMessageBox::Ok);
-        } else if (MessageBox::ask(
-                       nullptr, QMessageBox::Question,
-                       QStringLiteral("There are no advertised versions available.\nDo you want to open "
-                                      "the update web page?"),
-                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+            MessageBox::ask(
+                nullptr, QMessageBox::Information,
+                QCoreApplication::translate("UpdateCheck", "There are no new versions available."),
+                QMessageBox::Ok);
+        } else if (MessageBox::ask(nullptr, QMessageBox::Question,
+                                   QCoreApplication::translate(
+                                       "UpdateCheck",
+                                       "There are no advertised versions available.\nDo you want to open "
+                                       "the update web page?"),
+                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
             OpenWebAddress(m_system, QString::fromStdString(box.values().updatePageUrl));
         }
     }

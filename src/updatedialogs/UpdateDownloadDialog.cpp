@@ -4,6 +4,7 @@
 
 #include "ui_UpdateDownloadDialog.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 std::function<QDateTime()> UpdateDownloadDialog::clock = [] { return QDateTime::currentDateTime(); };
@@ -94,15 +95,18 @@ void UpdateDownloadDialog::cancel() {
         reject();
         return;
     }
-    if (MessageBox::ask(this, QMessageBox::Question, QStringLiteral("Do you want to cancel the download?"),
-                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (MessageBox::ask(
+            this, QMessageBox::Question,
+            QCoreApplication::translate("UpdateDownloadDialog", "Do you want to cancel the download?"),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     if (m_onCancel)
         m_onCancel();
     m_cancelled = true;
     ui->cancelButton->setEnabled(false);
     m_progressClock->stop();
-    MessageBox::ask(this, QMessageBox::Critical, QStringLiteral("The update was not completed."),
+    MessageBox::ask(this, QMessageBox::Critical,
+                    QCoreApplication::translate("UpdateDownloadDialog", "The update was not completed."),
                     QMessageBox::Ok);
 }
 

@@ -68,9 +68,9 @@ void UpdateOfferDialog::allowDownload() {
     const bool signedInstaller = m_verdict.statement.has_value() && !m_values.downloadFileUrl.empty();
     ui->downloadButton->setEnabled(signedInstaller);
     if (signedInstaller && !m_system.installsUpdates())
-        ui->downloadButton->setToolTip(
-            QStringLiteral("Opens the web page: here Quellix is updated by its package "
-                           "or a new build, not by a Windows installer."));
+        ui->downloadButton->setToolTip(QCoreApplication::translate(
+            "UpdateOfferDialog", "Opens the web page: here Quellix is updated by its package "
+                                 "or a new build, not by a Windows installer."));
 }
 
 namespace {
@@ -155,13 +155,16 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& dialog) {
     if (result.outcome == Outcome::Failed)
         return QString::fromStdString(result.failure);
     if (result.outcome == Outcome::Corrupted) {
-        const QString text = QStringLiteral("The downloaded file is corrupted.");
+        const QString text =
+            QCoreApplication::translate("UpdateOfferDialog", "The downloaded file is corrupted.");
         MessageBox::ask(this, QMessageBox::Critical, text, QMessageBox::Ok);
         return text;
     }
     dialog.showTransferred(result.size);
-    MessageBox::ask(this, QMessageBox::Information,
-                    QStringLiteral("The application will close to start the update."), QMessageBox::Ok);
+    MessageBox::ask(
+        this, QMessageBox::Information,
+        QCoreApplication::translate("UpdateOfferDialog", "The application will close to start the update."),
+        QMessageBox::Ok);
     // The start checks the installer itself, against the signed statement, where no one else can change
     // it; the program ends only for an installer that really started.
     if (const std::string refusal =
