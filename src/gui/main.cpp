@@ -7,6 +7,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/SplashScreen.h"
 #include "shell/Windows.h"
+#include "widgets/Language.h"
 #include "widgets/Pictures.h"
 #include "widgets/WindowFont.h"
 #include "workflows/ElevatedRequestJudge.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -100,8 +102,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> internal = platform::startProcess(judge))
         return *internal;
     // With arguments, the command line: no windows, so no display is needed.
-    if (const std::vector<std::string> arguments = platform::programArguments(argc, argv);
-        cli::IsCommandLine(arguments)) {
+    std::vector<std::string> arguments = platform::programArguments(argc, argv);
+    const QString askedLanguage = takeLanguageOption(arguments);
+    if (cli::IsCommandLine(arguments)) {
         platform::useParentConsole();
         return cli::Run(platform::current(), arguments, cli::DefaultSettings(), std::cout, std::cerr);
     }
@@ -120,6 +123,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quellix.Quellix"));
     QApplication::setWindowIcon(QIcon(Picture(QStringLiteral("splash"))));
     QApplication::setFont(windowFont());
+    useLanguage(chosenLanguage(QLocale::system().uiLanguages(), askedLanguage));
 
     // The splash says "Checking for updates ...": a build without the check shows none.
     std::optional<SplashScreen> splash;
