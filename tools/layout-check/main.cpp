@@ -1,11 +1,13 @@
 // quellix-layout-check: shows every window of the program on a stand-in installation, with the fonts
 // this machine has, and lists each text that is not shown whole (exit 1), as a new user's machine would
 // draw it. The clean-Debian check runs it where only the package's dependencies are installed.
-//   quellix-layout-check [--unregistered] [--picture FILE]
-// --unregistered: a messenger copied into the prefix, nothing registered; FILE: the main window as drawn.
+//   quellix-layout-check [--unregistered] [--language CODE] [--picture FILE]
+// --unregistered: a messenger copied into the prefix, nothing registered; CODE: one of the translations,
+// as the program takes it; FILE: the main window as drawn.
 #include "ProgramWindows.h"
 #include "StandIn.h"
 
+#include "widgets/Language.h"
 #include "widgets/WindowFont.h"
 
 #include <QApplication>
@@ -19,6 +21,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setFont(windowFont()); // as the program starts
     const QStringList arguments = QApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--language"));
+        at > 0 && at + 1 < arguments.size())
+        useLanguage(chosenLanguage({}, arguments[at + 1]));
     const qsizetype pictureAt = arguments.indexOf(QStringLiteral("--picture"));
     const QString picture =
         pictureAt > 0 && pictureAt + 1 < arguments.size() ? arguments[pictureAt + 1] : QString();
