@@ -138,9 +138,12 @@ std::vector<std::uint8_t> StagedSystem::readFile(std::string_view path) {
 }
 
 std::shared_ptr<const std::vector<std::uint8_t>> StagedSystem::readFileShared(std::string_view path) {
-    if (const File* file = staged(path); file && file->bytes)
-        return file->bytes;
-    if (staged(path) || !inner().fileExists(path))
+    if (const File* file = staged(path)) {
+        if (file->bytes)
+            return file->bytes;
+        return std::make_shared<const std::vector<std::uint8_t>>(readFile(path)); // says it was removed
+    }
+    if (!inner().fileExists(path))
         return std::make_shared<const std::vector<std::uint8_t>>(readFile(path));
     if (auto bytes = onSystem(path).bytes)
         return bytes;
