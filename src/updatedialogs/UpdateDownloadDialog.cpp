@@ -61,11 +61,10 @@ void UpdateDownloadDialog::showProgress(bool force) {
     if (!force && m_shown.isValid() && m_shown.elapsed() < 50)
         return;
     m_shown.start();
-    const std::int64_t maximum = ui->progressBar->maximum();
-    if (maximum > 0)
-        ui->transferLabel->setText(m_format(m_received) + " of " + m_format(maximum) + " (" +
-                                   QString::number(m_received * 100 / maximum) + "%)");
-    ui->progressBar->setValue(int(std::min<std::int64_t>(m_received, maximum)));
+    if (m_size > 0)
+        ui->transferLabel->setText(m_format(m_received) + " of " + m_format(m_size) + " (" +
+                                   QString::number(m_received * 100 / m_size) + "%)");
+    ui->progressBar->setValue(int(std::min<std::int64_t>(m_received, m_size)));
 }
 
 void UpdateDownloadDialog::showSpeedAndTimes() {
@@ -74,8 +73,7 @@ void UpdateDownloadDialog::showSpeedAndTimes() {
                             QStringLiteral("/sec"));
     ui->elapsedTimeLabel->setText(timeOfDay(seconds));
     if (m_received > 0)
-        ui->remainingTimeLabel->setText(
-            timeOfDay((ui->progressBar->maximum() - m_received) * seconds / m_received));
+        ui->remainingTimeLabel->setText(timeOfDay((m_size - m_received) * seconds / m_received));
 }
 
 void UpdateDownloadDialog::finish() {
