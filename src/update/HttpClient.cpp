@@ -217,10 +217,12 @@ std::optional<int> statusOf(std::string_view line) {
 
 } // namespace
 
-std::string FailureText(const HttpResponse& response) {
-    if (!response.answered)
-        return "No answer from the server: " + response.reason;
+std::string FailureLine(const HttpResponse& response) {
     return "Failed: " + std::to_string(response.status) + " " + response.reason;
+}
+
+std::string FailureText(const HttpResponse& response) {
+    return response.answered ? FailureLine(response) : "No answer from the server: " + response.reason;
 }
 
 void AddHeaderLine(HttpResponse& response, std::string_view text) {

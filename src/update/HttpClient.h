@@ -34,6 +34,8 @@ struct HttpResponse {
     bool failed() const { return status >= 400 && status != 401 && status != 407; }
 };
 
+// "Failed: " with the status and reason, as the failure is shown where a status is always named.
+std::string FailureLine(const HttpResponse& response);
 // A failure as a log or a message tells it: the server's status and reason, or only what went wrong
 // when no server answered, so that no status is claimed that no server sent.
 std::string FailureText(const HttpResponse& response);

@@ -24,10 +24,6 @@ InstallerDownloadResult ended(Outcome outcome, std::string failure = {}) {
     return result;
 }
 
-std::string failureText(const HttpResponse& response) {
-    return "Failed: " + std::to_string(response.status) + " " + response.reason;
-}
-
 std::string partName(const std::string& name) {
     std::random_device random;
     char suffix[32];
@@ -86,7 +82,7 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
     if (m_cancelled)
         return ended(Outcome::Cancelled);
     if (head.failed())
-        return ended(Outcome::Failed, failureText(head));
+        return ended(Outcome::Failed, FailureLine(head));
     const std::int32_t announced = ContentLength(head.headerLines);
     if (events.sized)
         events.sized(announced);
@@ -140,7 +136,7 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
     if (m_cancelled)
         return ended(Outcome::Cancelled);
     if (response.failed())
-        return ended(Outcome::Failed, failureText(response));
+        return ended(Outcome::Failed, FailureLine(response));
     const bool matches = result.size == statement.size &&
                          DigestHex(sha256.finish(), false) == statement.sha256 &&
                          HashTextMatches(request.hashType, extra.finish(), request.expectedHash);
