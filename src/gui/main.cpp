@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     makingApplication = false;
     QApplication::setApplicationName(QStringLiteral("Quellix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellix"));
-    QApplication::setApplicationVersion(QString::fromUtf8(build::kVersion.data(), build::kVersion.size()));
+    QApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));
     // The desktop entry's id: Wayland's docks match the window to the menu entry and its icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quellix.Quellix"));
     QApplication::setWindowIcon(QIcon(Picture(QStringLiteral("splash"))));

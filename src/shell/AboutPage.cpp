@@ -15,8 +15,8 @@ AboutPage::AboutPage(WindowState& state, QWidget* parent)
     ui->setupUi(this);
     ui->logo->setPixmap(Picture(QStringLiteral("logo")));
     MakeSiteLink(ui->aboutSiteLink, state.system);
-    const QString version = QCoreApplication::translate("AboutPage", "Version: ") +
-                            QString::fromUtf8(build::kVersion.data(), build::kVersion.size());
+    const QString version =
+        QCoreApplication::translate("AboutPage", "Version: ") + QString::fromUtf8(build::kVersion);
     ui->versionLine->setText(version);
     ui->versionLine->setAccessibleName(version);
 }

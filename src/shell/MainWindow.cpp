@@ -309,7 +309,7 @@ void MainWindow::setUpUpdateCheck() {
         m_updateCheck->updateFileUrl = QString::fromStdString(build::updateFileUrl());
         m_updateCheck->updatePageUrl = QString::fromStdString(build::updatePageUrl());
     }
-    m_updateCheck->version = QString::fromUtf8(build::kVersion.data(), build::kVersion.size());
+    m_updateCheck->version = QString::fromUtf8(build::kVersion);
 #ifdef QUELLIX_TEST_HOOKS
     // Tests, the demo and the benchmarks point the check elsewhere (empty: no check). A release build
     // has no such hook: whatever can set the environment must not steer an elevated program.

@@ -19,7 +19,7 @@ void MakeSiteLink(ClickableLabel* label, platform::Platform& system) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0xC0));
     label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromUtf8(build::kSiteHost.data(), build::kSiteHost.size()));
+    label->setText(QString::fromUtf8(build::kSiteHost));
     label->setFont(font);
     label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
