@@ -301,7 +301,7 @@ public:
             log("  skipped: " + skipped);
         try {
             const Parsed parsed = parse(arguments);
-            if (!platform::kWinePrefixes && parsed.value("--prefix"))
+            if (!m_system.winePrefixes() && parsed.value("--prefix"))
                 throw UsageError("The option --prefix names a Wine prefix, which only Linux has.");
             if (parsed.verb == "list")
                 return list(parsed);
@@ -363,7 +363,7 @@ private:
     // Under Wine a drive is a link in the prefix's dosdevices: a folder on a drive it lacks is a mistyped
     // folder, not an absent messenger.
     void requireDrive(const std::string& folder) {
-        if (!platform::kWinePrefixes)
+        if (!m_system.winePrefixes())
             return;
         const std::string root = folder.substr(0, 2) + "\\";
         std::error_code error;
@@ -385,7 +385,7 @@ private:
     // prefix is --prefix, else $WINEPREFIX, else the first installation's.
     void findInstallation(const std::vector<std::string>& arguments) {
         m_prefixArgument = prefixNamed(arguments);
-        if (!platform::kWinePrefixes && m_prefixArgument)
+        if (!m_system.winePrefixes() && m_prefixArgument)
             return; // refused by the parse: a Wine prefix is for Linux
         if (m_prefixArgument && !m_prefixArgument->empty())
             platform::useWinePrefix(m_system, std::filesystem::absolute(*m_prefixArgument));

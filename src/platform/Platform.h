@@ -15,13 +15,6 @@
 // Windows paths ("C:\...") or names relative to the working folder. The back end maps them.
 namespace platform {
 
-// Whether this build works on Wine prefixes (Linux) rather than on the Windows it runs on.
-#if defined(_WIN32)
-inline constexpr bool kWinePrefixes = false;
-#else
-inline constexpr bool kWinePrefixes = true;
-#endif
-
 class RegistryError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
