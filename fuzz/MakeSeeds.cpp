@@ -124,7 +124,7 @@ void skins(const fs::path& corpus) {
             ticked[std::size_t(order[bit])] = options >> bit & 1;
         std::string edited = *marked;
         ApplyUiOptions(
-            edited, ticked, [] {}, [](std::string_view) {});
+            edited, ticked, [] {}, [](const Sentence&) {});
         write(corpus / name, char(options) + edited);
     }
 }

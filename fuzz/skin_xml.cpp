@@ -71,14 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(checkedScan(*marked));
         std::string edited = *marked;
         ApplyUiOptions(
-            edited, ticked, [] {}, [](std::string_view) {});
+            edited, ticked, [] {}, [](const Sentence&) {});
         if (friendList == text)
             FUZZ_CHECK(RecoverFriendList(edited) == text);
     }
     // The editor on any text: plain replacements that must end.
     std::string edited(text);
     ApplyUiOptions(
-        edited, ticked, [] {}, [](std::string_view) {});
+        edited, ticked, [] {}, [](const Sentence&) {});
 
     // The contact card.
     FUZZ_CHECK(RecoverContactCard(text, card).has_value() == (wellFormed && text != card));

@@ -484,11 +484,11 @@ private:
 
     int finish(ChangeRun& change, const Parsed& parsed) {
         if (parsed.has("--dry-run")) {
-            const RunPlan plan = PlanOf(change.staged(), change.lines());
+            const RunPlan plan = PlanOf(change.staged(), change.englishLines());
             m_out << (parsed.has("--json") ? RunPlanJson(plan) + "\n" : RunPlanText(plan));
             return Done;
         }
-        change.commit([this](std::string_view text) { line(text); });
+        change.commit([this](const Sentence& text) { line(text.english()); });
         return finished();
     }
 
@@ -574,8 +574,8 @@ private:
             ApplyUi(staged, *ui, std::move(friendList),
                     std::string_view(reinterpret_cast<const char*>(card.data()), card.size()), addLine);
         }
-        for (const std::string& text : alreadyLines)
-            addLine(text);
+        for (std::string& text : alreadyLines)
+            addLine(Sentence::verbatim(std::move(text)));
         return finish(change, parsed);
     }
 
@@ -615,7 +615,7 @@ private:
                 throw Refusal(nothingToUndo(idle));
             const AddLine addLine = change.collect();
             for (const CleanItem* option : idle)
-                addLine(option->nothingLine);
+                addLine(Sentence::verbatim(std::string(option->nothingLine)));
             return finish(change, parsed);
         }
         for (const CleanItem* option : idle)
@@ -637,10 +637,10 @@ private:
         std::size_t said = 0;
         const auto sayIdleBefore = [&](int item) {
             for (; said < idle.size() && idle[said]->item < item; ++said)
-                addLine(idle[said]->nothingLine);
+                addLine(Sentence::verbatim(std::string(idle[said]->nothingLine)));
         };
-        ApplyClean(engine, staged, run, plan, [&](std::string_view text) {
-            sayIdleBefore(cleanItemOf(text));
+        ApplyClean(engine, staged, run, plan, [&](const Sentence& text) {
+            sayIdleBefore(cleanItemOf(text.english()));
             addLine(text);
         });
         sayIdleBefore(CleanOption::Count);

@@ -2,6 +2,7 @@
 
 #include "adverts/StatusWindow.h"
 #include "shell/OptionLists.h"
+#include "widgets/SentenceText.h"
 
 #include <QTreeWidgetItem>
 
@@ -14,8 +15,8 @@ RunLog::RunLog(platform::Platform& system, std::string_view page, const QTreeWid
 }
 
 AddLine RunLog::linesTo(StatusWindow& status) {
-    return [this, &status](std::string_view text) {
-        line(text);
-        status.addLine(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    return [this, &status](const Sentence& text) {
+        line(text.english());
+        status.addLine(shownText(text));
     };
 }

@@ -1,6 +1,8 @@
 #include "skins/FriendListEditor.h"
 #include "skins/FriendListMarks.h"
 
+#include "engine/StatusLines.h"
+
 namespace {
 
 using namespace panels;
@@ -9,14 +11,14 @@ using namespace panels;
 struct RegionOption {
     int index;
     std::string_view region;
-    std::string_view line;
+    const SentenceForm& line;
 };
 
 constexpr RegionOption kButtons[] = {
-    {0, "Insider", "Insider Button: Successfully Removed"},
-    {1, "Email", "Email Button: Successfully Removed"},
-    {2, "Mobile", "Mobile Button: Successfully Removed"},
-    {3, "Voice", "Voice Button: Successfully Removed"},
+    {0, "Insider", status_line::InsiderRemoved},
+    {1, "Email", status_line::EmailRemoved},
+    {2, "Mobile", status_line::MobileRemoved},
+    {3, "Voice", status_line::VoiceRemoved},
 };
 
 } // namespace
@@ -36,7 +38,7 @@ void CommentOut(std::string& text, std::string_view region) {
 
 void ApplyUiOptions(std::string& text, const std::array<bool, 9>& ticked,
                     const std::function<void()>& removeContactCard,
-                    const std::function<void(std::string_view)>& addLine) {
+                    const std::function<void(const Sentence&)>& addLine) {
     for (const RegionOption& option : kButtons) {
         if (ticked[option.index]) {
             CommentOut(text, option.region);
@@ -45,24 +47,24 @@ void ApplyUiOptions(std::string& text, const std::array<bool, 9>& ticked,
     }
     if (ticked[4]) {
         removeContactCard();
-        addLine("Contact Card: Successfully Removed");
+        addLine(status_line::ContactCardRemoved);
     }
     if (ticked[5]) {
         ReplaceAll(text, PluginEdge, PluginEdgeNone);
         ReplaceAll(text, PluginPanel, PluginPanelNone);
         CommentOut(text, "Plugin");
-        addLine("Plugins Toolbar: Successfully Removed");
+        addLine(status_line::PluginsRemoved);
     }
     const bool contacts = ticked[6], updates = ticked[7];
     if (contacts) {
         ReplaceAll(text, Toolbar, ToolbarNone);
         ReplaceAll(text, Left, LeftNone);
         CommentOut(text, "ConTab");
-        addLine("Contacts Tab: Successfully Removed");
+        addLine(status_line::ContactsTabRemoved);
         if (updates) {
             ReplaceAll(text, Right, RightNone);
             CommentOut(text, "YUpdate");
-            addLine("YUpdates Tab: Successfully Removed");
+            addLine(status_line::UpdatesTabRemoved);
         }
     } else if (updates) {
         // The Contacts tab stays and takes the whole toolbar; this case reports no line.
@@ -74,6 +76,6 @@ void ApplyUiOptions(std::string& text, const std::array<bool, 9>& ticked,
     }
     if (ticked[8]) {
         CommentOut(text, "SysNot");
-        addLine("System Notifications: Successfully Removed");
+        addLine(status_line::NotificationsRemoved);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Sentence.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -19,4 +21,4 @@ void CommentOut(std::string& text, std::string_view region);
 // option's status line after its edits; `removeContactCard` runs at the contact card's turn.
 void ApplyUiOptions(std::string& text, const std::array<bool, 9>& ticked,
                     const std::function<void()>& removeContactCard,
-                    const std::function<void(std::string_view line)>& addLine);
+                    const std::function<void(const Sentence& line)>& addLine);

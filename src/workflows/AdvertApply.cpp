@@ -5,6 +5,7 @@
 #include "engine/MessengerLocator.h"
 #include "engine/MessengerSettings.h"
 #include "engine/PatchTable.h"
+#include "engine/StatusLines.h"
 #include "workflows/Installations.h"
 
 #include <filesystem>
@@ -15,17 +16,25 @@ namespace {
 struct AddressPatch {
     int option;
     PatchId patch;
-    const char* feature;
+    const SentenceForm& patched;
+    const SentenceForm& notPatched;
 };
 
 constexpr AddressPatch kAddressPatches[] = {
-    {AdvertOption::ChangeRoomBanner, PatchId::ChangeRoomBanner, "Change Room Banner"},
-    {AdvertOption::ChatRoomAdvert, PatchId::ChatRoomAdvert, "Chat Room Advert"},
-    {AdvertOption::WebcamAdverts, PatchId::WebcamViewer, "Webcam Viewer Ad"},
-    {AdvertOption::WebcamAdverts, PatchId::WebcamViewerMedium, "Webcam Viewer Ad Medium"},
-    {AdvertOption::WebcamAdverts, PatchId::WebcamViewerBig, "Webcam Viewer Ad Big"},
-    {AdvertOption::WebcamAdverts, PatchId::WebcamUpload, "Webcam Upload Ad"},
-    {AdvertOption::VideoCallAdvert, PatchId::VideoCall, "Video Call Advert"},
+    {AdvertOption::ChangeRoomBanner, PatchId::ChangeRoomBanner, status_line::ChangeRoomPatched,
+     status_line::ChangeRoomNotPatched},
+    {AdvertOption::ChatRoomAdvert, PatchId::ChatRoomAdvert, status_line::ChatRoomPatched,
+     status_line::ChatRoomNotPatched},
+    {AdvertOption::WebcamAdverts, PatchId::WebcamViewer, status_line::WebcamPatched,
+     status_line::WebcamNotPatched},
+    {AdvertOption::WebcamAdverts, PatchId::WebcamViewerMedium, status_line::WebcamMediumPatched,
+     status_line::WebcamMediumNotPatched},
+    {AdvertOption::WebcamAdverts, PatchId::WebcamViewerBig, status_line::WebcamBigPatched,
+     status_line::WebcamBigNotPatched},
+    {AdvertOption::WebcamAdverts, PatchId::WebcamUpload, status_line::WebcamUploadPatched,
+     status_line::WebcamUploadNotPatched},
+    {AdvertOption::VideoCallAdvert, PatchId::VideoCall, status_line::VideoCallPatched,
+     status_line::VideoCallNotPatched},
 };
 
 // The backup keeps the messenger's original: an image that carries our patches never becomes one, and
@@ -36,17 +45,13 @@ void planBackup(const InstalledBackup& installed, AdvertPlan& plan) {
         CarriesPatches(*installed.executable, installed.mainAdvertOffset, installed.major);
     if (installed.state == BackupState::Original ||
         (imagePatched && installed.state == BackupState::ChangedElsewhere))
-        plan.backupLine = "Yahoo Messenger Backup: Original Backup Kept";
+        plan.backupLine = &status_line::BackupKept;
     else if (imagePatched && installed.state == BackupState::Absent)
-        plan.backupLine = "Yahoo Messenger Backup: Not Created, Yahoo Messenger Already Carries Patches";
+        plan.backupLine = &status_line::BackupNotCreatedPatched;
     else if (imagePatched)
-        plan.backupLine = "Yahoo Messenger Backup: Not Replaced, Yahoo Messenger Already Carries Patches";
+        plan.backupLine = &status_line::BackupNotReplacedPatched;
     else
         plan.writeBackup = true;
-}
-
-std::string line(const char* feature, bool success, const char* otherwise = "Not Found or Already Patched") {
-    return std::string(feature) + ": " + (success ? "Successfully Patched" : otherwise);
 }
 
 } // namespace
@@ -104,11 +109,10 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
     if (executablePatched) {
         if (!plan.writeBackup) {
             TakeInEarlierBackup(system, run.folder);
-            addLine(plan.backupLine);
+            addLine(*plan.backupLine);
         } else {
-            addLine(engine.writeBackup(BackupPath(system, run.folder))
-                        ? "Yahoo Messenger Backup: Successfully Created"
-                        : "Yahoo Messenger Backup: Unable to Create Backup");
+            addLine(engine.writeBackup(BackupPath(system, run.folder)) ? status_line::BackupCreated
+                                                                       : status_line::BackupNotCreated);
         }
     }
 
@@ -118,44 +122,43 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
         return success;
     };
     if (ticked[AdvertOption::MainAdvert])
-        addLine(line("Main Messenger Advert", count(engine.patchMainAdvert(mainAdvertOffset)),
-                     "Already Patched"));
+        addLine(count(engine.patchMainAdvert(mainAdvertOffset)) ? status_line::MainAdvertPatched
+                                                                : status_line::MainAdvertAlreadyPatched);
     for (const AddressPatch& step : kAddressPatches)
         if (ticked[step.option])
-            addLine(line(step.feature, count(engine.applyPatch(step.patch))));
+            addLine(count(engine.applyPatch(step.patch)) ? step.patched : step.notPatched);
 
     if (plan.imWindow) {
         InstalledSkins(system, run.folder).write(Skin::IMWindow, *plan.imWindow);
-        addLine("IM Statusbar Advert: Successfully Removed");
+        addLine(status_line::ImStatusbarRemoved);
     }
     if (executablePatched)
-        addLine(line("Urls", count(engine.applyPatch(PatchId::AdvertUrls))));
+        addLine(count(engine.applyPatch(PatchId::AdvertUrls)) ? status_line::UrlsPatched
+                                                              : status_line::UrlsNotPatched);
 
     if (ReplacementTicked(ticked)) {
         if (system.fileExists(HtmlReplacementPath)) {
-            addLine("HTML Replacement File: Already Exists");
+            addLine(status_line::ReplacementExists);
         } else {
             WriteReplacementFile(system, run.color);
-            addLine("HTML Replacement File: Successfully Saved");
+            addLine(status_line::ReplacementSaved);
         }
     }
     if (patched != 0)
-        addLine(engine.save() ? "Save: Successfully saved changes to Yahoo Messenger"
-                              : "Save: Cannot save, Yahoo Messenger is being used by another program");
+        addLine(engine.save() ? status_line::Saved : status_line::NotSaved);
 
     MessengerSettings settings(system);
     if (ticked[AdvertOption::MultipleInstances]) {
         const bool wasOn = settings.multipleInstancesOn();
         if (settings.toggleMultipleInstances(wasOn))
-            addLine(wasOn ? "Multiple Instances: Successfully Disabled"
-                          : "Multiple Instances: Successfully Enabled");
+            addLine(wasOn ? status_line::MultipleInstancesDisabled : status_line::MultipleInstancesEnabled);
     }
     if (ticked[AdvertOption::AutoStart])
-        addLine(settings.disableAutoStart() ? "Auto Start: Successfully Disabled"
-                                            : "Auto Start: Unable to Disable");
+        addLine(settings.disableAutoStart() ? status_line::AutoStartDisabled
+                                            : status_line::AutoStartNotDisabled);
     if (ticked[AdvertOption::SmileySearch]) {
         const bool wasOn = settings.smileySearchOn();
         if (settings.toggleSmileySearch(wasOn))
-            addLine(wasOn ? "Smiley Search: Successfully Disabled" : "Smiley Search: Successfully Enabled");
+            addLine(wasOn ? status_line::SmileySearchDisabled : status_line::SmileySearchEnabled);
     }
 }

@@ -20,7 +20,7 @@ struct AdvertRun {
 struct AdvertPlan {
     std::optional<std::string> imWindow; // when "Remove IM Statusbar Advert" is ticked
     bool writeBackup = false;
-    std::string backupLine; // the backup's status line when it is not written
+    const SentenceForm* backupLine = nullptr; // the backup's status line when it is not written
 };
 
 // Why the run may not start, as the sentence to show; empty when it may, with `plan` filled. Every file

@@ -3,6 +3,7 @@
 #include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
 #include "engine/PatchTable.h"
+#include "engine/StatusLines.h"
 #include "platform/Text.h"
 #include "update/Digest.h"
 
@@ -264,7 +265,7 @@ void ChangeRun::tidy(const std::string& messengerFolder) {
 }
 
 AddLine ChangeRun::collect() {
-    return [this](std::string_view line) { m_lines.emplace_back(line); };
+    return [this](const Sentence& line) { m_lines.push_back(line); };
 }
 
 void ChangeRun::recordFolder() {
@@ -312,12 +313,11 @@ std::string ChangeRun::begin(const std::string& messengerFolder) {
     m_system.deleteFile(journal);
     tidy(messengerFolder);
     if (!entries)
-        m_lines.emplace_back("Interrupted Run: Journal Unreadable, Removed");
+        m_lines.emplace_back(status_line::InterruptedJournalRemoved);
     else if (unfinished.empty())
-        m_lines.emplace_back("Interrupted Run: Successfully Finished");
+        m_lines.emplace_back(status_line::InterruptedFinished);
     else
-        m_lines.push_back("Interrupted Run: Not Finished for " + fileList(unfinished) +
-                          ", Changed Since or No Longer Staged");
+        m_lines.push_back(Sentence(status_line::InterruptedNotFinished, {fileList(unfinished)}));
     return {};
 }
 
@@ -438,6 +438,13 @@ void ChangeRun::commit(const AddLine& addLine) {
         }
         m_system.deleteFile(journal);
     }
-    for (const std::string& line : m_lines)
+    for (const Sentence& line : m_lines)
         addLine(line);
+}
+
+std::vector<std::string> ChangeRun::englishLines() const {
+    std::vector<std::string> lines;
+    for (const Sentence& line : m_lines)
+        lines.push_back(line.english());
+    return lines;
 }

@@ -42,7 +42,8 @@ public:
     std::string begin(const std::string& messengerFolder);
     StagedSystem& staged() { return m_staged; }
     AddLine collect();
-    const std::vector<std::string>& lines() const { return m_lines; }
+    const std::vector<Sentence>& lines() const { return m_lines; }
+    std::vector<std::string> englishLines() const;
     // Makes what was staged, then says each collected line to `addLine`. platform::FileError with the
     // reason and " Nothing was changed." when staging fails; with what was and was not changed when a
     // rename fails.
@@ -60,7 +61,7 @@ private:
     int m_lockWait;
     StagedSystem m_staged;
     std::unique_ptr<platform::RunLock> m_lock;
-    std::vector<std::string> m_lines;
+    std::vector<Sentence> m_lines;
     std::string m_folder;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
 #include "engine/PatchTable.h"
+#include "engine/StatusLines.h"
 #include "engine/VersionResource.h"
 #include "skins/InstalledSkins.h"
 
@@ -129,21 +130,21 @@ void ApplyClean(PatchEngine& engine, platform::Platform& system, const CleanRun&
             // One an earlier version left outside the store may be another installation's original too.
             if (backup == BackupPath(system, run.folder))
                 system.deleteFile(backup);
-            addLine("Yahoo Messenger Backup: Successfully Restored");
+            addLine(status_line::BackupRestored);
         } else {
-            addLine("Yahoo Messenger Backup: Unable to Restore");
+            addLine(status_line::BackupNotRestored);
         }
     }
     if (run.ticked[CleanOption::HtmlReplacementFile])
-        addLine(system.deleteFile(HtmlReplacementPath) ? "HTML Replacement File: Successfully Removed"
-                                                       : "HTML Replacement File: Unable to Remove");
+        addLine(system.deleteFile(HtmlReplacementPath) ? status_line::ReplacementRemoved
+                                                       : status_line::ReplacementNotRemoved);
     if (run.ticked[CleanOption::UiChanges]) {
         if (!UiChangesToRestore(system, run.folder)) {
-            addLine("Yahoo UI Options: Nothing to Restore");
+            addLine(status_line::UiNothingToRestore);
             return;
         }
         skins.write(Skin::FriendList, *plan.friendList);
         skins.write(Skin::ContactCard, *plan.contactCard);
-        addLine("Yahoo UI Options: Successfully Restored");
+        addLine(status_line::UiRestored);
     }
 }

@@ -81,7 +81,7 @@ void readUiOptions(InstallationStatus& status, std::string_view installed, std::
             ticked[i] = set & (1u << i);
         std::string edited = *marked;
         ApplyUiOptions(
-            edited, ticked, [] {}, [](std::string_view) {});
+            edited, ticked, [] {}, [](const Sentence&) {});
         if (edited == installed) {
             for (std::size_t i = 0; i < ticked.size(); ++i)
                 if (ticked[i])

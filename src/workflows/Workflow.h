@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/BackupRelation.h"
+#include "engine/Sentence.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,7 @@ class Platform;
 inline constexpr std::string_view DefaultMessengerFolder = "C:\\Program Files\\Yahoo!\\Messenger";
 
 // How a workflow reports: one call per status line.
-using AddLine = std::function<void(std::string_view line)>;
+using AddLine = std::function<void(const Sentence& line)>;
 
 // The texts every page shows when it refuses to start.
 namespace refusal {

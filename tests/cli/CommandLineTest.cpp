@@ -471,7 +471,7 @@ TEST(CommandLineTest, AdvertsAppliedFromTheCommandLineEqualTheWindowsRun) {
     AdvertPlan plan;
     ASSERT_EQ(AdvertRunRefusal(system, run, plan), "");
     ApplyAdverts(
-        engine, system, run, plan, [] {}, [](std::string_view) {});
+        engine, system, run, plan, [] {}, [](const Sentence&) {});
     EXPECT_EQ(byCommand.installation.system().readFile(kExe), system.readFile(kExe));
 }
 

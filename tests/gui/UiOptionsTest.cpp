@@ -117,7 +117,7 @@ private slots:
         int contactCards = 0;
         ApplyUiOptions(
             text, options, [&] { ++contactCards; },
-            [&](std::string_view line) { reported << QString::fromLatin1(line.data(), line.size()); });
+            [&](const Sentence& line) { reported << QString::fromStdString(line.english()); });
         QCOMPARE(reported, lines);
         QCOMPARE(contactCards, options[4] ? 1 : 0);
         QVERIFY(wellFormed(text));

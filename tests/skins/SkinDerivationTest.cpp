@@ -43,7 +43,7 @@ std::string edited(std::string text, std::initializer_list<int> options) {
     for (int option : options)
         ticked[option] = true;
     ApplyUiOptions(
-        text, ticked, [] {}, [](std::string_view) {});
+        text, ticked, [] {}, [](const Sentence&) {});
     return text;
 }
 

@@ -61,7 +61,7 @@ std::vector<std::string> applyAll(platform::Platform& system) {
     ChangeRun change(system, ChangeRun::Mode::Commit);
     planAll(change);
     std::vector<std::string> lines;
-    change.commit([&](std::string_view line) { lines.emplace_back(line); });
+    change.commit([&](const Sentence& line) { lines.push_back(line.english()); });
     return lines;
 }
 
@@ -141,8 +141,8 @@ TEST(ChangeRunTest, ACommitStoppedHalfWaySaysWhatChangedAndTheNextRunFinishesIt)
 
     ChangeRun next(messenger.system(), ChangeRun::Mode::Commit);
     EXPECT_EQ(next.begin(kFolder), "");
-    EXPECT_EQ(next.lines(), std::vector<std::string>{"Interrupted Run: Successfully Finished"});
-    next.commit([](std::string_view) {});
+    EXPECT_EQ(next.englishLines(), std::vector<std::string>{"Interrupted Run: Successfully Finished"});
+    next.commit([](const Sentence&) {});
     auto finished = filesUnder(messenger.root());
     EXPECT_TRUE(PendingJournal(messenger.system()).empty());
     EXPECT_EQ(finished, done) << "the same files as a run that was never stopped";
@@ -158,10 +158,10 @@ TEST(ChangeRunTest, AnInterruptedRunNeverOverwritesWhatChangedSince) {
 
     ChangeRun next(messenger.system(), ChangeRun::Mode::Commit);
     EXPECT_EQ(next.begin(kFolder), "");
-    ASSERT_EQ(next.lines().size(), 1u);
-    EXPECT_TRUE(next.lines().front().starts_with("Interrupted Run: Not Finished for \"" + kFolder +
-                                                 "\\YahooMessenger.exe\""))
-        << next.lines().front();
+    ASSERT_EQ(next.englishLines().size(), 1u);
+    EXPECT_TRUE(next.englishLines().front().starts_with("Interrupted Run: Not Finished for \"" + kFolder +
+                                                        "\\YahooMessenger.exe\""))
+        << next.englishLines().front();
     std::ifstream in(exe, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "MZ reinstalled");
     for (const auto& [path, content] : filesUnder(messenger.root()))
@@ -173,7 +173,7 @@ TEST(ChangeRunTest, ADryRunShowsThePatchesAndSettingsAndChangesNothing) {
     const auto before = filesUnder(messenger.root());
     ChangeRun change(messenger.system(), ChangeRun::Mode::DryRun);
     planAll(change);
-    const RunPlan shown = PlanOf(change.staged(), change.lines());
+    const RunPlan shown = PlanOf(change.staged(), change.englishLines());
     EXPECT_EQ(filesUnder(messenger.root()), before);
 
     std::map<std::string, std::string> actions;

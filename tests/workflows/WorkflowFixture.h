@@ -39,7 +39,7 @@ struct Messenger {
         bool loaded = false;
         ApplyAdverts(
             engine, system(), run, plan, [&] { loaded = true; },
-            [&](std::string_view line) { lines.emplace_back(line); });
+            [&](const Sentence& line) { lines.push_back(line.english()); });
         EXPECT_TRUE(loaded);
         return lines;
     }
@@ -53,9 +53,9 @@ struct Messenger {
         const auto card = StoredFiles(system()).content(StoredFiles::EmptyContactCard);
         ApplyUi(system(), run, std::move(friendList),
                 std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
-                [&](std::string_view line) {
+                [&](const Sentence& line) {
                     if (lines)
-                        lines->emplace_back(line);
+                        lines->push_back(line.english());
                 });
         return {};
     }
@@ -78,7 +78,7 @@ struct Messenger {
         if (outcome.refusal.empty() && !plan.declined) {
             PatchEngine engine(system());
             ApplyClean(engine, system(), run, plan,
-                       [&](std::string_view line) { outcome.lines.emplace_back(line); });
+                       [&](const Sentence& line) { outcome.lines.push_back(line.english()); });
         }
         return outcome;
     }

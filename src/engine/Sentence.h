@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A sentence made where no translation reaches (a status line, a refusal): which sentence it is, its
+// English, and the values that fill its %1, %2, ... The window translates it by its identity; the
+// command line, the log and the report print its English.
+struct SentenceForm {
+    std::string_view context; // where a translator finds it
+    std::string_view english; // the source text, with %1.. for the values
+    std::string_view id;      // the identity, unique in its context
+};
+
+// One entry of a catalogue. lupdate reads it as QT_TRANSLATE_NOOP3(context, english, id), so the
+// identity is the translation's disambiguation and no two sentences share a translation by their text.
+#define QUELLIX_SENTENCE(context, english, id)                                                               \
+    SentenceForm {                                                                                           \
+        context, english, id                                                                                 \
+    }
+
+class Sentence {
+public:
+    // Implicit: a form without values is a whole sentence.
+    Sentence(const SentenceForm& form, std::vector<std::string> values = {})
+        : m_form(&form), m_values(std::move(values)) {}
+
+    // A text that is English only, such as the command line's own lines: no catalogue entry, nothing
+    // to translate.
+    static Sentence verbatim(std::string text) { return Sentence(kVerbatim, {std::move(text)}); }
+
+    const SentenceForm& form() const { return *m_form; }
+    const std::vector<std::string>& values() const { return m_values; }
+    std::string english() const { return fillIn(m_form->english, m_values); }
+
+    // `form` with each %N replaced by values[N-1] in one pass, so a value that holds "%2" stays as it is;
+    // a %N without a value stays as written.
+    static std::string fillIn(std::string_view form, const std::vector<std::string>& values);
+
+    friend bool operator==(const Sentence& a, const Sentence& b) {
+        return a.m_form->context == b.m_form->context && a.m_form->id == b.m_form->id &&
+               a.m_values == b.m_values;
+    }
+
+private:
+    static constexpr SentenceForm kVerbatim{"", "%1", ""};
+
+    const SentenceForm* m_form; // catalogue entries live for the whole program
+    std::vector<std::string> m_values;
+};

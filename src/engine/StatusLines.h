@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/Sentence.h"
+
+// Every status line a run says, one sentence each, so the window can show each in the user's language.
+namespace status_line {
+
+inline constexpr SentenceForm BackupCreated =
+    QUELLIX_SENTENCE("StatusLine", "Yahoo Messenger Backup: Successfully Created", "backup-created");
+inline constexpr SentenceForm BackupNotCreated =
+    QUELLIX_SENTENCE("StatusLine", "Yahoo Messenger Backup: Unable to Create Backup", "backup-not-created");
+inline constexpr SentenceForm BackupKept =
+    QUELLIX_SENTENCE("StatusLine", "Yahoo Messenger Backup: Original Backup Kept", "backup-kept");
+inline constexpr SentenceForm BackupNotCreatedPatched = QUELLIX_SENTENCE(
+    "StatusLine", "Yahoo Messenger Backup: Not Created, Yahoo Messenger Already Carries Patches",
+    "backup-not-created-patched");
+inline constexpr SentenceForm BackupNotReplacedPatched = QUELLIX_SENTENCE(
+    "StatusLine", "Yahoo Messenger Backup: Not Replaced, Yahoo Messenger Already Carries Patches",
+    "backup-not-replaced-patched");
+inline constexpr SentenceForm BackupRestored =
+    QUELLIX_SENTENCE("StatusLine", "Yahoo Messenger Backup: Successfully Restored", "backup-restored");
+inline constexpr SentenceForm BackupNotRestored =
+    QUELLIX_SENTENCE("StatusLine", "Yahoo Messenger Backup: Unable to Restore", "backup-not-restored");
+
+inline constexpr SentenceForm MainAdvertPatched =
+    QUELLIX_SENTENCE("StatusLine", "Main Messenger Advert: Successfully Patched", "main-advert-patched");
+inline constexpr SentenceForm MainAdvertAlreadyPatched =
+    QUELLIX_SENTENCE("StatusLine", "Main Messenger Advert: Already Patched", "main-advert-already");
+inline constexpr SentenceForm ChangeRoomPatched =
+    QUELLIX_SENTENCE("StatusLine", "Change Room Banner: Successfully Patched", "change-room-patched");
+inline constexpr SentenceForm ChangeRoomNotPatched = QUELLIX_SENTENCE(
+    "StatusLine", "Change Room Banner: Not Found or Already Patched", "change-room-not-patched");
+inline constexpr SentenceForm ChatRoomPatched =
+    QUELLIX_SENTENCE("StatusLine", "Chat Room Advert: Successfully Patched", "chat-room-patched");
+inline constexpr SentenceForm ChatRoomNotPatched =
+    QUELLIX_SENTENCE("StatusLine", "Chat Room Advert: Not Found or Already Patched", "chat-room-not-patched");
+inline constexpr SentenceForm WebcamPatched =
+    QUELLIX_SENTENCE("StatusLine", "Webcam Viewer Ad: Successfully Patched", "webcam-patched");
+inline constexpr SentenceForm WebcamNotPatched =
+    QUELLIX_SENTENCE("StatusLine", "Webcam Viewer Ad: Not Found or Already Patched", "webcam-not-patched");
+inline constexpr SentenceForm WebcamMediumPatched =
+    QUELLIX_SENTENCE("StatusLine", "Webcam Viewer Ad Medium: Successfully Patched", "webcam-medium-patched");
+inline constexpr SentenceForm WebcamMediumNotPatched = QUELLIX_SENTENCE(
+    "StatusLine", "Webcam Viewer Ad Medium: Not Found or Already Patched", "webcam-medium-not-patched");
+inline constexpr SentenceForm WebcamBigPatched =
+    QUELLIX_SENTENCE("StatusLine", "Webcam Viewer Ad Big: Successfully Patched", "webcam-big-patched");
+inline constexpr SentenceForm WebcamBigNotPatched = QUELLIX_SENTENCE(
+    "StatusLine", "Webcam Viewer Ad Big: Not Found or Already Patched", "webcam-big-not-patched");
+inline constexpr SentenceForm WebcamUploadPatched =
+    QUELLIX_SENTENCE("StatusLine", "Webcam Upload Ad: Successfully Patched", "webcam-upload-patched");
+inline constexpr SentenceForm WebcamUploadNotPatched = QUELLIX_SENTENCE(
+    "StatusLine", "Webcam Upload Ad: Not Found or Already Patched", "webcam-upload-not-patched");
+inline constexpr SentenceForm VideoCallPatched =
+    QUELLIX_SENTENCE("StatusLine", "Video Call Advert: Successfully Patched", "video-call-patched");
+inline constexpr SentenceForm VideoCallNotPatched = QUELLIX_SENTENCE(
+    "StatusLine", "Video Call Advert: Not Found or Already Patched", "video-call-not-patched");
+inline constexpr SentenceForm UrlsPatched =
+    QUELLIX_SENTENCE("StatusLine", "Urls: Successfully Patched", "urls-patched");
+inline constexpr SentenceForm UrlsNotPatched =
+    QUELLIX_SENTENCE("StatusLine", "Urls: Not Found or Already Patched", "urls-not-patched");
+inline constexpr SentenceForm ImStatusbarRemoved =
+    QUELLIX_SENTENCE("StatusLine", "IM Statusbar Advert: Successfully Removed", "im-statusbar-removed");
+
+inline constexpr SentenceForm ReplacementExists =
+    QUELLIX_SENTENCE("StatusLine", "HTML Replacement File: Already Exists", "replacement-exists");
+inline constexpr SentenceForm ReplacementSaved =
+    QUELLIX_SENTENCE("StatusLine", "HTML Replacement File: Successfully Saved", "replacement-saved");
+inline constexpr SentenceForm ReplacementRemoved =
+    QUELLIX_SENTENCE("StatusLine", "HTML Replacement File: Successfully Removed", "replacement-removed");
+inline constexpr SentenceForm ReplacementNotRemoved =
+    QUELLIX_SENTENCE("StatusLine", "HTML Replacement File: Unable to Remove", "replacement-not-removed");
+
+inline constexpr SentenceForm Saved =
+    QUELLIX_SENTENCE("StatusLine", "Save: Successfully saved changes to Yahoo Messenger", "saved");
+inline constexpr SentenceForm NotSaved = QUELLIX_SENTENCE(
+    "StatusLine", "Save: Cannot save, Yahoo Messenger is being used by another program", "not-saved");
+
+inline constexpr SentenceForm MultipleInstancesDisabled = QUELLIX_SENTENCE(
+    "StatusLine", "Multiple Instances: Successfully Disabled", "multiple-instances-disabled");
+inline constexpr SentenceForm MultipleInstancesEnabled =
+    QUELLIX_SENTENCE("StatusLine", "Multiple Instances: Successfully Enabled", "multiple-instances-enabled");
+inline constexpr SentenceForm AutoStartDisabled =
+    QUELLIX_SENTENCE("StatusLine", "Auto Start: Successfully Disabled", "auto-start-disabled");
+inline constexpr SentenceForm AutoStartNotDisabled =
+    QUELLIX_SENTENCE("StatusLine", "Auto Start: Unable to Disable", "auto-start-not-disabled");
+inline constexpr SentenceForm SmileySearchDisabled =
+    QUELLIX_SENTENCE("StatusLine", "Smiley Search: Successfully Disabled", "smiley-search-disabled");
+inline constexpr SentenceForm SmileySearchEnabled =
+    QUELLIX_SENTENCE("StatusLine", "Smiley Search: Successfully Enabled", "smiley-search-enabled");
+
+inline constexpr SentenceForm InsiderRemoved =
+    QUELLIX_SENTENCE("StatusLine", "Insider Button: Successfully Removed", "insider-removed");
+inline constexpr SentenceForm EmailRemoved =
+    QUELLIX_SENTENCE("StatusLine", "Email Button: Successfully Removed", "email-removed");
+inline constexpr SentenceForm MobileRemoved =
+    QUELLIX_SENTENCE("StatusLine", "Mobile Button: Successfully Removed", "mobile-removed");
+inline constexpr SentenceForm VoiceRemoved =
+    QUELLIX_SENTENCE("StatusLine", "Voice Button: Successfully Removed", "voice-removed");
+inline constexpr SentenceForm ContactCardRemoved =
+    QUELLIX_SENTENCE("StatusLine", "Contact Card: Successfully Removed", "contact-card-removed");
+inline constexpr SentenceForm PluginsRemoved =
+    QUELLIX_SENTENCE("StatusLine", "Plugins Toolbar: Successfully Removed", "plugins-removed");
+inline constexpr SentenceForm ContactsTabRemoved =
+    QUELLIX_SENTENCE("StatusLine", "Contacts Tab: Successfully Removed", "contacts-tab-removed");
+inline constexpr SentenceForm UpdatesTabRemoved =
+    QUELLIX_SENTENCE("StatusLine", "YUpdates Tab: Successfully Removed", "updates-tab-removed");
+inline constexpr SentenceForm NotificationsRemoved =
+    QUELLIX_SENTENCE("StatusLine", "System Notifications: Successfully Removed", "notifications-removed");
+inline constexpr SentenceForm UiNothingToRestore =
+    QUELLIX_SENTENCE("StatusLine", "Yahoo UI Options: Nothing to Restore", "ui-nothing-to-restore");
+inline constexpr SentenceForm UiRestored =
+    QUELLIX_SENTENCE("StatusLine", "Yahoo UI Options: Successfully Restored", "ui-restored");
+
+inline constexpr SentenceForm InterruptedJournalRemoved = QUELLIX_SENTENCE(
+    "StatusLine", "Interrupted Run: Journal Unreadable, Removed", "interrupted-journal-removed");
+inline constexpr SentenceForm InterruptedFinished =
+    QUELLIX_SENTENCE("StatusLine", "Interrupted Run: Successfully Finished", "interrupted-finished");
+// %1: the files, comma-separated.
+inline constexpr SentenceForm InterruptedNotFinished =
+    QUELLIX_SENTENCE("StatusLine", "Interrupted Run: Not Finished for %1, Changed Since or No Longer Staged",
+                     "interrupted-not-finished");
+
+} // namespace status_line

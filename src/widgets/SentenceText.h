@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Sentence.h"
+
+#include <QString>
+
+// A sentence as the window shows it: translated by its identity into the program's language, then
+// filled with its values. A verbatim sentence shows as it stands.
+QString shownText(const Sentence& sentence);

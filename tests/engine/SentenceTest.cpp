@@ -1,0 +1,37 @@
+#include "engine/Sentence.h"
+#include "engine/StatusLines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr SentenceForm kTwo = QUELLIX_SENTENCE("Test", "%2 before %1, 100%", "two");
+
+TEST(SentenceTest, ValuesFillTheirPlacesInOnePass) {
+    const struct {
+        std::string_view form;
+        std::vector<std::string> values;
+        std::string english;
+    } cases[] = {
+        {"%2 before %1, 100%", {"a", "b"}, "b before a, 100%"},
+        {"%1 and %2", {"%2", "x"}, "%2 and x"}, // a value is never read as a place
+        {"%1 and %2", {"only"}, "only and %2"}, // a place without a value stays as written
+        {"50% off %", {}, "50% off %"},
+        {"%1%1", {"ab"}, "abab"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Sentence::fillIn(c.form, c.values), c.english) << c.form;
+    EXPECT_EQ(Sentence(kTwo, {"x", "y"}).english(), "y before x, 100%");
+}
+
+TEST(SentenceTest, ASentenceIsItsIdentityAndValuesNotItsText) {
+    constexpr SentenceForm sameText = QUELLIX_SENTENCE("Test", "%2 before %1, 100%", "other");
+    EXPECT_EQ(Sentence(kTwo, {"x"}), Sentence(kTwo, {"x"}));
+    EXPECT_FALSE(Sentence(kTwo, {"x"}) == Sentence(sameText, {"x"}));
+    EXPECT_FALSE(Sentence(kTwo, {"x"}) == Sentence(kTwo, {"y"}));
+    EXPECT_EQ(Sentence::verbatim("50% of %1").english(), "50% of %1");
+    EXPECT_EQ(Sentence(status_line::InterruptedNotFinished, {"\"C:\\a\""}).english(),
+              "Interrupted Run: Not Finished for \"C:\\a\", Changed Since or No Longer Staged");
+}
+
+} // namespace
