@@ -43,9 +43,15 @@ void UpdateDownloadDialog::setStatus(const QString& status) {
 void UpdateDownloadDialog::sized(std::int64_t size) {
     m_size = std::max<std::int64_t>(size, 0);
     ui->progressBar->setMaximum(int(m_size));
-    ui->transferLabel->setText(m_format(0) + " of " + m_format(m_size) + " (0%)");
+    showTransfer(0, 0);
     m_progressClock->start();
     m_startTime = clock();
+}
+
+void UpdateDownloadDialog::showTransfer(std::int64_t transferred, std::int64_t percent) {
+    //: %1 of %2 bytes transferred, %3 per cent
+    ui->transferLabel->setText(QCoreApplication::translate("UpdateDownloadDialog", "%1 of %2 (%3%)")
+                                   .arg(m_format(transferred), m_format(m_size), QString::number(percent)));
 }
 
 void UpdateDownloadDialog::setReceived(std::int64_t received) {
@@ -62,15 +68,14 @@ void UpdateDownloadDialog::showProgress(bool force) {
         return;
     m_shown.start();
     if (m_size > 0)
-        ui->transferLabel->setText(m_format(m_received) + " of " + m_format(m_size) + " (" +
-                                   QString::number(m_received * 100 / m_size) + "%)");
+        showTransfer(m_received, m_received * 100 / m_size);
     ui->progressBar->setValue(int(std::min<std::int64_t>(m_received, m_size)));
 }
 
 void UpdateDownloadDialog::showSpeedAndTimes() {
     const std::int64_t seconds = m_startTime.secsTo(clock());
-    ui->speedLabel->setText((seconds > 0 ? m_format(m_received / seconds) : m_format(0)) +
-                            QStringLiteral("/sec"));
+    ui->speedLabel->setText(QCoreApplication::translate("UpdateDownloadDialog", "%1/sec")
+                                .arg(seconds > 0 ? m_format(m_received / seconds) : m_format(0)));
     ui->elapsedTimeLabel->setText(timeOfDay(seconds));
     if (m_received > 0)
         ui->remainingTimeLabel->setText(timeOfDay((m_size - m_received) * seconds / m_received));
@@ -84,8 +89,7 @@ void UpdateDownloadDialog::finish() {
 }
 
 void UpdateDownloadDialog::showTransferred(std::int64_t size) {
-    ui->transferLabel->setText(m_format(size) + " of " + m_format(m_size) + " (" +
-                               QString::number(m_size > 0 ? size * 100 / m_size : 100) + "%)");
+    showTransfer(size, m_size > 0 ? size * 100 / m_size : 100);
 }
 
 void UpdateDownloadDialog::cancel() {

@@ -58,6 +58,7 @@ public:
     static QString timeOfDay(std::int64_t seconds);
 
 private:
+    void showTransfer(std::int64_t transferred, std::int64_t percent);
     std::unique_ptr<Ui::UpdateDownloadDialog> ui;
     QTimer* m_progressClock;
     QDateTime m_startTime;
