@@ -513,7 +513,7 @@ private:
 
         const ChangeSession session(m_system);
         ChangeRun change(m_system, modeOf(parsed));
-        if (std::string refusal = change.begin(m_folder); !refusal.empty())
+        if (std::string refusal = change.begin(m_folder).english(); !refusal.empty())
             throw Refusal(refusal);
         platform::Platform& staged = change.staged();
         const AddLine addLine = change.collect();
@@ -555,13 +555,13 @@ private:
         std::string friendList;
         if (advert.ticked.any()) {
             refuseUnavailable(advert.ticked, inputs); // the window refuses such a tick at once
-            if (std::string refusal = AdvertRunRefusal(staged, advert, plan); !refusal.empty())
+            if (std::string refusal = AdvertRunRefusal(staged, advert, plan).english(); !refusal.empty())
                 throw Refusal(refusal);
         }
         if (ui) {
             if (!MajorWithin(inputs, 10, 11))
                 throw Refusal("The UI options need Yahoo Messenger 10 or 11. Nothing was changed.");
-            if (std::string refusal = UiRunRefusal(staged, *ui, friendList); !refusal.empty())
+            if (std::string refusal = UiRunRefusal(staged, *ui, friendList).english(); !refusal.empty())
                 throw Refusal(refusal);
         }
 
@@ -584,12 +584,12 @@ private:
         for (const CleanItem& option : kCleanItems)
             if (parsed.has(option.flag))
                 run.ticked.set(option.item);
-        if (std::string refusal = CleanRefusal(m_system, run); !refusal.empty())
+        if (std::string refusal = CleanRefusal(m_system, run).english(); !refusal.empty())
             throw Refusal(refusal);
 
         const ChangeSession session(m_system);
         ChangeRun change(m_system, modeOf(parsed));
-        if (std::string refusal = change.begin(m_folder); !refusal.empty())
+        if (std::string refusal = change.begin(m_folder).english(); !refusal.empty())
             throw Refusal(refusal);
         platform::Platform& staged = change.staged();
         PatchEngine engine(staged);
@@ -624,10 +624,11 @@ private:
         CleanPlan plan;
         std::string question;
         if (std::string refusal = PlanClean(staged, run, plan,
-                                            [&question](std::string_view asked) {
-                                                question = asked;
+                                            [&question](const Sentence& asked) {
+                                                question = asked.english();
                                                 return false; // the command line never asks
-                                            });
+                                            })
+                                      .english();
             !refusal.empty())
             throw Refusal(refusal);
         if (plan.declined)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,4 +50,33 @@ private:
 
     const SentenceForm* m_form; // catalogue entries live for the whole program
     std::vector<std::string> m_values;
+};
+
+// Why a run may not go on, or nothing: a sentence that may be absent. Read as its English by the command
+// line, the log and the tests; shown translated by the window.
+class Refusal {
+public:
+    Refusal() = default;
+    Refusal(const SentenceForm& form, std::vector<std::string> values = {})
+        : m_sentence(Sentence(form, std::move(values))) {}
+    Refusal(Sentence sentence) : m_sentence(std::move(sentence)) {}
+    // A refusal in English only, such as a platform's own account of a file; none when `text` is empty.
+    static Refusal verbatim(std::string text) {
+        return text.empty() ? Refusal() : Refusal(Sentence::verbatim(std::move(text)));
+    }
+
+    bool empty() const { return !m_sentence; }
+    const Sentence& sentence() const { return *m_sentence; }
+    std::string english() const { return m_sentence ? m_sentence->english() : std::string(); }
+
+    friend bool operator==(const Refusal& refusal, std::string_view english) {
+        return refusal.english() == english;
+    }
+    friend bool operator==(const Refusal& a, const Refusal& b) { return a.m_sentence == b.m_sentence; }
+    friend std::ostream& operator<<(std::ostream& out, const Refusal& refusal) {
+        return out << refusal.english();
+    }
+
+private:
+    std::optional<Sentence> m_sentence;
 };

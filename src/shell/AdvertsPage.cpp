@@ -15,10 +15,12 @@
 #include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Pictures.h"
+#include "widgets/SentenceText.h"
 #include "widgets/ShowModeless.h"
 #include "workflows/AdvertApply.h"
 #include "workflows/InstallationStatus.h"
 #include "workflows/Installations.h"
+#include "workflows/Notices.h"
 #include "workflows/StatusReport.h"
 
 #include "ui_AdvertsPage.h"
@@ -139,7 +141,8 @@ void AdvertsPage::refresh() {
 void AdvertsPage::tellWhatIsMissing() {
     if (m_state.busy() || m_updateShown)
         return; // before the search has ended the default folder proves nothing; an update says more
-    const QString notice = QString::fromStdString(InstallationNotice(m_state.system, folder().toStdString()));
+    const std::optional<Sentence> said = InstallationNotice(m_state.system, folder().toStdString());
+    const QString notice = said ? shownText(*said) : QString();
     // The folder, in the middle, gives way first.
     ui->noticeLine->setText(ui->noticeLine->fontMetrics().elidedText(notice, Qt::ElideMiddle,
                                                                      ui->noticeLine->contentsRect().width()));
@@ -168,8 +171,7 @@ void AdvertsPage::tellWhetherUpdatedSinceApply() {
         runHandler(this, [this] {
             if (MessengerUpdatedSinceApply(m_state.system, folder().toStdString())) {
                 m_updateShown = true;
-                ui->noticeLine->setText(
-                    QString::fromUtf8(UpdatedSinceApplyLine.data(), qsizetype(UpdatedSinceApplyLine.size())));
+                ui->noticeLine->setText(shownText(notice::UpdatedSinceApply));
                 ui->noticeLine->show();
             }
         });

@@ -9,6 +9,7 @@
 #include "shell/WindowState.h"
 #include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
+#include "widgets/SentenceText.h"
 #include "widgets/ShowModeless.h"
 #include "workflows/Clean.h"
 
@@ -66,9 +67,8 @@ void CleanPage::applyClean() {
     StatusWindow& status = m_state.statusWindow();
     status.showStatus();
     CleanPlan plan;
-    const auto confirm = [this](std::string_view question) {
-        return MessageBox::ask(this, QMessageBox::Warning,
-                               QString::fromUtf8(question.data(), qsizetype(question.size())),
+    const auto confirm = [this](const Sentence& question) {
+        return MessageBox::ask(this, QMessageBox::Warning, shownText(question),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     const bool refused = page.refused(PlanClean(page.system(), run, plan, confirm));

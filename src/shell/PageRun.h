@@ -21,7 +21,7 @@ public:
     // Takes the installation's run; false (said in a box) when another run holds it.
     bool start(const std::string& folder) { return !refused(m_change.begin(folder)); }
     // True when `refusal` says why the run may not go on: then it is logged and shown.
-    bool refused(const std::string& refusal);
+    bool refused(const Refusal& refusal);
     // The logged refusal that needs no box (the user answered No).
     void declined(const QString& why) { m_log.refused(why); }
     platform::Platform& system() { return m_change.staged(); }

@@ -1,5 +1,7 @@
 #include "skins/InstalledSkins.h"
 
+#include "engine/Refusals.h"
+
 #include "engine/BackupRelation.h"
 #include "engine/InstallationStore.h"
 #include "engine/MessengerLocator.h"
@@ -41,8 +43,8 @@ std::string digestName(Skin skin) {
     return std::string(fileName(skin)) + "-sha256";
 }
 
-std::string unrecognised(const std::string& path) {
-    return "The skin file \"" + path + "\" is not one this program recognises, so nothing was changed.";
+Refusal unrecognised(const std::string& path) {
+    return {refusal::SkinUnrecognised, {path}};
 }
 
 std::string emptyContactCard(platform::Platform& system) {
@@ -194,7 +196,7 @@ InstalledSkins::Text InstalledSkins::recovered(Skin skin) const {
     try {
         installed = text(m_system.readFile(path));
     } catch (const std::exception&) {
-        return {std::nullopt, "The skin file \"" + path + "\" could not be read, so nothing was changed."};
+        return {std::nullopt, Refusal(refusal::SkinUnreadable, {path})};
     }
     std::optional<std::string> original = RecoverSkin(skin, installed, emptyContactCard(m_system));
     if (!original)
@@ -227,9 +229,8 @@ bool InstalledSkins::keptInUse(Skin skin, bool keptHere) const {
     return keptHere && isKept(skin) && !installedDiffersFromKept(skin);
 }
 
-std::string InstalledSkins::changedRefusal(Skin skin) const {
-    return "The original of the skin file \"" + installedPath(skin) + "\" kept in \"" + keptPath(skin) +
-           "\" is no longer the file this program kept, so nothing was changed.";
+Refusal InstalledSkins::changedRefusal(Skin skin) const {
+    return {refusal::KeptSkinChanged, {installedPath(skin), keptPath(skin)}};
 }
 
 InstalledSkins::Text InstalledSkins::original(Skin skin) const {
@@ -249,10 +250,9 @@ InstalledSkins::Text InstalledSkins::original(Skin skin, bool keptHere) const {
         if (!own.text && !keptHere) {
             const std::optional<SkinRelease> release = keptFrom();
             own.refusal =
-                "The original of the skin file \"" + installedPath(skin) +
-                "\" was kept from another release of Yahoo Messenger" +
-                (release && !release->version.empty() ? " (version " + release->version + ")" : "") +
-                ", so nothing was changed.";
+                release && !release->version.empty()
+                    ? Refusal(refusal::SkinKeptFromOtherVersion, {installedPath(skin), release->version})
+                    : Refusal(refusal::SkinKeptFromOtherRelease, {installedPath(skin)});
         }
         return own;
     }
@@ -275,7 +275,7 @@ InstalledSkins::Text InstalledSkins::friendListTemplate() const {
     return derived(Skin::FriendList, FriendListTemplate);
 }
 
-std::string InstalledSkins::knownRefusal(std::initializer_list<Skin> skins) const {
+Refusal InstalledSkins::knownRefusal(std::initializer_list<Skin> skins) const {
     // Once for all: it reads the registry and every skin.
     const bool keptHere = anyKept() && keptFromThisRelease();
     for (Skin skin : skins)
@@ -284,7 +284,7 @@ std::string InstalledSkins::knownRefusal(std::initializer_list<Skin> skins) cons
     return {};
 }
 
-std::string InstalledSkins::keptChangedRefusal(std::initializer_list<Skin> skins) const {
+Refusal InstalledSkins::keptChangedRefusal(std::initializer_list<Skin> skins) const {
     const bool keptHere = anyKept() && keptFromThisRelease();
     for (Skin skin : skins)
         if (keptInUse(skin, keptHere) && !keptUnchanged(skin))
@@ -292,8 +292,8 @@ std::string InstalledSkins::keptChangedRefusal(std::initializer_list<Skin> skins
     return {};
 }
 
-std::string InstalledSkins::writeRefusal(std::initializer_list<Skin> skins) const {
-    if (std::string refusal = knownRefusal(skins); !refusal.empty())
+Refusal InstalledSkins::writeRefusal(std::initializer_list<Skin> skins) const {
+    if (Refusal refusal = knownRefusal(skins); !refusal.empty())
         return refusal;
     std::vector<std::string> paths;
     for (Skin skin : skins)
@@ -301,7 +301,7 @@ std::string InstalledSkins::writeRefusal(std::initializer_list<Skin> skins) cons
     try {
         m_system.checkAllWritable(paths);
     } catch (const platform::FileCreateError& error) {
-        return error.what();
+        return Refusal::verbatim(error.what());
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Sentence.h"
+
 #include "platform/Platform.h"
 
 #include <array>
@@ -39,7 +41,7 @@ public:
     // A skin's text, or the sentence that says why there is none (the file is missing or unrecognised).
     struct Text {
         std::optional<std::string> text;
-        std::string refusal;
+        Refusal refusal;
     };
 
     // The installation's own skin: the kept one when it was kept from this release, else the installed
@@ -52,11 +54,11 @@ public:
 
     // Why the skins cannot all be written now, as the sentence to show; empty when they can: each one's
     // original is known (so it will be kept) and its file may be replaced. Changes nothing.
-    std::string writeRefusal(std::initializer_list<Skin> skins) const;
+    Refusal writeRefusal(std::initializer_list<Skin> skins) const;
     // Only the first half of that: why an original is not known, or empty.
-    std::string knownRefusal(std::initializer_list<Skin> skins) const;
+    Refusal knownRefusal(std::initializer_list<Skin> skins) const;
     // Only why a kept original that a write would use was changed since it was kept, or empty.
-    std::string keptChangedRefusal(std::initializer_list<Skin> skins) const;
+    Refusal keptChangedRefusal(std::initializer_list<Skin> skins) const;
 
     // Keeps each original not kept yet that can be recovered, with the release it is kept from. Kept
     // originals of another release are replaced by the installation's own, or set aside in a folder
@@ -97,7 +99,7 @@ private:
     // since.
     bool keptInUse(Skin skin, bool keptHere) const;
     bool keptUnchanged(Skin skin, std::string_view keptText) const;
-    std::string changedRefusal(Skin skin) const;
+    Refusal changedRefusal(Skin skin) const;
     bool anyKept() const;
     Text derived(Skin skin, std::optional<std::string> (*derive)(std::string_view)) const;
 

@@ -9,7 +9,8 @@ QString shownText(const Sentence& sentence) {
     if (form.context.empty())
         return QString::fromStdString(sentence.english());
     // Every catalogue entry is a literal, so its views end in a terminating null.
-    const QString translated = QCoreApplication::translate(form.context.data(), form.english.data(), form.id.data());
+    const QString translated =
+        QCoreApplication::translate(form.context.data(), form.english.data(), form.id.data());
     // Filled in one pass, as the English is, so a value that holds "%2" stays as it is.
     return QString::fromStdString(Sentence::fillIn(translated.toStdString(), sentence.values()));
 }

@@ -56,11 +56,11 @@ void planBackup(const InstalledBackup& installed, AdvertPlan& plan) {
 
 } // namespace
 
-std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, AdvertPlan& plan) {
-    if (std::string refusal = ChangeRefusal(system, run.folder, run.ticked.any(), SettingTicked(run.ticked));
+Refusal AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, AdvertPlan& plan) {
+    if (Refusal refusal = ChangeRefusal(system, run.folder, run.ticked.any(), SettingTicked(run.ticked));
         !refusal.empty())
         return refusal;
-    if (std::string refusal = MismatchRefusal(system, run.folder); !refusal.empty())
+    if (Refusal refusal = MismatchRefusal(system, run.folder); !refusal.empty())
         return refusal;
     // The IM window is made from the installation's own, so an unrecognised one stops the run here.
     std::vector<std::string> written;
@@ -69,7 +69,7 @@ std::string AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, A
         InstalledSkins::Text skin = skins.imWindowWithoutAdvert();
         if (!skin.text)
             return skin.refusal;
-        if (std::string refusal = skins.knownRefusal({Skin::IMWindow}); !refusal.empty())
+        if (Refusal refusal = skins.knownRefusal({Skin::IMWindow}); !refusal.empty())
             return refusal;
         plan.imWindow = std::move(skin.text);
         written.push_back(skins.installedPath(Skin::IMWindow));

@@ -282,14 +282,14 @@ void ChangeRun::recordFolder() {
     }
 }
 
-std::string ChangeRun::begin(const std::string& messengerFolder) {
+Refusal ChangeRun::begin(const std::string& messengerFolder) {
     m_folder = messengerFolder;
     if (m_mode == Mode::DryRun)
         return {};
     std::string holder;
     m_lock = m_system.lockRuns(storePrefix(m_system) + "Run.lock", m_lockWait, holder);
     if (!m_lock)
-        return std::string(AnotherRunRefusal);
+        return refusal::AnotherRun;
     // An interrupted commit is finished before anything else is read.
     const std::string journal = JournalPath(m_system);
     const auto bytes = platform::readFileIfThere(m_system, journal);
@@ -331,7 +331,7 @@ void ChangeRun::commit(const AddLine& addLine) {
         settings.push_back(setting.change);
     const auto nothingChanged = [&](const std::exception& error) {
         discardTemporaries(m_system, entries);
-        return platform::FileError(NothingChanged(error.what()));
+        return platform::FileError(NothingChanged(error.what()).english());
     };
     try {
         // Each file is hashed on a thread of its own while the files are written and flushed: the
@@ -405,7 +405,7 @@ void ChangeRun::commit(const AddLine& addLine) {
             // Once more, just before the first rename: nothing may have started meanwhile.
             std::string refusal;
             if (IsMessengerRunning(m_system))
-                refusal = std::string(refusal::Running);
+                refusal = std::string(refusal::Running.english);
             else if (!settings.empty())
                 refusal = m_system.registryWriteRefusal();
             // Nor may another program have changed a file the run read.

@@ -10,8 +10,6 @@
 #include <vector>
 
 // The refusal when another run holds the installation.
-inline constexpr std::string_view AnotherRunRefusal =
-    "Another Quellix run is changing this installation. Nothing was changed.";
 
 // How long a run waits for another to finish before it refuses.
 inline constexpr int RunLockWaitMilliseconds = 5000;
@@ -39,7 +37,7 @@ public:
     // Why the run may not start (another run holds the system), or empty. Lines about an interrupted
     // run finished here go first among the run's lines; then what staging left of a run killed before
     // its journal was written is removed from the installation's folders.
-    std::string begin(const std::string& messengerFolder);
+    Refusal begin(const std::string& messengerFolder);
     StagedSystem& staged() { return m_staged; }
     AddLine collect();
     const std::vector<Sentence>& lines() const { return m_lines; }

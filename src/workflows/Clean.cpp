@@ -8,12 +8,12 @@
 #include "engine/VersionResource.h"
 #include "skins/InstalledSkins.h"
 
-std::string CleanRefusal(platform::Platform& system, const CleanRun& run) {
+Refusal CleanRefusal(platform::Platform& system, const CleanRun& run) {
     // Unlike the other pages, the selection is checked before the running messenger.
     if (!run.ticked.any())
-        return std::string(refusal::NothingTicked);
+        return refusal::NothingTicked;
     if (IsMessengerRunning(system))
-        return std::string(refusal::Running);
+        return refusal::Running;
     return {};
 }
 
@@ -34,29 +34,20 @@ std::string describe(const std::vector<std::uint8_t>& image) {
 }
 
 // Whether the backup may go over the installed executable: the refusal to show, or empty.
-std::string backupRefusal(platform::Platform& system, const std::string& folder, CleanPlan& plan,
-                          const Confirm& confirm) {
+Refusal backupRefusal(platform::Platform& system, const std::string& folder, CleanPlan& plan,
+                      const Confirm& confirm) {
     const InstalledBackup installed = ReadInstalledBackup(system, folder);
     if (!installed.executable || !installed.backup)
         return {}; // the restore itself reports that it cannot be done
-    const std::string backupName = "The backup \"" + installed.backupPath + "\"";
     if (installed.executable->size() != installed.backup->size())
-        return backupName + " belongs to another release of Yahoo Messenger (" + describe(*installed.backup) +
-               ") than the one installed (" + describe(*installed.executable) +
-               "): Yahoo Messenger was reinstalled or updated after the backup was made, so nothing was "
-               "changed.";
+        return {refusal::BackupOfOtherRelease,
+                {installed.backupPath, describe(*installed.backup), describe(*installed.executable)}};
     switch (installed.state) {
     case BackupState::CarriesPatches:
-        plan.declined =
-            !confirm(backupName + " carries this program's patches: it is not Yahoo Messenger's original, so "
-                                  "restoring it brings back only some of the adverts. Restore it anyway?");
+        plan.declined = !confirm(Sentence(refusal::BackupCarriesPatches, {installed.backupPath}));
         return {};
     case BackupState::ChangedElsewhere:
-        plan.declined = !confirm(
-            backupName +
-            " is of the installed release of Yahoo Messenger, but the installed YahooMessenger.exe also "
-            "differs from it in places this program never changes: another program changed it, or it is "
-            "damaged. Restore the backup over it anyway?");
+        plan.declined = !confirm(Sentence(refusal::BackupChangedElsewhere, {installed.backupPath}));
         return {};
     default:
         return {};
@@ -77,29 +68,28 @@ bool UiChangesToRestore(platform::Platform& system, const std::string& folder) {
     return false;
 }
 
-std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan,
-                      const Confirm& confirm) {
-    if (std::string refusal = ForeignFolderRefusal(system, run.folder); !refusal.empty())
+Refusal PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan, const Confirm& confirm) {
+    if (Refusal refusal = ForeignFolderRefusal(system, run.folder); !refusal.empty())
         return refusal;
     const InstalledSkins skins(system, run.folder);
     if (run.ticked[CleanOption::MessengerBackup] && !system.fileExists(MessengerExecutable(run.folder)))
-        return std::string(refusal::NotLocatedForClean);
+        return refusal::NotLocatedForClean;
     // A friend list or contact card whose original is unknown stops the run before anything changes;
     // an IM window without one was never written by this program and is left as it is.
     if (run.ticked[CleanOption::UiChanges]) {
-        if (std::string refusal = skins.writeRefusal({Skin::FriendList, Skin::ContactCard}); !refusal.empty())
+        if (Refusal refusal = skins.writeRefusal({Skin::FriendList, Skin::ContactCard}); !refusal.empty())
             return refusal;
         plan.friendList = skins.original(Skin::FriendList).text;
         plan.contactCard = skins.original(Skin::ContactCard).text;
     }
     if (run.ticked[CleanOption::MessengerBackup]) {
         // Left as it is when it has no original, but a kept one changed since stops the run.
-        if (std::string refusal = skins.keptChangedRefusal({Skin::IMWindow}); !refusal.empty())
+        if (Refusal refusal = skins.keptChangedRefusal({Skin::IMWindow}); !refusal.empty())
             return refusal;
         plan.imWindow = skins.original(Skin::IMWindow).text;
         plan.backup = BackupOfInstallation(system, run.folder);
         if (plan.backup)
-            if (std::string refusal = backupRefusal(system, run.folder, plan, confirm); !refusal.empty())
+            if (Refusal refusal = backupRefusal(system, run.folder, plan, confirm); !refusal.empty())
                 return refusal;
     }
     // Every file the run replaces or removes, before the first is changed.

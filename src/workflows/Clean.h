@@ -23,15 +23,14 @@ struct CleanPlan {
 };
 
 // Asks the user a Yes/No question; true for Yes.
-using Confirm = std::function<bool(std::string_view question)>;
+using Confirm = std::function<bool(const Sentence& question)>;
 
 // The checks before the status window shows; empty when the run may go on to `PlanClean`.
-std::string CleanRefusal(platform::Platform& system, const CleanRun& run);
+Refusal CleanRefusal(platform::Platform& system, const CleanRun& run);
 // The checks once it shows: a missing executable, skins whose originals are unknown, a backup of another
 // release; a backup changed elsewhere too is restored only when `confirm` says Yes. Empty when the run
 // may go on (unless `plan.declined`); `plan` then holds what it writes.
-std::string PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan,
-                      const Confirm& confirm);
+Refusal PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan, const Confirm& confirm);
 
 // Whether the friend list or the contact card differs from its original: the UI options have something
 // to restore.

@@ -5,6 +5,7 @@
 #include "engine/PatchEngine.h"
 #include "engine/VersionResource.h"
 #include "platform/Text.h"
+#include "workflows/Notices.h"
 #include "workflows/StatusReport.h"
 #include "workflows/Workflow.h"
 
@@ -319,21 +320,19 @@ std::string InstallationsStamp(const InstallationSearch& search, const std::vect
     return stamp;
 }
 
-std::string MismatchRefusal(platform::Platform& system, const std::string& folder) {
+Refusal MismatchRefusal(platform::Platform& system, const std::string& folder) {
     const std::string version = registeredVersion(system);
     const std::optional<std::string> file = fileVersion(system, folder);
     if (!mismatched(version, file))
         return {};
-    return "The YahooMessenger.exe in \"" + folder + "\" is version " + *file + ", but version " + version +
-           " is registered: the adverts of one release would be removed at the places of another. Install "
-           "Yahoo Messenger again, or choose the folder of the registered version. Nothing was changed.";
+    return {refusal::Mismatch, {folder, *file, version}};
 }
 
-std::string InstallationNotice(platform::Platform& system, const std::string& folder) {
+std::optional<Sentence> InstallationNotice(platform::Platform& system, const std::string& folder) {
     if (!system.missingSystemRefusal().empty())
-        return "No Wine prefix was found: install Yahoo Messenger with Wine, or set WINEPREFIX.";
+        return notice::NoWinePrefix;
     if (!system.fileExists(MessengerExecutable(folder)))
-        return "Yahoo Messenger was not found in the folder above: choose its folder with \"...\".";
+        return notice::NotInFolder;
     MessengerVersion installed;
     try {
         installed = InstalledVersion(system, folder);
@@ -341,9 +340,9 @@ std::string InstallationNotice(platform::Platform& system, const std::string& fo
         return {}; // the version label says what it can
     }
     if (installed.version == NoMessengerVersion)
-        return "Nothing is registered, and YahooMessenger.exe is of no release Quellix knows.";
+        return notice::UnknownRelease;
     if (!installed.registered)
-        return "Not registered: Quellix goes by YahooMessenger.exe's own version, " + installed.version + ".";
+        return Sentence(notice::NotRegistered, {installed.version});
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Sentence.h"
 #include "platform/Platform.h"
 
 #include <filesystem>
@@ -55,12 +56,12 @@ bool SameRelease(std::string_view a, std::string_view b);
 // Why an advert run must not change the installation in `folder`: its executable is of another release
 // than the registered one. The sentence names both and the folder, and ends "Nothing was changed."; empty
 // when they agree, when either is unknown, or when no executable is there.
-std::string MismatchRefusal(platform::Platform& system, const std::string& folder);
+Refusal MismatchRefusal(platform::Platform& system, const std::string& folder);
 
 // What the advert page says below its folder box when it cannot work on `folder` as a registered
 // installation, and what to do: no Wine prefix, no messenger there, or a messenger with nothing
 // registered (then the version is its executable's); empty when nothing needs saying.
-std::string InstallationNotice(platform::Platform& system, const std::string& folder);
+std::optional<Sentence> InstallationNotice(platform::Platform& system, const std::string& folder);
 
 // The installation as a line for people: "C:\...\Messenger, version 10.0.0.1270 (prefix /home/u/.wine,
 // made by wine)", marked when mismatched.

@@ -17,7 +17,3 @@ std::string JsonString(std::string_view text);
 std::string_view AdvertStateText(AdvertState state);
 std::string_view BackupStateText(BackupState state);
 std::string_view SkinStateText(SkinState state);
-
-// The line the advert page shows once the messenger was updated over removed adverts.
-inline constexpr std::string_view UpdatedSinceApplyLine =
-    "Yahoo Messenger was updated: apply the advert options again.";

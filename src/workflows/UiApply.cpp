@@ -5,8 +5,8 @@
 
 #include <array>
 
-std::string UiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList) {
-    if (std::string refusal = ChangeRefusal(system, run.folder, run.ticked.any(), false); !refusal.empty())
+Refusal UiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList) {
+    if (Refusal refusal = ChangeRefusal(system, run.folder, run.ticked.any(), false); !refusal.empty())
         return refusal;
     // The template is the installation's own friend list, marked; one not recognised stays untouched.
     const InstalledSkins skins(system, run.folder);
@@ -14,9 +14,9 @@ std::string UiRunRefusal(platform::Platform& system, const UiRun& run, std::stri
     if (!skin.text)
         return skin.refusal;
     // Every file the run writes is known and writable before the first is written.
-    const std::string refusal = run.ticked[UiOption::ContactCard]
-                                    ? skins.writeRefusal({Skin::FriendList, Skin::ContactCard})
-                                    : skins.writeRefusal({Skin::FriendList});
+    const Refusal refusal = run.ticked[UiOption::ContactCard]
+                                ? skins.writeRefusal({Skin::FriendList, Skin::ContactCard})
+                                : skins.writeRefusal({Skin::FriendList});
     if (!refusal.empty())
         return refusal;
     friendList = std::move(*skin.text);

@@ -15,7 +15,7 @@ struct UiRun {
 };
 
 // Why the run may not start, or empty; `friendList` receives the marked friend list to edit.
-std::string UiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList);
+Refusal UiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList);
 
 // Edits and writes; the status line of each ticked option follows its edits. `emptyCard` is the contact
 // card without any section.

@@ -5,26 +5,25 @@
 #include "engine/PatchEngine.h"
 #include "platform/Platform.h"
 
-std::string ForeignFolderRefusal(platform::Platform& system, const std::string& folder) {
+Refusal ForeignFolderRefusal(platform::Platform& system, const std::string& folder) {
     const auto foreign = platform::prefixHolding(system, folder);
     if (!foreign)
         return {};
-    return "The folder \"" + folder + "\" lies in the Wine prefix " + foreign->winePrefix.string() +
-           ", not in this one (" + platform::winePrefixOf(system).string() +
-           "): choose that installation, or work on that prefix. Nothing was changed.";
+    return {refusal::ForeignFolder,
+            {folder, foreign->winePrefix.string(), platform::winePrefixOf(system).string()}};
 }
 
-std::string ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
-                          bool writesRegistry) {
-    if (std::string refusal = ForeignFolderRefusal(system, folder); !refusal.empty())
+Refusal ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
+                      bool writesRegistry) {
+    if (Refusal refusal = ForeignFolderRefusal(system, folder); !refusal.empty())
         return refusal;
     if (!system.fileExists(MessengerExecutable(folder)))
-        return std::string(refusal::NotLocated);
+        return refusal::NotLocated;
     if (IsMessengerRunning(system))
-        return std::string(refusal::Running);
+        return refusal::Running;
     if (!anyTicked)
-        return std::string(refusal::NothingTicked);
-    return writesRegistry ? system.registryWriteRefusal() : std::string();
+        return refusal::NothingTicked;
+    return writesRegistry ? Refusal::verbatim(system.registryWriteRefusal()) : Refusal();
 }
 
 InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::string& folder) {
@@ -84,11 +83,11 @@ ChangeSession::~ChangeSession() {
     m_system.finishChanges();
 }
 
-std::string NothingChanged(std::string_view refusal) {
+Refusal NothingChanged(std::string_view refusal) {
     std::string sentence(refusal);
     while (!sentence.empty() && (sentence.back() == ' ' || sentence.back() == '\n'))
         sentence.pop_back();
     if (!sentence.empty() && sentence.back() != '.')
         sentence += '.';
-    return sentence + " Nothing was changed.";
+    return {refusal::NotWritable, {sentence}};
 }

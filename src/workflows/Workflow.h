@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/BackupRelation.h"
+#include "engine/Refusals.h"
 #include "engine/Sentence.h"
 
 #include <cstdint>
@@ -21,19 +22,6 @@ inline constexpr std::string_view DefaultMessengerFolder = "C:\\Program Files\\Y
 // How a workflow reports: one call per status line.
 using AddLine = std::function<void(const Sentence& line)>;
 
-// The texts every page shows when it refuses to start.
-namespace refusal {
-inline constexpr std::string_view NotLocated =
-    "Yahoo Messenger is not located at the path specified. Enter the correct path to Yahoo Messenger and "
-    "try again.";
-inline constexpr std::string_view NotLocatedForClean =
-    "Yahoo Messenger is not located at the path specified. Enter the correct path to Yahoo Messenger in the "
-    "Advert Options tab and try again.";
-inline constexpr std::string_view Running =
-    "Yahoo Messenger is running. Close Yahoo Messenger and try again.";
-inline constexpr std::string_view NothingTicked = "You must select at least one option first.";
-} // namespace refusal
-
 // One user action that changes the messenger, from its first check to its last write: a helper the
 // platform started to make the changes with administrator rights ends with it, however it ends.
 class ChangeSession {
@@ -48,16 +36,16 @@ private:
 };
 
 // A refusal that a file cannot be written, ended as a sentence and saying that nothing changed.
-std::string NothingChanged(std::string_view refusal);
+Refusal NothingChanged(std::string_view refusal);
 
 // A folder inside another Wine prefix is that prefix's installation: never one prefix's files with another's
 // registry. The refusal naming that prefix, or empty.
-std::string ForeignFolderRefusal(platform::Platform& system, const std::string& folder);
+Refusal ForeignFolderRefusal(platform::Platform& system, const std::string& folder);
 
 // The checks before a page changes the messenger, in their order; the first that fails gives the
 // sentence to show, else empty. A run that writes the registry also needs it writable.
-std::string ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
-                          bool writesRegistry);
+Refusal ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
+                      bool writesRegistry);
 
 // The installed executable and the backup as they are now (each nothing when absent or unreadable), and
 // the one verdict on the backup that the status, "Apply Options" and the restore share.

@@ -374,6 +374,7 @@ TEST_F(FakeHomeTest, AFolderInAnotherPrefixIsThatPrefixsInstallation) {
     // The window's workflows refuse it, naming the prefix.
     platform::wine::WinePlatform window(here);
     EXPECT_TRUE(ForeignFolderRefusal(window, windows)
+                    .english()
                     .starts_with("The folder \"" + windows + "\" lies in the Wine prefix " + there.string()));
 }
 

@@ -224,7 +224,7 @@ TEST(AdvertApplyTest, AHeldFileRefusesTheRunBeforeAnythingChanges) {
     AdvertPlan plan;
     const AdvertRun run{
         kFolder, {AdvertOption::MainAdvert, AdvertOption::WebcamAdverts, AdvertOption::ImStatusbarAdvert}};
-    EXPECT_NE(AdvertRunRefusal(messenger.system(), run, plan).find("Nothing was changed."),
+    EXPECT_NE(AdvertRunRefusal(messenger.system(), run, plan).english().find("Nothing was changed."),
               std::string::npos);
     EXPECT_EQ(messenger.everything(), before);
 }

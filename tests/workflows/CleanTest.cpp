@@ -96,7 +96,7 @@ TEST(CleanTest, AKeptOriginalChangedSinceItWasKeptIsNeverWrittenBack) {
     const std::string imWindow = kSkins + "IMWindow\\IMWindow.xml";
     const auto deriveImWindow = [](Messenger& m) {
         AdvertPlan plan;
-        return AdvertRunRefusal(m.system(), {kFolder, {AdvertOption::ImStatusbarAdvert}}, plan);
+        return AdvertRunRefusal(m.system(), {kFolder, {AdvertOption::ImStatusbarAdvert}}, plan).english();
     };
     const struct {
         const char* name;

@@ -48,8 +48,8 @@ struct Messenger {
     std::string applyUi(const UiTicks& ticked, std::vector<std::string>* lines = nullptr) {
         const UiRun run{kFolder, ticked};
         std::string friendList;
-        if (std::string refusal = UiRunRefusal(system(), run, friendList); !refusal.empty())
-            return refusal;
+        if (Refusal refusal = UiRunRefusal(system(), run, friendList); !refusal.empty())
+            return refusal.english();
         const auto card = StoredFiles(system()).content(StoredFiles::EmptyContactCard);
         ApplyUi(system(), run, std::move(friendList),
                 std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
@@ -70,10 +70,10 @@ struct Messenger {
         const CleanRun run{kFolder, ticked};
         EXPECT_EQ(CleanRefusal(system(), run), "");
         CleanPlan plan;
-        outcome.refusal = PlanClean(system(), run, plan, [&](std::string_view) {
-            outcome.asked = true;
-            return answer;
-        });
+        outcome.refusal = PlanClean(system(), run, plan, [&](const Sentence&) {
+                              outcome.asked = true;
+                              return answer;
+                          }).english();
         outcome.declined = plan.declined;
         if (outcome.refusal.empty() && !plan.declined) {
             PatchEngine engine(system());
