@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Sentence.h"
+#include "platform/Sentence.h"
 
 // Every sentence with which a run refuses to start, or asks before it goes on.
 namespace refusal {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Sentence.h"
+#include "platform/Sentence.h"
 
 // Every status line a run says, one sentence each, so the window can show each in the user's language.
 namespace status_line {

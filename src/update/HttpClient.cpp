@@ -1,5 +1,7 @@
 #include "update/HttpClient.h"
 
+#include "update/DownloadLines.h"
+
 #include "update/CurlLibrary.h"
 #include "update/ServerTrust.h"
 
@@ -217,12 +219,13 @@ std::optional<int> statusOf(std::string_view line) {
 
 } // namespace
 
-std::string FailureLine(const HttpResponse& response) {
-    return "Failed: " + std::to_string(response.status) + " " + response.reason;
+Sentence FailureLine(const HttpResponse& response) {
+    return {download_line::Failed, {std::to_string(response.status), response.reason}};
 }
 
 std::string FailureText(const HttpResponse& response) {
-    return response.answered ? FailureLine(response) : "No answer from the server: " + response.reason;
+    return response.answered ? FailureLine(response).english()
+                             : "No answer from the server: " + response.reason;
 }
 
 void AddHeaderLine(HttpResponse& response, std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Sentence.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,7 +37,7 @@ struct HttpResponse {
 };
 
 // "Failed: " with the status and reason, as the failure is shown where a status is always named.
-std::string FailureLine(const HttpResponse& response);
+Sentence FailureLine(const HttpResponse& response);
 // A failure as a log or a message tells it: the server's status and reason, or only what went wrong
 // when no server answered, so that no status is claimed that no server sent.
 std::string FailureText(const HttpResponse& response);

@@ -1,5 +1,7 @@
 #include "update/InstallerDownload.h"
 
+#include "update/DownloadLines.h"
+
 #include "update/BackgroundFeed.h"
 
 #include "platform/Platform.h"
@@ -17,7 +19,7 @@ namespace {
 
 using Outcome = InstallerDownloadResult::Outcome;
 
-InstallerDownloadResult ended(Outcome outcome, std::string failure = {}) {
+InstallerDownloadResult ended(Outcome outcome, std::optional<Sentence> failure = {}) {
     InstallerDownloadResult result;
     result.outcome = outcome;
     result.failure = std::move(failure);
@@ -55,7 +57,7 @@ void InstallerDownload::cancel() {
 
 InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& request,
                                                const DownloadEvents& events) {
-    const auto say = [&](const std::string& status) {
+    const auto say = [&](const Sentence& status) {
         if (events.status)
             events.status(status);
     };
@@ -75,7 +77,7 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
 
     InstallerDownloadResult result;
     HttpSettings settings = request.http;
-    say("Getting file information");
+    say(download_line::GettingInformation);
     settings.deadlineMilliseconds = request.headDeadlineMilliseconds;
     m_client.setSettings(settings);
     const HttpResponse head = m_client.head(request.url);
@@ -86,15 +88,14 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
     const std::int32_t announced = ContentLength(head.headerLines);
     if (events.sized)
         events.sized(announced);
-    say(request.http.proxyHost.empty() ? std::string("Downloading file")
-                                       : "Downloading file using proxy server (" + request.http.proxyHost +
-                                             ":" + request.http.proxyPort + ")");
+    say(request.http.proxyHost.empty() ? Sentence(download_line::Downloading)
+                                       : Sentence(download_line::DownloadingThroughProxy,
+                                                  {request.http.proxyHost, request.http.proxyPort}));
     if (announced <= 0)
-        return ended(Outcome::Failed, "Failed: The server gave no usable size for the file");
+        return ended(Outcome::Failed, download_line::NoUsableSize);
     if (announced != statement.size)
-        return ended(Outcome::Failed, "Failed: The server's file is not the signed installer (" +
-                                          std::to_string(announced) + " bytes, signed " +
-                                          std::to_string(statement.size) + ")");
+        return ended(Outcome::Failed, Sentence(download_line::NotTheSignedInstaller,
+                                               {std::to_string(announced), std::to_string(statement.size)}));
 
     // An installer may take long; stalls still end it. Not one byte beyond the signed size is taken.
     settings.deadlineMilliseconds = 0;

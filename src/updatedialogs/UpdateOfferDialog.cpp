@@ -6,6 +6,7 @@
 #include "updatedialogs/UpdateDownloadDialog.h"
 #include "widgets/Handlers.h"
 #include "widgets/MessageBox.h"
+#include "widgets/SentenceText.h"
 
 #include "ui_UpdateOfferDialog.h"
 
@@ -143,7 +144,7 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& dialog) {
     dialog.setOnCancel([&download] { download.cancel(); });
     dialog.begin(QString::fromStdString(UrlFileName(m_values.downloadFileUrl)));
     DownloadEvents events;
-    events.status = [&](const std::string& status) { dialog.setStatus(QString::fromStdString(status)); };
+    events.status = [&](const Sentence& status) { dialog.setStatus(shownText(status)); };
     events.sized = [&](std::int64_t size) { dialog.sized(size); };
     events.received = [&](std::int64_t received) { dialog.setReceived(received); };
     InstallerDownloadResult result = download.run(request, events);
@@ -153,7 +154,7 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& dialog) {
     if (cancelled || result.outcome == Outcome::Cancelled)
         return {};
     if (result.outcome == Outcome::Failed)
-        return QString::fromStdString(result.failure);
+        return result.failure ? shownText(*result.failure) : QString();
     if (result.outcome == Outcome::Corrupted) {
         const QString text =
             QCoreApplication::translate("UpdateOfferDialog", "The downloaded file is corrupted.");

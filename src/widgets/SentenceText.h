@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Sentence.h"
+#include "platform/Sentence.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Sentence.h"
 #include "platform/Platform.h"
+#include "platform/Sentence.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Sentence.h"
+#include "platform/Sentence.h"
 
 // What the advert page says below its folder box about the installation it shows.
 namespace notice {

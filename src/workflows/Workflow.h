@@ -2,7 +2,7 @@
 
 #include "engine/BackupRelation.h"
 #include "engine/Refusals.h"
-#include "engine/Sentence.h"
+#include "platform/Sentence.h"
 
 #include <cstdint>
 #include <functional>

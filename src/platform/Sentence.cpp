@@ -1,4 +1,4 @@
-#include "engine/Sentence.h"
+#include "platform/Sentence.h"
 
 std::string Sentence::fillIn(std::string_view form, const std::vector<std::string>& values) {
     std::string text;

@@ -1,4 +1,4 @@
-#include "engine/Sentence.h"
+#include "platform/Sentence.h"
 #include "engine/StatusLines.h"
 
 #include <gtest/gtest.h>
