@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,8 +25,28 @@ struct SentenceForm {
 
 class Sentence {
 public:
+    // What fills one place: plain text (a name, a number, a path), or a sentence of its own, such as a
+    // state's word, that the window translates too.
+    class Value {
+    public:
+        Value(std::string text) : m_text(std::move(text)) {}
+        Value(const char* text) : m_text(text) {}
+        Value(std::string_view text) : m_text(text) {}
+        Value(Sentence sentence);
+        Value(const SentenceForm& word);
+
+        const std::string& text() const { return m_text; } // when plain
+        const Sentence* sentence() const { return m_sentence.get(); }
+        std::string english() const;
+        friend bool operator==(const Value& a, const Value& b);
+
+    private:
+        std::string m_text;
+        std::shared_ptr<const Sentence> m_sentence;
+    };
+
     // Implicit: a form without values is a whole sentence.
-    Sentence(const SentenceForm& form, std::vector<std::string> values = {})
+    Sentence(const SentenceForm& form, std::vector<Value> values = {})
         : m_form(&form), m_values(std::move(values)) {}
 
     // A text that is English only, such as the command line's own lines: no catalogue entry, nothing
@@ -33,8 +54,8 @@ public:
     static Sentence verbatim(std::string text) { return Sentence(kVerbatim, {std::move(text)}); }
 
     const SentenceForm& form() const { return *m_form; }
-    const std::vector<std::string>& values() const { return m_values; }
-    std::string english() const { return fillIn(m_form->english, m_values); }
+    const std::vector<Value>& values() const { return m_values; }
+    std::string english() const;
 
     // `form` with each %N replaced by values[N-1] in one pass, so a value that holds "%2" stays as it is;
     // a %N without a value stays as written.
@@ -49,15 +70,29 @@ private:
     static constexpr SentenceForm kVerbatim{"", "%1", ""};
 
     const SentenceForm* m_form; // catalogue entries live for the whole program
-    std::vector<std::string> m_values;
+    std::vector<Value> m_values;
 };
+
+inline Sentence::Value::Value(Sentence sentence)
+    : m_sentence(std::make_shared<const Sentence>(std::move(sentence))) {}
+inline Sentence::Value::Value(const SentenceForm& word) : Value(Sentence(word)) {}
+
+inline bool operator==(const Sentence::Value& a, const Sentence::Value& b) {
+    if (bool(a.m_sentence) != bool(b.m_sentence))
+        return false;
+    return a.m_sentence ? *a.m_sentence == *b.m_sentence : a.m_text == b.m_text;
+}
+
+// Several values as one, "a, b, c" in English: each joined to the rest by the list's own form, so a
+// language may join them its own way.
+Sentence::Value listOf(std::vector<Sentence::Value> items);
 
 // Why a run may not go on, or nothing: a sentence that may be absent. Read as its English by the command
 // line, the log and the tests; shown translated by the window.
 class Refusal {
 public:
     Refusal() = default;
-    Refusal(const SentenceForm& form, std::vector<std::string> values = {})
+    Refusal(const SentenceForm& form, std::vector<Sentence::Value> values = {})
         : m_sentence(Sentence(form, std::move(values))) {}
     Refusal(Sentence sentence) : m_sentence(std::move(sentence)) {}
     // A refusal in English only, such as a platform's own account of a file; none when `text` is empty.

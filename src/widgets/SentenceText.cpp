@@ -12,5 +12,8 @@ QString shownText(const Sentence& sentence) {
     const QString translated =
         QCoreApplication::translate(form.context.data(), form.english.data(), form.id.data());
     // Filled in one pass, as the English is, so a value that holds "%2" stays as it is.
-    return QString::fromStdString(Sentence::fillIn(translated.toStdString(), sentence.values()));
+    std::vector<std::string> values;
+    for (const Sentence::Value& value : sentence.values())
+        values.push_back(value.sentence() ? shownText(*value.sentence()).toStdString() : value.text());
+    return QString::fromStdString(Sentence::fillIn(translated.toStdString(), values));
 }
