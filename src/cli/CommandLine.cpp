@@ -532,7 +532,7 @@ private:
             if (!value)
                 return;
             const bool wanted = onOff(option, *value, onAllowed);
-            if (std::string refusal = settings.switchRefusal(which); !refusal.empty())
+            if (std::string refusal = settings.switchRefusal(which).english(); !refusal.empty())
                 throw Refusal(std::string(feature) + ": cannot be switched: " + refusal +
                               " Nothing was changed.");
             if (settings.isOn(which) != wanted)

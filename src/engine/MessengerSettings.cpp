@@ -1,6 +1,8 @@
 // The messenger's multiple-instances, start-with-Windows and smiley-search settings.
 #include "engine/MessengerSettings.h"
 
+#include "engine/Refusals.h"
+
 namespace {
 
 using platform::RegistryAccess;
@@ -62,12 +64,11 @@ bool MessengerSettings::isOn(MessengerSetting setting) {
     return false;
 }
 
-std::string MessengerSettings::switchRefusal(MessengerSetting setting) {
+Refusal MessengerSettings::switchRefusal(MessengerSetting setting) {
     const std::string_view key = settingOf(setting).key;
     if (m_system.openRegistryKey(RegistryRoot::CurrentUser, key, RegistryAccess::Read))
         return {};
-    return "the messenger's settings key \"" + std::string(key) +
-           "\" does not exist yet; start Yahoo Messenger once.";
+    return {refusal::NoSettingsKey, {std::string(key)}};
 }
 
 bool MessengerSettings::toggleMultipleInstances(bool turnOff) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Sentence.h"
+
 #include "platform/Platform.h"
 
 #include <string>
@@ -15,7 +17,7 @@ public:
 
     bool isOn(MessengerSetting setting);
     // Why the setting cannot be switched now (its key does not exist yet), as a sentence; empty when it can.
-    std::string switchRefusal(MessengerSetting setting);
+    Refusal switchRefusal(MessengerSetting setting);
 
     bool multipleInstancesOn() { return isOn(MessengerSetting::MultipleInstances); }
     bool toggleMultipleInstances(bool turnOff);

@@ -85,4 +85,9 @@ inline constexpr SentenceForm BackupChangedElsewhere = QUELLIX_SENTENCE(
     "damaged. Restore the backup over it anyway?",
     "backup-changed-elsewhere");
 
+// %1: the registry key. Also said within other sentences, so it begins in lower case.
+inline constexpr SentenceForm NoSettingsKey = QUELLIX_SENTENCE(
+    "Refusal", "the messenger's settings key \"%1\" does not exist yet; start Yahoo Messenger once.",
+    "no-settings-key");
+
 } // namespace refusal

@@ -1,6 +1,7 @@
 #include "shell/InstallationStatusWindow.h"
 
 #include "widgets/Handlers.h"
+#include "widgets/SentenceText.h"
 #include "workflows/InstallationStatus.h"
 #include "workflows/ProblemReport.h"
 #include "workflows/StatusReport.h"
@@ -38,8 +39,10 @@ InstallationStatusWindow::InstallationStatusWindow(platform::Platform& system,
 InstallationStatusWindow::~InstallationStatusWindow() = default;
 
 void InstallationStatusWindow::refresh() {
-    ui->report->setPlainText(
-        QString::fromStdString(StatusText(ReadInstallationStatus(m_system, m_folder().toStdString()))));
+    QString text;
+    for (const ReportLine& line : StatusLines(ReadInstallationStatus(m_system, m_folder().toStdString())))
+        text += QString(line.indent, QLatin1Char(' ')) + shownText(line.text) + QLatin1Char('\n');
+    ui->report->setPlainText(text);
 }
 
 void InstallationStatusWindow::copyReport() {

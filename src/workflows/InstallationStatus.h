@@ -2,6 +2,7 @@
 
 #include "engine/BackupRelation.h"
 #include "platform/Platform.h"
+#include "platform/Sentence.h"
 
 #include <array>
 #include <map>
@@ -79,7 +80,7 @@ struct InstallationStatus {
 
     bool multipleInstances = false, autoStart = false, smileySearch = false;
     // Why a setting cannot be switched yet (its key does not exist), or empty.
-    std::string multipleInstancesRefusal, smileySearchRefusal;
+    Refusal multipleInstancesRefusal, smileySearchRefusal;
     // What an interrupted run left for the next run to finish; empty when nothing.
     std::vector<std::string> pendingJournal;
     // Where the paths above lie on this machine, for those that lie elsewhere than they are spelled (a

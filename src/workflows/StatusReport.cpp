@@ -5,18 +5,7 @@
 
 #include <cctype>
 #include <cstdio>
-
-namespace {
-
-constexpr std::string_view kUiOptionNames[] = {"Insider Button", "Email Button", "Mobile Button",
-                                               "Voice Button",   "Contact Card", "Plugins Toolbar",
-                                               "Contacts Tab",   "YUpdates Tab", "System Notifications"};
-
-std::string_view onOff(bool on) {
-    return on ? "on" : "off";
-}
-
-} // namespace
+#include <iterator>
 
 std::string JsonString(std::string_view text) {
     std::string quoted = "\"";
@@ -70,124 +59,220 @@ bool isHtmlColor(std::string_view color) {
     return true;
 }
 
-// Each state's word for scripts and its words for people, in the order of its enumeration.
-struct Words {
-    std::string_view json, text;
-};
-constexpr Words kAdvertWords[] = {{"removed", "removed"}, {"present", "present"}, {"not-found", "not found"}};
-constexpr Words kBackupWords[] = {
-    {"absent", "absent"},
-    {"original", "the original of this release"},
-    {"other-release",
-     "of another release: Yahoo Messenger was reinstalled or updated after the backup was made; "
-     "apply the advert options again"},
-    {"changed-elsewhere",
-     "of this release, but the executable also differs from it where this program never writes "
-     "(changed by another program, or damaged)"},
-    {"carries-patches", "carries patches: it is not an original"},
-    {"executable-not-found", "present, but YahooMessenger.exe was not found, so its release is unknown"},
-};
-constexpr Words kSkinWords[] = {{"as-installed", "as installed"},
-                                {"changed", "changed by Quellix"},
-                                {"not-recognised", "not recognised"},
-                                {"missing", "missing"}};
+// Each state's word for scripts, in the order of its enumeration.
+constexpr std::string_view kAdvertWords[] = {"removed", "present", "not-found"};
+constexpr std::string_view kBackupWords[] = {
+    "absent", "original", "other-release", "changed-elsewhere", "carries-patches", "executable-not-found"};
+constexpr std::string_view kSkinWords[] = {"as-installed", "changed", "not-recognised", "missing"};
 
-template <typename State, std::size_t N> const Words& words(const Words (&table)[N], State state) {
+std::string_view onOffWord(bool on) {
+    return on ? "on" : "off";
+}
+
+template <typename State, std::size_t N>
+std::string_view words(const std::string_view (&table)[N], State state) {
     return table[static_cast<std::size_t>(state)];
 }
 
-std::string_view uiOptionName(std::string_view key) {
+} // namespace
+
+namespace {
+
+#define REPORT(english, id) QUELLIX_SENTENCE("StatusReport", english, id)
+// The report's lines; %1, %2 are filled as each says.
+constexpr SentenceForm kProgram = REPORT("Quellix %1", "program");
+constexpr SentenceForm kFolder = REPORT("Folder: %1", "folder");
+constexpr SentenceForm kFoundBy = REPORT("Found by: %1", "found-by");
+constexpr SentenceForm kWinePrefix = REPORT("Wine prefix: %1", "wine-prefix");
+constexpr SentenceForm kWinePrefixMadeBy = REPORT("Wine prefix: %1 (%2)", "wine-prefix-made-by");
+constexpr SentenceForm kFolderHere = REPORT("Folder on this machine: %1", "folder-here");
+constexpr SentenceForm kOnThisMachine = REPORT("(on this machine: %1)", "on-this-machine");
+constexpr SentenceForm kMessenger = REPORT("Yahoo Messenger", "messenger");
+constexpr SentenceForm kNoneRegistered = REPORT("Version: none registered", "version-none");
+constexpr SentenceForm kUnregistered =
+    REPORT("Version: %1 (supported; not registered: YahooMessenger.exe's own)", "version-unregistered");
+constexpr SentenceForm kSupported = REPORT("Version: %1 (supported)", "version-supported");
+constexpr SentenceForm kNotSupported = REPORT("Version: %1 (not supported)", "version-not-supported");
+constexpr SentenceForm kRunning = REPORT("Running: yes", "running");
+constexpr SentenceForm kNotRunning = REPORT("Running: no", "not-running");
+constexpr SentenceForm kExecutable = REPORT("YahooMessenger.exe: found", "executable");
+constexpr SentenceForm kExecutableOfVersion =
+    REPORT("YahooMessenger.exe: found (file version %1)", "executable-version");
+constexpr SentenceForm kNoExecutable = REPORT("YahooMessenger.exe: not found", "no-executable");
+constexpr SentenceForm kMismatch =
+    REPORT("Mismatch: YahooMessenger.exe is version %1, but version %2 is registered; "
+           "the advert options change nothing here until they agree",
+           "mismatch");
+constexpr SentenceForm kAdverts = REPORT("Adverts", "adverts");
+constexpr SentenceForm kItem = REPORT("%1: %2", "item");                // a name and its state
+constexpr SentenceForm kItemOf = REPORT("%1: %2 (%3)", "item-options"); // and the options in effect
+constexpr SentenceForm kBackup = REPORT("Backup YahooMessenger.bak: %1", "backup");
+constexpr SentenceForm kBackupMadeAt = REPORT("Made at: %1", "backup-made-at");
+constexpr SentenceForm kBackupAt = REPORT("At: %1", "backup-at");
+constexpr SentenceForm kEarlierBackup =
+    REPORT("Left by an earlier version, not this installation's original: %1", "earlier-backup");
+constexpr SentenceForm kReplacementPresent =
+    REPORT("HTML replacement file: present, background %1", "html-present");
+constexpr SentenceForm kReplacementUnknown =
+    REPORT("HTML replacement file: present, background unknown", "html-present-unknown");
+constexpr SentenceForm kReplacementAbsent = REPORT("HTML replacement file: absent", "html-absent");
+constexpr SentenceForm kSkins = REPORT("Skins", "skins");
+constexpr SentenceForm kOriginalKept = REPORT("%1; original kept", "original-kept");
+constexpr SentenceForm kOriginalNotKept = REPORT("%1; original not kept", "original-not-kept");
+constexpr SentenceForm kSettings = REPORT("Settings", "settings");
+constexpr SentenceForm kMultipleInstances = REPORT("Multiple instances: %1", "multiple-instances");
+constexpr SentenceForm kStartWithWindows = REPORT("Start with Windows: %1", "start-with-windows");
+constexpr SentenceForm kSmileySearch = REPORT("Smiley search: %1", "smiley-search");
+constexpr SentenceForm kUnswitchable = REPORT("%1 (cannot be switched: %2)", "unswitchable");
+constexpr SentenceForm kInterrupted =
+    REPORT("Interrupted run, finished by the next run that changes anything:", "interrupted");
+constexpr SentenceForm kOn = REPORT("on", "on");
+constexpr SentenceForm kOff = REPORT("off", "off");
+
+// The words of each state, in the order of its enumeration.
+constexpr SentenceForm kAdvertStates[] = {REPORT("removed", "advert-removed"),
+                                          REPORT("present", "advert-present"),
+                                          REPORT("not found", "advert-not-found")};
+constexpr SentenceForm kBackupStates[] = {
+    REPORT("absent", "backup-absent"),
+    REPORT("the original of this release", "backup-original"),
+    REPORT(
+        "of another release: Yahoo Messenger was reinstalled or updated after the backup was made; apply the "
+        "advert options again",
+        "backup-other-release"),
+    REPORT(
+        "of this release, but the executable also differs from it where this program never writes (changed "
+        "by another program, or damaged)",
+        "backup-changed-elsewhere"),
+    REPORT("carries patches: it is not an original", "backup-carries-patches"),
+    REPORT("present, but YahooMessenger.exe was not found, so its release is unknown",
+           "backup-no-executable"),
+};
+constexpr SentenceForm kSkinStates[] = {
+    REPORT("as installed", "skin-as-installed"), REPORT("changed by Quellix", "skin-changed"),
+    REPORT("not recognised", "skin-not-recognised"), REPORT("missing", "skin-missing")};
+// The names, in the order of StatusAdverts, StatusSkins and UiOptionKeys.
+constexpr SentenceForm kAdvertNames[] = {REPORT("Main Messenger Advert", "main"),
+                                         REPORT("Change Room Banner", "change-room"),
+                                         REPORT("Chat Room Advert", "chat-room"),
+                                         REPORT("Webcam Viewer Ad", "webcam"),
+                                         REPORT("Webcam Viewer Ad Medium", "webcam-medium"),
+                                         REPORT("Webcam Viewer Ad Big", "webcam-big"),
+                                         REPORT("Webcam Upload Ad", "webcam-upload"),
+                                         REPORT("Video Call Advert", "video-call"),
+                                         REPORT("Urls", "urls")};
+constexpr SentenceForm kSkinNames[] = {REPORT("IM window", "im-window"), REPORT("Friend list", "friend-list"),
+                                       REPORT("Contact card", "contact-card")};
+constexpr SentenceForm kUiOptionNames[] = {REPORT("Insider Button", "insider"),
+                                           REPORT("Email Button", "email"),
+                                           REPORT("Mobile Button", "mobile"),
+                                           REPORT("Voice Button", "voice"),
+                                           REPORT("Contact Card", "option-contact-card"),
+                                           REPORT("Plugins Toolbar", "plugins-toolbar"),
+                                           REPORT("Contacts Tab", "contacts-tab"),
+                                           REPORT("YUpdates Tab", "yupdates-tab"),
+                                           REPORT("System Notifications", "system-notifications")};
+#undef REPORT
+
+static_assert(std::size(kAdvertNames) == StatusAdverts.size() &&
+              std::size(kSkinNames) == StatusSkins.size() &&
+              std::size(kUiOptionNames) == UiOptionKeys.size());
+
+Sentence::Value uiOptionName(std::string_view key) {
     for (std::size_t i = 0; i < UiOptionKeys.size(); ++i)
         if (UiOptionKeys[i] == key)
             return kUiOptionNames[i];
     return key;
 }
 
+const SentenceForm& onOff(bool on) {
+    return on ? kOn : kOff;
+}
+
 } // namespace
 
-std::string_view AdvertStateText(AdvertState state) {
-    return words(kAdvertWords, state).text;
-}
-
-std::string_view BackupStateText(BackupState state) {
-    return words(kBackupWords, state).text;
-}
-
-std::string_view SkinStateText(SkinState state) {
-    return words(kSkinWords, state).text;
+std::vector<ReportLine> StatusLines(const InstallationStatus& status) {
+    std::vector<ReportLine> lines;
+    const auto line = [&lines](int indent, Sentence text) { lines.push_back({indent, std::move(text)}); };
+    const auto blank = [&lines] { lines.push_back({0, Sentence::verbatim({})}); };
+    // A Windows path a person cannot look up by hand gets its place on this machine beneath it.
+    const auto hostLine = [&](const std::string& path, int indent) {
+        if (const auto host = status.hostPaths.find(path); host != status.hostPaths.end())
+            line(indent, {kOnThisMachine, {host->second}});
+    };
+    line(0, {kProgram, {status.program}});
+    line(0, {kFolder, {status.folder}});
+    if (!status.foundBy.empty())
+        line(0, {kFoundBy, {status.foundBy}});
+    if (!status.winePrefix.empty())
+        line(0, status.madeBy.empty() ? Sentence(kWinePrefix, {status.winePrefix})
+                                      : Sentence(kWinePrefixMadeBy, {status.winePrefix, status.madeBy}));
+    if (const auto host = status.hostPaths.find(status.folder); host != status.hostPaths.end())
+        line(0, {kFolderHere, {host->second}});
+    blank();
+    line(0, kMessenger);
+    line(2, status.version == "0.0.0.0" ? Sentence(kNoneRegistered)
+            : !status.registered        ? Sentence(kUnregistered, {status.version})
+            : status.supported          ? Sentence(kSupported, {status.version})
+                                        : Sentence(kNotSupported, {status.version}));
+    line(2, status.running ? kRunning : kNotRunning);
+    line(2, !status.executable   ? Sentence(kNoExecutable)
+            : status.fileVersion ? Sentence(kExecutableOfVersion, {*status.fileVersion})
+                                 : Sentence(kExecutable));
+    if (status.mismatch)
+        line(2, {kMismatch, {*status.fileVersion, status.version}});
+    blank();
+    line(0, kAdverts);
+    for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
+        line(2, {kItem, {kAdvertNames[i], kAdvertStates[static_cast<std::size_t>(status.adverts[i])]}});
+    blank();
+    line(0, {kBackup, {kBackupStates[static_cast<std::size_t>(status.backup)]}});
+    if (!status.backupPath.empty()) {
+        line(2, {status.backup == BackupState::Absent ? kBackupMadeAt : kBackupAt, {status.backupPath}});
+        hostLine(status.backupPath, 4);
+    }
+    for (const std::string& earlier : status.earlierBackups) {
+        line(2, {kEarlierBackup, {earlier}});
+        hostLine(earlier, 4);
+    }
+    line(0, !status.htmlColor           ? Sentence(kReplacementAbsent)
+            : status.htmlColor->empty() ? Sentence(kReplacementUnknown)
+                                        : Sentence(kReplacementPresent, {*status.htmlColor}));
+    blank();
+    line(0, kSkins);
+    for (std::size_t i = 0; i < StatusSkins.size(); ++i) {
+        const auto& skin = status.skins[i];
+        const SentenceForm& state = kSkinStates[static_cast<std::size_t>(skin.state)];
+        std::vector<Sentence::Value> options;
+        if (i == 1)
+            for (std::string_view option : status.uiOptions)
+                options.push_back(uiOptionName(option));
+        Sentence item = options.empty()
+                            ? Sentence(kItem, {kSkinNames[i], state})
+                            : Sentence(kItemOf, {kSkinNames[i], state, listOf(std::move(options))});
+        line(2, {skin.originalKept ? kOriginalKept : kOriginalNotKept, {std::move(item)}});
+    }
+    blank();
+    line(0, kSettings);
+    const auto setting = [&](const SentenceForm& name, bool on, const Refusal& refusal) {
+        Sentence said(name, {onOff(on)});
+        line(2, refusal.empty() ? said : Sentence(kUnswitchable, {std::move(said), refusal.sentence()}));
+    };
+    setting(kMultipleInstances, status.multipleInstances, status.multipleInstancesRefusal);
+    setting(kStartWithWindows, status.autoStart, {});
+    setting(kSmileySearch, status.smileySearch, status.smileySearchRefusal);
+    if (!status.pendingJournal.empty()) {
+        line(0, kInterrupted);
+        for (const std::string& name : status.pendingJournal)
+            line(2, Sentence::verbatim(name));
+    }
+    return lines;
 }
 
 std::string StatusText(const InstallationStatus& status) {
-    // A Windows path a person cannot look up by hand gets its place on this machine beneath it.
-    const auto hostLine = [&status](const std::string& path, std::string_view indent) {
-        const auto host = status.hostPaths.find(path);
-        return host == status.hostPaths.end()
-                   ? std::string()
-                   : std::string(indent) + "(on this machine: " + host->second + ")\n";
-    };
-    std::string text = "Quellix " + status.program + "\nFolder: " + status.folder + "\n";
-    if (!status.foundBy.empty())
-        text += "Found by: " + status.foundBy + "\n";
-    if (!status.winePrefix.empty())
-        text += "Wine prefix: " + status.winePrefix +
-                (status.madeBy.empty() ? "" : " (" + status.madeBy + ")") + "\n";
-    if (const auto host = status.hostPaths.find(status.folder); host != status.hostPaths.end())
-        text += "Folder on this machine: " + host->second + "\n";
-    text += "\nYahoo Messenger\n";
-    const bool none = status.version == "0.0.0.0";
-    text += "  Version: " + (none ? std::string("none registered") : status.version) +
-            (none                 ? ""
-             : !status.registered ? " (supported; not registered: YahooMessenger.exe's own)"
-             : status.supported   ? " (supported)"
-                                  : " (not supported)") +
-            "\n";
-    text += std::string("  Running: ") + (status.running ? "yes" : "no") + "\n";
-    text += std::string("  YahooMessenger.exe: ") + (status.executable ? "found" : "not found") +
-            (status.fileVersion ? " (file version " + *status.fileVersion + ")" : "") + "\n";
-    if (status.mismatch)
-        text += "  Mismatch: YahooMessenger.exe is version " + *status.fileVersion + ", but version " +
-                status.version + " is registered; the advert options change nothing here until they agree\n";
-    text += "\nAdverts\n";
-    for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
-        text += "  " + std::string(StatusAdverts[i].name) + ": " +
-                std::string(AdvertStateText(status.adverts[i])) + "\n";
-    text += "\nBackup YahooMessenger.bak: " + std::string(BackupStateText(status.backup)) + "\n";
-    if (!status.backupPath.empty())
-        text += "  " + std::string(status.backup == BackupState::Absent ? "Made at: " : "At: ") +
-                status.backupPath + "\n" + hostLine(status.backupPath, "    ");
-    for (const std::string& earlier : status.earlierBackups)
-        text += "  Left by an earlier version, not this installation's original: " + earlier + "\n" +
-                hostLine(earlier, "    ");
-    text += "HTML replacement file: " +
-            (status.htmlColor
-                 ? "present, background " + (status.htmlColor->empty() ? "unknown" : *status.htmlColor)
-                 : std::string("absent")) +
-            "\n\nSkins\n";
-    for (std::size_t i = 0; i < StatusSkins.size(); ++i) {
-        const auto& skin = status.skins[i];
-        text += "  " + std::string(StatusSkins[i].name) + ": " + std::string(SkinStateText(skin.state));
-        if (i == 1 && !status.uiOptions.empty()) {
-            text += " (";
-            for (std::size_t o = 0; o < status.uiOptions.size(); ++o)
-                text += (o ? ", " : "") + std::string(uiOptionName(status.uiOptions[o]));
-            text += ")";
-        }
-        text += skin.originalKept ? "; original kept\n" : "; original not kept\n";
-    }
-    text += "\nSettings\n";
-    const auto unswitchable = [](const std::string& refusal) {
-        return refusal.empty() ? std::string() : " (cannot be switched: " + refusal + ")";
-    };
-    text += "  Multiple instances: " + std::string(onOff(status.multipleInstances)) +
-            unswitchable(status.multipleInstancesRefusal) + "\n";
-    text += "  Start with Windows: " + std::string(onOff(status.autoStart)) + "\n";
-    text += "  Smiley search: " + std::string(onOff(status.smileySearch)) +
-            unswitchable(status.smileySearchRefusal) + "\n";
-    if (!status.pendingJournal.empty()) {
-        text += "Interrupted run, finished by the next run that changes anything:\n";
-        for (const std::string& name : status.pendingJournal)
-            text += "  " + name + "\n";
-    }
+    std::string text;
+    for (const ReportLine& line : StatusLines(status))
+        text += std::string(std::size_t(line.indent), ' ') + line.text.english() + "\n";
     return text;
 }
 
@@ -210,8 +295,8 @@ std::string StatusJson(const InstallationStatus& status) {
     json += ",\"adverts\":{";
     for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
         json += (i ? "," : "") + JsonString(StatusAdverts[i].key) + ":" +
-                JsonString(words(kAdvertWords, status.adverts[i]).json);
-    json += "},\"backup\":" + JsonString(words(kBackupWords, status.backup).json);
+                JsonString(words(kAdvertWords, status.adverts[i]));
+    json += "},\"backup\":" + JsonString(words(kBackupWords, status.backup));
     json += ",\"backup-file\":" + JsonString(status.backupPath) + ",\"earlier-backups\":[";
     for (std::size_t i = 0; i < status.earlierBackups.size(); ++i)
         json += (i ? "," : "") + JsonString(status.earlierBackups[i]);
@@ -225,7 +310,7 @@ std::string StatusJson(const InstallationStatus& status) {
     json += ",\"skins\":{";
     for (std::size_t i = 0; i < StatusSkins.size(); ++i)
         json += (i ? "," : "") + JsonString(StatusSkins[i].key) + ":" +
-                JsonString(words(kSkinWords, status.skins[i].state).json);
+                JsonString(words(kSkinWords, status.skins[i].state));
     json += "},\"originals-kept\":{";
     for (std::size_t i = 0; i < StatusSkins.size(); ++i)
         json += (i ? "," : "") + JsonString(StatusSkins[i].key) + ":" +
@@ -233,9 +318,9 @@ std::string StatusJson(const InstallationStatus& status) {
     json += "},\"ui-options\":[";
     for (std::size_t i = 0; i < status.uiOptions.size(); ++i)
         json += (i ? "," : "") + JsonString(status.uiOptions[i]);
-    json += "],\"registry\":{\"multiple-instances\":" + JsonString(onOff(status.multipleInstances)) +
-            ",\"auto-start\":" + JsonString(onOff(status.autoStart)) +
-            ",\"smiley-search\":" + JsonString(onOff(status.smileySearch)) + "},\"pending-journal\":[";
+    json += "],\"registry\":{\"multiple-instances\":" + JsonString(onOffWord(status.multipleInstances)) +
+            ",\"auto-start\":" + JsonString(onOffWord(status.autoStart)) +
+            ",\"smiley-search\":" + JsonString(onOffWord(status.smileySearch)) + "},\"pending-journal\":[";
     for (std::size_t i = 0; i < status.pendingJournal.size(); ++i)
         json += std::string(i ? "," : "") + JsonString(status.pendingJournal[i]);
     json += "]}";

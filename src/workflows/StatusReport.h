@@ -1,19 +1,24 @@
 #pragma once
 
+#include "platform/Sentence.h"
 #include "workflows/InstallationStatus.h"
 
 #include <string>
+#include <vector>
 
-// The installation's status for people (grouped lines, each state in words) and for scripts (one
-// JSON object whose keys stay as they are).
+// One line of the status for people: how far it is indented, and what it says.
+struct ReportLine {
+    int indent = 0; // in spaces
+    Sentence text;
+};
+
+// The installation's status for people (grouped lines, each state in words; as sentences for the window,
+// as English text for the command line and the report) and for scripts (one JSON object whose keys
+// stay as they are).
+std::vector<ReportLine> StatusLines(const InstallationStatus& status);
 std::string StatusText(const InstallationStatus& status);
 std::string StatusJson(const InstallationStatus& status);
 
 // A JSON string of the text; always valid JSON: a byte that is not part of UTF-8 (a folder in the ANSI
 // code page) becomes U+FFFD.
 std::string JsonString(std::string_view text);
-
-// The words a state is shown with.
-std::string_view AdvertStateText(AdvertState state);
-std::string_view BackupStateText(BackupState state);
-std::string_view SkinStateText(SkinState state);
