@@ -1,7 +1,7 @@
 #include "widgets/Language.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -66,12 +66,13 @@ QString takeLanguageOption(std::vector<std::string>& arguments) {
 void useLanguage(const QString& language) {
     if (language.isEmpty())
         return;
-    // The program's own texts, built in; then Qt's (OK, Cancel, the standard dialogs) where the system
-    // has them.
-    auto* own = new QTranslator(QCoreApplication::instance());
-    if (own->load(QStringLiteral(":/translations/quellix_") + language + QStringLiteral(".qm")))
-        QCoreApplication::installTranslator(own);
-    auto* qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+    // Qt's own texts (OK, Cancel, the standard dialogs) are asked after the program's, so a text of ours
+    // wins; both are built in.
+    for (const QString& name : {QStringLiteral("qtbase_"), QStringLiteral("quellix_")}) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QStringLiteral(":/translations/") + name + language + QStringLiteral(".qm")))
+            QCoreApplication::installTranslator(translator);
+    }
+    // Numbers, dates and the help document follow the language too.
+    QLocale::setDefault(QLocale(language));
 }
