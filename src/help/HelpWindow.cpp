@@ -3,6 +3,8 @@
 #include "skins/StoredFiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
 #include <QShowEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -34,7 +36,24 @@ void HelpWindow::showEvent(QShowEvent* event) {
 
 // The document is loaded once; showing the window again keeps it as the user left it.
 void HelpWindow::loadDocument() {
+    if (const QString translated = translatedDocument(); !translated.isEmpty()) {
+        m_browser->setHtml(translated);
+        return;
+    }
     const auto document = m_storage.content(StoredFiles::HelpDocument);
     m_browser->setHtml(
         QString::fromUtf8(reinterpret_cast<const char*>(document.data()), qsizetype(document.size())));
+}
+
+// The document in the program's language (its locale, as the language was chosen), or empty for English.
+QString HelpWindow::translatedDocument() {
+    const QLocale language;
+    if (language.language() == QLocale::English || language.language() == QLocale::C)
+        return {};
+    for (const QString& name : {language.name(), QLocale::languageToCode(language.language())}) {
+        QFile file(QStringLiteral(":/help/help_") + name + QStringLiteral(".html"));
+        if (file.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(file.readAll());
+    }
+    return {};
 }

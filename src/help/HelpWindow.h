@@ -20,6 +20,7 @@ protected:
 
 private:
     void loadDocument();
+    static QString translatedDocument();
 
     const StoredFiles& m_storage;
     QTextBrowser* m_browser;
