@@ -78,101 +78,123 @@ std::string_view words(const std::string_view (&table)[N], State state) {
 
 namespace {
 
-#define REPORT(english, id) QUELLIX_SENTENCE("StatusReport", english, id)
 // The report's lines; %1, %2 are filled as each says.
-constexpr SentenceForm kProgram = REPORT("Quellix %1", "program");
-constexpr SentenceForm kFolder = REPORT("Folder: %1", "folder");
-constexpr SentenceForm kFoundBy = REPORT("Found by: %1", "found-by");
-constexpr SentenceForm kWinePrefix = REPORT("Wine prefix: %1", "wine-prefix");
-constexpr SentenceForm kWinePrefixMadeBy = REPORT("Wine prefix: %1 (%2)", "wine-prefix-made-by");
-constexpr SentenceForm kFolderHere = REPORT("Folder on this machine: %1", "folder-here");
-constexpr SentenceForm kOnThisMachine = REPORT("(on this machine: %1)", "on-this-machine");
-constexpr SentenceForm kMessenger = REPORT("Yahoo Messenger", "messenger");
-constexpr SentenceForm kNoneRegistered = REPORT("Version: none registered", "version-none");
+constexpr SentenceForm kProgram = QUELLIX_SENTENCE("StatusReport", "Quellix %1", "program");
+constexpr SentenceForm kFolder = QUELLIX_SENTENCE("StatusReport", "Folder: %1", "folder");
+constexpr SentenceForm kFoundBy = QUELLIX_SENTENCE("StatusReport", "Found by: %1", "found-by");
+constexpr SentenceForm kWinePrefix = QUELLIX_SENTENCE("StatusReport", "Wine prefix: %1", "wine-prefix");
+constexpr SentenceForm kWinePrefixMadeBy =
+    QUELLIX_SENTENCE("StatusReport", "Wine prefix: %1 (%2)", "wine-prefix-made-by");
+constexpr SentenceForm kFolderHere =
+    QUELLIX_SENTENCE("StatusReport", "Folder on this machine: %1", "folder-here");
+constexpr SentenceForm kOnThisMachine =
+    QUELLIX_SENTENCE("StatusReport", "(on this machine: %1)", "on-this-machine");
+constexpr SentenceForm kMessenger = QUELLIX_SENTENCE("StatusReport", "Yahoo Messenger", "messenger");
+constexpr SentenceForm kNoneRegistered =
+    QUELLIX_SENTENCE("StatusReport", "Version: none registered", "version-none");
 constexpr SentenceForm kUnregistered =
-    REPORT("Version: %1 (supported; not registered: YahooMessenger.exe's own)", "version-unregistered");
-constexpr SentenceForm kSupported = REPORT("Version: %1 (supported)", "version-supported");
-constexpr SentenceForm kNotSupported = REPORT("Version: %1 (not supported)", "version-not-supported");
-constexpr SentenceForm kRunning = REPORT("Running: yes", "running");
-constexpr SentenceForm kNotRunning = REPORT("Running: no", "not-running");
-constexpr SentenceForm kExecutable = REPORT("YahooMessenger.exe: found", "executable");
+    QUELLIX_SENTENCE("StatusReport", "Version: %1 (supported; not registered: YahooMessenger.exe's own)",
+                     "version-unregistered");
+constexpr SentenceForm kSupported =
+    QUELLIX_SENTENCE("StatusReport", "Version: %1 (supported)", "version-supported");
+constexpr SentenceForm kNotSupported =
+    QUELLIX_SENTENCE("StatusReport", "Version: %1 (not supported)", "version-not-supported");
+constexpr SentenceForm kRunning = QUELLIX_SENTENCE("StatusReport", "Running: yes", "running");
+constexpr SentenceForm kNotRunning = QUELLIX_SENTENCE("StatusReport", "Running: no", "not-running");
+constexpr SentenceForm kExecutable =
+    QUELLIX_SENTENCE("StatusReport", "YahooMessenger.exe: found", "executable");
 constexpr SentenceForm kExecutableOfVersion =
-    REPORT("YahooMessenger.exe: found (file version %1)", "executable-version");
-constexpr SentenceForm kNoExecutable = REPORT("YahooMessenger.exe: not found", "no-executable");
+    QUELLIX_SENTENCE("StatusReport", "YahooMessenger.exe: found (file version %1)", "executable-version");
+constexpr SentenceForm kNoExecutable =
+    QUELLIX_SENTENCE("StatusReport", "YahooMessenger.exe: not found", "no-executable");
 constexpr SentenceForm kMismatch =
-    REPORT("Mismatch: YahooMessenger.exe is version %1, but version %2 is registered; "
-           "the advert options change nothing here until they agree",
-           "mismatch");
-constexpr SentenceForm kAdverts = REPORT("Adverts", "adverts");
-constexpr SentenceForm kItem = REPORT("%1: %2", "item");                // a name and its state
-constexpr SentenceForm kItemOf = REPORT("%1: %2 (%3)", "item-options"); // and the options in effect
-constexpr SentenceForm kBackup = REPORT("Backup YahooMessenger.bak: %1", "backup");
-constexpr SentenceForm kBackupMadeAt = REPORT("Made at: %1", "backup-made-at");
-constexpr SentenceForm kBackupAt = REPORT("At: %1", "backup-at");
-constexpr SentenceForm kEarlierBackup =
-    REPORT("Left by an earlier version, not this installation's original: %1", "earlier-backup");
+    QUELLIX_SENTENCE("StatusReport",
+                     "Mismatch: YahooMessenger.exe is version %1, but version %2 is registered; "
+                     "the advert options change nothing here until they agree",
+                     "mismatch");
+constexpr SentenceForm kAdverts = QUELLIX_SENTENCE("StatusReport", "Adverts", "adverts");
+constexpr SentenceForm kItem = QUELLIX_SENTENCE("StatusReport", "%1: %2", "item"); // a name and its state
+constexpr SentenceForm kItemOf =
+    QUELLIX_SENTENCE("StatusReport", "%1: %2 (%3)", "item-options"); // and the options in effect
+constexpr SentenceForm kBackup = QUELLIX_SENTENCE("StatusReport", "Backup YahooMessenger.bak: %1", "backup");
+constexpr SentenceForm kBackupMadeAt = QUELLIX_SENTENCE("StatusReport", "Made at: %1", "backup-made-at");
+constexpr SentenceForm kBackupAt = QUELLIX_SENTENCE("StatusReport", "At: %1", "backup-at");
+constexpr SentenceForm kEarlierBackup = QUELLIX_SENTENCE(
+    "StatusReport", "Left by an earlier version, not this installation's original: %1", "earlier-backup");
 constexpr SentenceForm kReplacementPresent =
-    REPORT("HTML replacement file: present, background %1", "html-present");
-constexpr SentenceForm kReplacementUnknown =
-    REPORT("HTML replacement file: present, background unknown", "html-present-unknown");
-constexpr SentenceForm kReplacementAbsent = REPORT("HTML replacement file: absent", "html-absent");
-constexpr SentenceForm kSkins = REPORT("Skins", "skins");
-constexpr SentenceForm kOriginalKept = REPORT("%1; original kept", "original-kept");
-constexpr SentenceForm kOriginalNotKept = REPORT("%1; original not kept", "original-not-kept");
-constexpr SentenceForm kSettings = REPORT("Settings", "settings");
-constexpr SentenceForm kMultipleInstances = REPORT("Multiple instances: %1", "multiple-instances");
-constexpr SentenceForm kStartWithWindows = REPORT("Start with Windows: %1", "start-with-windows");
-constexpr SentenceForm kSmileySearch = REPORT("Smiley search: %1", "smiley-search");
-constexpr SentenceForm kUnswitchable = REPORT("%1 (cannot be switched: %2)", "unswitchable");
-constexpr SentenceForm kInterrupted =
-    REPORT("Interrupted run, finished by the next run that changes anything:", "interrupted");
-constexpr SentenceForm kOn = REPORT("on", "on");
-constexpr SentenceForm kOff = REPORT("off", "off");
+    QUELLIX_SENTENCE("StatusReport", "HTML replacement file: present, background %1", "html-present");
+constexpr SentenceForm kReplacementUnknown = QUELLIX_SENTENCE(
+    "StatusReport", "HTML replacement file: present, background unknown", "html-present-unknown");
+constexpr SentenceForm kReplacementAbsent =
+    QUELLIX_SENTENCE("StatusReport", "HTML replacement file: absent", "html-absent");
+constexpr SentenceForm kSkins = QUELLIX_SENTENCE("StatusReport", "Skins", "skins");
+constexpr SentenceForm kOriginalKept = QUELLIX_SENTENCE("StatusReport", "%1; original kept", "original-kept");
+constexpr SentenceForm kOriginalNotKept =
+    QUELLIX_SENTENCE("StatusReport", "%1; original not kept", "original-not-kept");
+constexpr SentenceForm kSettings = QUELLIX_SENTENCE("StatusReport", "Settings", "settings");
+constexpr SentenceForm kMultipleInstances =
+    QUELLIX_SENTENCE("StatusReport", "Multiple instances: %1", "multiple-instances");
+constexpr SentenceForm kStartWithWindows =
+    QUELLIX_SENTENCE("StatusReport", "Start with Windows: %1", "start-with-windows");
+constexpr SentenceForm kSmileySearch = QUELLIX_SENTENCE("StatusReport", "Smiley search: %1", "smiley-search");
+constexpr SentenceForm kUnswitchable =
+    QUELLIX_SENTENCE("StatusReport", "%1 (cannot be switched: %2)", "unswitchable");
+constexpr SentenceForm kInterrupted = QUELLIX_SENTENCE(
+    "StatusReport", "Interrupted run, finished by the next run that changes anything:", "interrupted");
+constexpr SentenceForm kOn = QUELLIX_SENTENCE("StatusReport", "on", "on");
+constexpr SentenceForm kOff = QUELLIX_SENTENCE("StatusReport", "off", "off");
 
 // The words of each state, in the order of its enumeration.
-constexpr SentenceForm kAdvertStates[] = {REPORT("removed", "advert-removed"),
-                                          REPORT("present", "advert-present"),
-                                          REPORT("not found", "advert-not-found")};
+constexpr SentenceForm kAdvertStates[] = {QUELLIX_SENTENCE("StatusReport", "removed", "advert-removed"),
+                                          QUELLIX_SENTENCE("StatusReport", "present", "advert-present"),
+                                          QUELLIX_SENTENCE("StatusReport", "not found", "advert-not-found")};
 constexpr SentenceForm kBackupStates[] = {
-    REPORT("absent", "backup-absent"),
-    REPORT("the original of this release", "backup-original"),
-    REPORT(
+    QUELLIX_SENTENCE("StatusReport", "absent", "backup-absent"),
+    QUELLIX_SENTENCE("StatusReport", "the original of this release", "backup-original"),
+    QUELLIX_SENTENCE(
+        "StatusReport",
         "of another release: Yahoo Messenger was reinstalled or updated after the backup was made; apply the "
         "advert options again",
         "backup-other-release"),
-    REPORT(
+    QUELLIX_SENTENCE(
+        "StatusReport",
         "of this release, but the executable also differs from it where this program never writes (changed "
         "by another program, or damaged)",
         "backup-changed-elsewhere"),
-    REPORT("carries patches: it is not an original", "backup-carries-patches"),
-    REPORT("present, but YahooMessenger.exe was not found, so its release is unknown",
-           "backup-no-executable"),
+    QUELLIX_SENTENCE("StatusReport", "carries patches: it is not an original", "backup-carries-patches"),
+    QUELLIX_SENTENCE("StatusReport",
+                     "present, but YahooMessenger.exe was not found, so its release is unknown",
+                     "backup-no-executable"),
 };
 constexpr SentenceForm kSkinStates[] = {
-    REPORT("as installed", "skin-as-installed"), REPORT("changed by Quellix", "skin-changed"),
-    REPORT("not recognised", "skin-not-recognised"), REPORT("missing", "skin-missing")};
+    QUELLIX_SENTENCE("StatusReport", "as installed", "skin-as-installed"),
+    QUELLIX_SENTENCE("StatusReport", "changed by Quellix", "skin-changed"),
+    QUELLIX_SENTENCE("StatusReport", "not recognised", "skin-not-recognised"),
+    QUELLIX_SENTENCE("StatusReport", "missing", "skin-missing")};
 // The names, in the order of StatusAdverts, StatusSkins and UiOptionKeys.
-constexpr SentenceForm kAdvertNames[] = {REPORT("Main Messenger Advert", "main"),
-                                         REPORT("Change Room Banner", "change-room"),
-                                         REPORT("Chat Room Advert", "chat-room"),
-                                         REPORT("Webcam Viewer Ad", "webcam"),
-                                         REPORT("Webcam Viewer Ad Medium", "webcam-medium"),
-                                         REPORT("Webcam Viewer Ad Big", "webcam-big"),
-                                         REPORT("Webcam Upload Ad", "webcam-upload"),
-                                         REPORT("Video Call Advert", "video-call"),
-                                         REPORT("Urls", "urls")};
-constexpr SentenceForm kSkinNames[] = {REPORT("IM window", "im-window"), REPORT("Friend list", "friend-list"),
-                                       REPORT("Contact card", "contact-card")};
-constexpr SentenceForm kUiOptionNames[] = {REPORT("Insider Button", "insider"),
-                                           REPORT("Email Button", "email"),
-                                           REPORT("Mobile Button", "mobile"),
-                                           REPORT("Voice Button", "voice"),
-                                           REPORT("Contact Card", "option-contact-card"),
-                                           REPORT("Plugins Toolbar", "plugins-toolbar"),
-                                           REPORT("Contacts Tab", "contacts-tab"),
-                                           REPORT("YUpdates Tab", "yupdates-tab"),
-                                           REPORT("System Notifications", "system-notifications")};
-#undef REPORT
+constexpr SentenceForm kAdvertNames[] = {
+    QUELLIX_SENTENCE("StatusReport", "Main Messenger Advert", "main"),
+    QUELLIX_SENTENCE("StatusReport", "Change Room Banner", "change-room"),
+    QUELLIX_SENTENCE("StatusReport", "Chat Room Advert", "chat-room"),
+    QUELLIX_SENTENCE("StatusReport", "Webcam Viewer Ad", "webcam"),
+    QUELLIX_SENTENCE("StatusReport", "Webcam Viewer Ad Medium", "webcam-medium"),
+    QUELLIX_SENTENCE("StatusReport", "Webcam Viewer Ad Big", "webcam-big"),
+    QUELLIX_SENTENCE("StatusReport", "Webcam Upload Ad", "webcam-upload"),
+    QUELLIX_SENTENCE("StatusReport", "Video Call Advert", "video-call"),
+    QUELLIX_SENTENCE("StatusReport", "Urls", "urls")};
+constexpr SentenceForm kSkinNames[] = {QUELLIX_SENTENCE("StatusReport", "IM window", "im-window"),
+                                       QUELLIX_SENTENCE("StatusReport", "Friend list", "friend-list"),
+                                       QUELLIX_SENTENCE("StatusReport", "Contact card", "contact-card")};
+constexpr SentenceForm kUiOptionNames[] = {
+    QUELLIX_SENTENCE("StatusReport", "Insider Button", "insider"),
+    QUELLIX_SENTENCE("StatusReport", "Email Button", "email"),
+    QUELLIX_SENTENCE("StatusReport", "Mobile Button", "mobile"),
+    QUELLIX_SENTENCE("StatusReport", "Voice Button", "voice"),
+    QUELLIX_SENTENCE("StatusReport", "Contact Card", "option-contact-card"),
+    QUELLIX_SENTENCE("StatusReport", "Plugins Toolbar", "plugins-toolbar"),
+    QUELLIX_SENTENCE("StatusReport", "Contacts Tab", "contacts-tab"),
+    QUELLIX_SENTENCE("StatusReport", "YUpdates Tab", "yupdates-tab"),
+    QUELLIX_SENTENCE("StatusReport", "System Notifications", "system-notifications")};
 
 static_assert(std::size(kAdvertNames) == StatusAdverts.size() &&
               std::size(kSkinNames) == StatusSkins.size() &&

@@ -34,4 +34,14 @@ TEST(SentenceTest, ASentenceIsItsIdentityAndValuesNotItsText) {
               "Interrupted Run: Not Finished for \"C:\\a\", Changed Since or No Longer Staged");
 }
 
+TEST(SentenceTest, ASentenceAmongTheValuesIsFilledInWithItsOwn) {
+    constexpr SentenceForm word = QUELLIX_SENTENCE("Test", "on %1", "word");
+    const Sentence outer(kTwo, {Sentence(word, {"%1"}), "x"});
+    EXPECT_EQ(outer.english(), "x before on %1, 100%");
+    EXPECT_EQ(listOf({}).english(), "");
+    EXPECT_EQ(listOf({"a"}).english(), "a");
+    EXPECT_EQ(listOf({"a", Sentence(word, {"b"}), "c"}).english(), "a, on b, c");
+    EXPECT_FALSE(Sentence(kTwo, {Sentence(word, {"a"})}) == Sentence(kTwo, {"on a"}));
+}
+
 } // namespace
