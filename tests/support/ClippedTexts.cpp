@@ -1,6 +1,7 @@
 #include "ClippedTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,11 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <functional>
 
 namespace {
 
@@ -98,6 +104,32 @@ void checkTabs(const QTabBar* tabs, Findings& found) {
     }
 }
 
+// Each item of a list in every column shown: its check box, icon and text as its delegate sizes them,
+// within its cell as far as the list's viewport shows it.
+void checkItems(const QTreeWidget* list, Findings& found) {
+    const int shownWidth = list->viewport()->width();
+    std::function<void(const QTreeWidgetItem*)> check = [&](const QTreeWidgetItem* item) {
+        for (int column = 0; column < list->columnCount(); ++column) {
+            if (list->isColumnHidden(column) || item->text(column).isEmpty())
+                continue;
+            const QModelIndex index = list->indexFromItem(item, column);
+            const QRect cell = list->visualRect(index);
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.font = item->font(column);
+            option.features |= QStyleOptionViewItem::HasDisplay;
+            if (item->data(column, Qt::CheckStateRole).isValid())
+                option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const int needs = list->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            found.wide(item->text(column), needs, std::min(cell.right() + 1, shownWidth) - cell.left());
+        }
+        if (item->isExpanded() || item == list->invisibleRootItem())
+            for (int i = 0; i < item->childCount(); ++i)
+                check(item->child(i));
+    };
+    check(list->invisibleRootItem());
+}
+
 } // namespace
 
 QStringList clippedTexts(QWidget* window) {
@@ -111,9 +143,47 @@ QStringList clippedTexts(QWidget* window) {
     for (const QTabBar* tabs : window->findChildren<QTabBar*>())
         if (onScreen(tabs, window))
             checkTabs(tabs, found);
+    for (const QTreeWidget* list : window->findChildren<QTreeWidget*>())
+        if (onScreen(list, window))
+            checkItems(list, found);
     for (const QGroupBox* group : window->findChildren<QGroupBox*>())
         if (onScreen(group, window) && !group->title().isEmpty())
             found.wide(shown(group->title()), group->fontMetrics().horizontalAdvance(shown(group->title())),
                        group->width() - 12);
     return found.lines();
+}
+
+QStringList shownCaptions(QWidget* window) {
+    QStringList captions;
+    const auto add = [&captions](const QString& text) {
+        if (!shown(text).trimmed().isEmpty())
+            captions << shown(text).trimmed();
+    };
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (onScreen(label, window) && label->pixmap().isNull())
+            add(Qt::mightBeRichText(label->text())
+                    ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                    : label->text());
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (onScreen(button, window))
+            add(button->text());
+    for (const QTabBar* tabs : window->findChildren<QTabBar*>())
+        if (onScreen(tabs, window))
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs->tabText(i));
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+        if (onScreen(group, window))
+            add(group->title());
+    for (const QTreeWidget* list : window->findChildren<QTreeWidget*>()) {
+        if (!onScreen(list, window))
+            continue;
+        for (int column = 0; column < list->columnCount(); ++column)
+            if (!list->isColumnHidden(column) && !list->isHeaderHidden())
+                add(list->headerItem()->text(column));
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(list)); *it; ++it)
+            for (int column = 0; column < list->columnCount(); ++column)
+                if (!list->isColumnHidden(column))
+                    add((*it)->text(column));
+    }
+    return captions;
 }

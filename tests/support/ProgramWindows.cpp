@@ -35,3 +35,14 @@ QStringList ProgramWindows::clipped() {
     main.form()->pages->setCurrentWidget(shown);
     return found;
 }
+
+QStringList ProgramWindows::mainCaptions() {
+    QStringList captions{main.windowTitle()};
+    QWidget* shown = main.form()->pages->currentWidget();
+    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
+        main.form()->pages->setCurrentWidget(main.tab(MainWindow::Tab(tab)));
+        captions << shownCaptions(&main);
+    }
+    main.form()->pages->setCurrentWidget(shown);
+    return captions;
+}

@@ -20,6 +20,8 @@ struct ProgramWindows {
     QList<QWidget*> all() { return {&main, &status, &editor, &help, &report, &offer, &download}; }
     // What each window, and each tab of the main window, does not show whole, once all are shown.
     QStringList clipped();
+    // Every caption of the main window, tab by tab, in a fixed order.
+    QStringList mainCaptions();
 
     MainWindow main;
     StatusWindow status;
