@@ -68,7 +68,7 @@ Refusal MessengerSettings::switchRefusal(MessengerSetting setting) {
     const std::string_view key = settingOf(setting).key;
     if (m_system.openRegistryKey(RegistryRoot::CurrentUser, key, RegistryAccess::Read))
         return {};
-    return {refusal::NoSettingsKey, {std::string(key)}};
+    return {refusal::kNoSettingsKey, {std::string(key)}};
 }
 
 bool MessengerSettings::toggleMultipleInstances(bool turnOff) {

@@ -171,7 +171,7 @@ void AdvertsPage::tellWhetherUpdatedSinceApply() {
         runHandler(this, [this] {
             if (MessengerUpdatedSinceApply(m_state.system, folder().toStdString())) {
                 m_updateShown = true;
-                ui->noticeLine->setText(shownText(notice::UpdatedSinceApply));
+                ui->noticeLine->setText(shownText(notice::kUpdatedSinceApply));
                 ui->noticeLine->show();
             }
         });

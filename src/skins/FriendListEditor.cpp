@@ -15,10 +15,10 @@ struct RegionOption {
 };
 
 constexpr RegionOption kButtons[] = {
-    {0, "Insider", status_line::InsiderRemoved},
-    {1, "Email", status_line::EmailRemoved},
-    {2, "Mobile", status_line::MobileRemoved},
-    {3, "Voice", status_line::VoiceRemoved},
+    {0, "Insider", status_line::kInsiderRemoved},
+    {1, "Email", status_line::kEmailRemoved},
+    {2, "Mobile", status_line::kMobileRemoved},
+    {3, "Voice", status_line::kVoiceRemoved},
 };
 
 } // namespace
@@ -47,24 +47,24 @@ void ApplyUiOptions(std::string& text, const std::array<bool, 9>& ticked,
     }
     if (ticked[4]) {
         removeContactCard();
-        addLine(status_line::ContactCardRemoved);
+        addLine(status_line::kContactCardRemoved);
     }
     if (ticked[5]) {
         ReplaceAll(text, PluginEdge, PluginEdgeNone);
         ReplaceAll(text, PluginPanel, PluginPanelNone);
         CommentOut(text, "Plugin");
-        addLine(status_line::PluginsRemoved);
+        addLine(status_line::kPluginsRemoved);
     }
     const bool contacts = ticked[6], updates = ticked[7];
     if (contacts) {
         ReplaceAll(text, Toolbar, ToolbarNone);
         ReplaceAll(text, Left, LeftNone);
         CommentOut(text, "ConTab");
-        addLine(status_line::ContactsTabRemoved);
+        addLine(status_line::kContactsTabRemoved);
         if (updates) {
             ReplaceAll(text, Right, RightNone);
             CommentOut(text, "YUpdate");
-            addLine(status_line::UpdatesTabRemoved);
+            addLine(status_line::kUpdatesTabRemoved);
         }
     } else if (updates) {
         // The Contacts tab stays and takes the whole toolbar; this case reports no line.
@@ -76,6 +76,6 @@ void ApplyUiOptions(std::string& text, const std::array<bool, 9>& ticked,
     }
     if (ticked[8]) {
         CommentOut(text, "SysNot");
-        addLine(status_line::NotificationsRemoved);
+        addLine(status_line::kNotificationsRemoved);
     }
 }

@@ -44,7 +44,7 @@ std::string digestName(Skin skin) {
 }
 
 Refusal unrecognised(const std::string& path) {
-    return {refusal::SkinUnrecognised, {path}};
+    return {refusal::kSkinUnrecognised, {path}};
 }
 
 std::string emptyContactCard(platform::Platform& system) {
@@ -196,7 +196,7 @@ InstalledSkins::Text InstalledSkins::recovered(Skin skin) const {
     try {
         installed = text(m_system.readFile(path));
     } catch (const std::exception&) {
-        return {std::nullopt, Refusal(refusal::SkinUnreadable, {path})};
+        return {std::nullopt, Refusal(refusal::kSkinUnreadable, {path})};
     }
     std::optional<std::string> original = RecoverSkin(skin, installed, emptyContactCard(m_system));
     if (!original)
@@ -230,7 +230,7 @@ bool InstalledSkins::keptInUse(Skin skin, bool keptHere) const {
 }
 
 Refusal InstalledSkins::changedRefusal(Skin skin) const {
-    return {refusal::KeptSkinChanged, {installedPath(skin), keptPath(skin)}};
+    return {refusal::kKeptSkinChanged, {installedPath(skin), keptPath(skin)}};
 }
 
 InstalledSkins::Text InstalledSkins::original(Skin skin) const {
@@ -251,8 +251,8 @@ InstalledSkins::Text InstalledSkins::original(Skin skin, bool keptHere) const {
             const std::optional<SkinRelease> release = keptFrom();
             own.refusal =
                 release && !release->version.empty()
-                    ? Refusal(refusal::SkinKeptFromOtherVersion, {installedPath(skin), release->version})
-                    : Refusal(refusal::SkinKeptFromOtherRelease, {installedPath(skin)});
+                    ? Refusal(refusal::kSkinKeptFromOtherVersion, {installedPath(skin), release->version})
+                    : Refusal(refusal::kSkinKeptFromOtherRelease, {installedPath(skin)});
         }
         return own;
     }

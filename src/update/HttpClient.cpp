@@ -220,7 +220,7 @@ std::optional<int> statusOf(std::string_view line) {
 } // namespace
 
 Sentence FailureLine(const HttpResponse& response) {
-    return {download_line::Failed, {std::to_string(response.status), response.reason}};
+    return {download_line::kFailed, {std::to_string(response.status), response.reason}};
 }
 
 std::string FailureText(const HttpResponse& response) {

@@ -77,7 +77,7 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
 
     InstallerDownloadResult result;
     HttpSettings settings = request.http;
-    say(download_line::GettingInformation);
+    say(download_line::kGettingInformation);
     settings.deadlineMilliseconds = request.headDeadlineMilliseconds;
     m_client.setSettings(settings);
     const HttpResponse head = m_client.head(request.url);
@@ -88,13 +88,13 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
     const std::int32_t announced = ContentLength(head.headerLines);
     if (events.sized)
         events.sized(announced);
-    say(request.http.proxyHost.empty() ? Sentence(download_line::Downloading)
-                                       : Sentence(download_line::DownloadingThroughProxy,
+    say(request.http.proxyHost.empty() ? Sentence(download_line::kDownloading)
+                                       : Sentence(download_line::kDownloadingThroughProxy,
                                                   {request.http.proxyHost, request.http.proxyPort}));
     if (announced <= 0)
-        return ended(Outcome::Failed, download_line::NoUsableSize);
+        return ended(Outcome::Failed, download_line::kNoUsableSize);
     if (announced != statement.size)
-        return ended(Outcome::Failed, Sentence(download_line::NotTheSignedInstaller,
+        return ended(Outcome::Failed, Sentence(download_line::kNotTheSignedInstaller,
                                                {std::to_string(announced), std::to_string(statement.size)}));
 
     // An installer may take long; stalls still end it. Not one byte beyond the signed size is taken.

@@ -21,20 +21,20 @@ struct AddressPatch {
 };
 
 constexpr AddressPatch kAddressPatches[] = {
-    {AdvertOption::ChangeRoomBanner, PatchId::ChangeRoomBanner, status_line::ChangeRoomPatched,
-     status_line::ChangeRoomNotPatched},
-    {AdvertOption::ChatRoomAdvert, PatchId::ChatRoomAdvert, status_line::ChatRoomPatched,
-     status_line::ChatRoomNotPatched},
-    {AdvertOption::WebcamAdverts, PatchId::WebcamViewer, status_line::WebcamPatched,
-     status_line::WebcamNotPatched},
-    {AdvertOption::WebcamAdverts, PatchId::WebcamViewerMedium, status_line::WebcamMediumPatched,
-     status_line::WebcamMediumNotPatched},
-    {AdvertOption::WebcamAdverts, PatchId::WebcamViewerBig, status_line::WebcamBigPatched,
-     status_line::WebcamBigNotPatched},
-    {AdvertOption::WebcamAdverts, PatchId::WebcamUpload, status_line::WebcamUploadPatched,
-     status_line::WebcamUploadNotPatched},
-    {AdvertOption::VideoCallAdvert, PatchId::VideoCall, status_line::VideoCallPatched,
-     status_line::VideoCallNotPatched},
+    {AdvertOption::ChangeRoomBanner, PatchId::ChangeRoomBanner, status_line::kChangeRoomPatched,
+     status_line::kChangeRoomNotPatched},
+    {AdvertOption::ChatRoomAdvert, PatchId::ChatRoomAdvert, status_line::kChatRoomPatched,
+     status_line::kChatRoomNotPatched},
+    {AdvertOption::WebcamAdverts, PatchId::WebcamViewer, status_line::kWebcamPatched,
+     status_line::kWebcamNotPatched},
+    {AdvertOption::WebcamAdverts, PatchId::WebcamViewerMedium, status_line::kWebcamMediumPatched,
+     status_line::kWebcamMediumNotPatched},
+    {AdvertOption::WebcamAdverts, PatchId::WebcamViewerBig, status_line::kWebcamBigPatched,
+     status_line::kWebcamBigNotPatched},
+    {AdvertOption::WebcamAdverts, PatchId::WebcamUpload, status_line::kWebcamUploadPatched,
+     status_line::kWebcamUploadNotPatched},
+    {AdvertOption::VideoCallAdvert, PatchId::VideoCall, status_line::kVideoCallPatched,
+     status_line::kVideoCallNotPatched},
 };
 
 // The backup keeps the messenger's original: an image that carries our patches never becomes one, and
@@ -45,11 +45,11 @@ void planBackup(const InstalledBackup& installed, AdvertPlan& plan) {
         CarriesPatches(*installed.executable, installed.mainAdvertOffset, installed.major);
     if (installed.state == BackupState::Original ||
         (imagePatched && installed.state == BackupState::ChangedElsewhere))
-        plan.backupLine = &status_line::BackupKept;
+        plan.backupLine = &status_line::kBackupKept;
     else if (imagePatched && installed.state == BackupState::Absent)
-        plan.backupLine = &status_line::BackupNotCreatedPatched;
+        plan.backupLine = &status_line::kBackupNotCreatedPatched;
     else if (imagePatched)
-        plan.backupLine = &status_line::BackupNotReplacedPatched;
+        plan.backupLine = &status_line::kBackupNotReplacedPatched;
     else
         plan.writeBackup = true;
 }
@@ -111,8 +111,8 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
             TakeInEarlierBackup(system, run.folder);
             addLine(*plan.backupLine);
         } else {
-            addLine(engine.writeBackup(BackupPath(system, run.folder)) ? status_line::BackupCreated
-                                                                       : status_line::BackupNotCreated);
+            addLine(engine.writeBackup(BackupPath(system, run.folder)) ? status_line::kBackupCreated
+                                                                       : status_line::kBackupNotCreated);
         }
     }
 
@@ -122,43 +122,43 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
         return success;
     };
     if (ticked[AdvertOption::MainAdvert])
-        addLine(count(engine.patchMainAdvert(mainAdvertOffset)) ? status_line::MainAdvertPatched
-                                                                : status_line::MainAdvertAlreadyPatched);
+        addLine(count(engine.patchMainAdvert(mainAdvertOffset)) ? status_line::kMainAdvertPatched
+                                                                : status_line::kMainAdvertAlreadyPatched);
     for (const AddressPatch& step : kAddressPatches)
         if (ticked[step.option])
             addLine(count(engine.applyPatch(step.patch)) ? step.patched : step.notPatched);
 
     if (plan.imWindow) {
         InstalledSkins(system, run.folder).write(Skin::IMWindow, *plan.imWindow);
-        addLine(status_line::ImStatusbarRemoved);
+        addLine(status_line::kImStatusbarRemoved);
     }
     if (executablePatched)
-        addLine(count(engine.applyPatch(PatchId::AdvertUrls)) ? status_line::UrlsPatched
-                                                              : status_line::UrlsNotPatched);
+        addLine(count(engine.applyPatch(PatchId::AdvertUrls)) ? status_line::kUrlsPatched
+                                                              : status_line::kUrlsNotPatched);
 
     if (ReplacementTicked(ticked)) {
         if (system.fileExists(HtmlReplacementPath)) {
-            addLine(status_line::ReplacementExists);
+            addLine(status_line::kReplacementExists);
         } else {
             WriteReplacementFile(system, run.color);
-            addLine(status_line::ReplacementSaved);
+            addLine(status_line::kReplacementSaved);
         }
     }
     if (patched != 0)
-        addLine(engine.save() ? status_line::Saved : status_line::NotSaved);
+        addLine(engine.save() ? status_line::kSaved : status_line::kNotSaved);
 
     MessengerSettings settings(system);
     if (ticked[AdvertOption::MultipleInstances]) {
         const bool wasOn = settings.multipleInstancesOn();
         if (settings.toggleMultipleInstances(wasOn))
-            addLine(wasOn ? status_line::MultipleInstancesDisabled : status_line::MultipleInstancesEnabled);
+            addLine(wasOn ? status_line::kMultipleInstancesDisabled : status_line::kMultipleInstancesEnabled);
     }
     if (ticked[AdvertOption::AutoStart])
-        addLine(settings.disableAutoStart() ? status_line::AutoStartDisabled
-                                            : status_line::AutoStartNotDisabled);
+        addLine(settings.disableAutoStart() ? status_line::kAutoStartDisabled
+                                            : status_line::kAutoStartNotDisabled);
     if (ticked[AdvertOption::SmileySearch]) {
         const bool wasOn = settings.smileySearchOn();
         if (settings.toggleSmileySearch(wasOn))
-            addLine(wasOn ? status_line::SmileySearchDisabled : status_line::SmileySearchEnabled);
+            addLine(wasOn ? status_line::kSmileySearchDisabled : status_line::kSmileySearchEnabled);
     }
 }

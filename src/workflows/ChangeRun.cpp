@@ -289,7 +289,7 @@ Refusal ChangeRun::begin(const std::string& messengerFolder) {
     std::string holder;
     m_lock = m_system.lockRuns(storePrefix(m_system) + "Run.lock", m_lockWait, holder);
     if (!m_lock)
-        return refusal::AnotherRun;
+        return refusal::kAnotherRun;
     // An interrupted commit is finished before anything else is read.
     const std::string journal = JournalPath(m_system);
     const auto bytes = platform::readFileIfThere(m_system, journal);
@@ -313,11 +313,11 @@ Refusal ChangeRun::begin(const std::string& messengerFolder) {
     m_system.deleteFile(journal);
     tidy(messengerFolder);
     if (!entries)
-        m_lines.emplace_back(status_line::InterruptedJournalRemoved);
+        m_lines.emplace_back(status_line::kInterruptedJournalRemoved);
     else if (unfinished.empty())
-        m_lines.emplace_back(status_line::InterruptedFinished);
+        m_lines.emplace_back(status_line::kInterruptedFinished);
     else
-        m_lines.push_back(Sentence(status_line::InterruptedNotFinished, {fileList(unfinished)}));
+        m_lines.push_back(Sentence(status_line::kInterruptedNotFinished, {fileList(unfinished)}));
     return {};
 }
 
@@ -405,7 +405,7 @@ void ChangeRun::commit(const AddLine& addLine) {
             // Once more, just before the first rename: nothing may have started meanwhile.
             std::string refusal;
             if (IsMessengerRunning(m_system))
-                refusal = std::string(refusal::Running.english);
+                refusal = std::string(refusal::kRunning.english);
             else if (!settings.empty())
                 refusal = m_system.registryWriteRefusal();
             // Nor may another program have changed a file the run read.

@@ -11,9 +11,9 @@
 Refusal CleanRefusal(platform::Platform& system, const CleanRun& run) {
     // Unlike the other pages, the selection is checked before the running messenger.
     if (!run.ticked.any())
-        return refusal::NothingTicked;
+        return refusal::kNothingTicked;
     if (IsMessengerRunning(system))
-        return refusal::Running;
+        return refusal::kRunning;
     return {};
 }
 
@@ -40,14 +40,14 @@ Refusal backupRefusal(platform::Platform& system, const std::string& folder, Cle
     if (!installed.executable || !installed.backup)
         return {}; // the restore itself reports that it cannot be done
     if (installed.executable->size() != installed.backup->size())
-        return {refusal::BackupOfOtherRelease,
+        return {refusal::kBackupOfOtherRelease,
                 {installed.backupPath, describe(*installed.backup), describe(*installed.executable)}};
     switch (installed.state) {
     case BackupState::CarriesPatches:
-        plan.declined = !confirm(Sentence(refusal::BackupCarriesPatches, {installed.backupPath}));
+        plan.declined = !confirm(Sentence(refusal::kBackupCarriesPatches, {installed.backupPath}));
         return {};
     case BackupState::ChangedElsewhere:
-        plan.declined = !confirm(Sentence(refusal::BackupChangedElsewhere, {installed.backupPath}));
+        plan.declined = !confirm(Sentence(refusal::kBackupChangedElsewhere, {installed.backupPath}));
         return {};
     default:
         return {};
@@ -73,7 +73,7 @@ Refusal PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& pl
         return refusal;
     const InstalledSkins skins(system, run.folder);
     if (run.ticked[CleanOption::MessengerBackup] && !system.fileExists(MessengerExecutable(run.folder)))
-        return refusal::NotLocatedForClean;
+        return refusal::kNotLocatedForClean;
     // A friend list or contact card whose original is unknown stops the run before anything changes;
     // an IM window without one was never written by this program and is left as it is.
     if (run.ticked[CleanOption::UiChanges]) {
@@ -120,21 +120,21 @@ void ApplyClean(PatchEngine& engine, platform::Platform& system, const CleanRun&
             // One an earlier version left outside the store may be another installation's original too.
             if (backup == BackupPath(system, run.folder))
                 system.deleteFile(backup);
-            addLine(status_line::BackupRestored);
+            addLine(status_line::kBackupRestored);
         } else {
-            addLine(status_line::BackupNotRestored);
+            addLine(status_line::kBackupNotRestored);
         }
     }
     if (run.ticked[CleanOption::HtmlReplacementFile])
-        addLine(system.deleteFile(HtmlReplacementPath) ? status_line::ReplacementRemoved
-                                                       : status_line::ReplacementNotRemoved);
+        addLine(system.deleteFile(HtmlReplacementPath) ? status_line::kReplacementRemoved
+                                                       : status_line::kReplacementNotRemoved);
     if (run.ticked[CleanOption::UiChanges]) {
         if (!UiChangesToRestore(system, run.folder)) {
-            addLine(status_line::UiNothingToRestore);
+            addLine(status_line::kUiNothingToRestore);
             return;
         }
         skins.write(Skin::FriendList, *plan.friendList);
         skins.write(Skin::ContactCard, *plan.contactCard);
-        addLine(status_line::UiRestored);
+        addLine(status_line::kUiRestored);
     }
 }

@@ -325,14 +325,14 @@ Refusal MismatchRefusal(platform::Platform& system, const std::string& folder) {
     const std::optional<std::string> file = fileVersion(system, folder);
     if (!mismatched(version, file))
         return {};
-    return {refusal::Mismatch, {folder, *file, version}};
+    return {refusal::kMismatch, {folder, *file, version}};
 }
 
 std::optional<Sentence> InstallationNotice(platform::Platform& system, const std::string& folder) {
     if (!system.missingSystemRefusal().empty())
-        return notice::NoWinePrefix;
+        return notice::kNoWinePrefix;
     if (!system.fileExists(MessengerExecutable(folder)))
-        return notice::NotInFolder;
+        return notice::kNotInFolder;
     MessengerVersion installed;
     try {
         installed = InstalledVersion(system, folder);
@@ -340,9 +340,9 @@ std::optional<Sentence> InstallationNotice(platform::Platform& system, const std
         return {}; // the version label says what it can
     }
     if (installed.version == NoMessengerVersion)
-        return notice::UnknownRelease;
+        return notice::kUnknownRelease;
     if (!installed.registered)
-        return Sentence(notice::NotRegistered, {installed.version});
+        return Sentence(notice::kNotRegistered, {installed.version});
     return {};
 }
 

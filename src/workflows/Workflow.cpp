@@ -9,7 +9,7 @@ Refusal ForeignFolderRefusal(platform::Platform& system, const std::string& fold
     const auto foreign = platform::prefixHolding(system, folder);
     if (!foreign)
         return {};
-    return {refusal::ForeignFolder,
+    return {refusal::kForeignFolder,
             {folder, foreign->winePrefix.string(), platform::winePrefixOf(system).string()}};
 }
 
@@ -18,11 +18,11 @@ Refusal ChangeRefusal(platform::Platform& system, const std::string& folder, boo
     if (Refusal refusal = ForeignFolderRefusal(system, folder); !refusal.empty())
         return refusal;
     if (!system.fileExists(MessengerExecutable(folder)))
-        return refusal::NotLocated;
+        return refusal::kNotLocated;
     if (IsMessengerRunning(system))
-        return refusal::Running;
+        return refusal::kRunning;
     if (!anyTicked)
-        return refusal::NothingTicked;
+        return refusal::kNothingTicked;
     return writesRegistry ? Refusal::verbatim(system.registryWriteRefusal()) : Refusal();
 }
 
@@ -89,5 +89,5 @@ Refusal NothingChanged(std::string_view refusal) {
         sentence.pop_back();
     if (!sentence.empty() && sentence.back() != '.')
         sentence += '.';
-    return {refusal::NotWritable, {sentence}};
+    return {refusal::kNotWritable, {sentence}};
 }

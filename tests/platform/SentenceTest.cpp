@@ -30,7 +30,7 @@ TEST(SentenceTest, ASentenceIsItsIdentityAndValuesNotItsText) {
     EXPECT_FALSE(Sentence(kTwo, {"x"}) == Sentence(sameText, {"x"}));
     EXPECT_FALSE(Sentence(kTwo, {"x"}) == Sentence(kTwo, {"y"}));
     EXPECT_EQ(Sentence::verbatim("50% of %1").english(), "50% of %1");
-    EXPECT_EQ(Sentence(status_line::InterruptedNotFinished, {"\"C:\\a\""}).english(),
+    EXPECT_EQ(Sentence(status_line::kInterruptedNotFinished, {"\"C:\\a\""}).english(),
               "Interrupted Run: Not Finished for \"C:\\a\", Changed Since or No Longer Staged");
 }
 

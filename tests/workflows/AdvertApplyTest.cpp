@@ -235,12 +235,12 @@ TEST(AdvertApplyTest, TheChecksSpeakInTheirOrder) {
     standin::RunningMessenger running(messenger.installation);
     AdvertPlan plan;
     platform::Platform& system = messenger.installation.system();
-    EXPECT_EQ(AdvertRunRefusal(system, {"C:\\Nowhere", {}}, plan), refusal::NotLocated);
+    EXPECT_EQ(AdvertRunRefusal(system, {"C:\\Nowhere", {}}, plan), refusal::kNotLocated);
     for (int wait = 0; wait < 200 && !system.isMessengerRunning(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(AdvertRunRefusal(system, {kFolder, {}}, plan), refusal::Running);
+    EXPECT_EQ(AdvertRunRefusal(system, {kFolder, {}}, plan), refusal::kRunning);
     running.stop();
-    EXPECT_EQ(AdvertRunRefusal(system, {kFolder, {}}, plan), refusal::NothingTicked);
+    EXPECT_EQ(AdvertRunRefusal(system, {kFolder, {}}, plan), refusal::kNothingTicked);
 }
 
 } // namespace

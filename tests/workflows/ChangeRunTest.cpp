@@ -72,7 +72,7 @@ TEST(ChangeRunTest, ASecondRunRefusesBeforeReadingAnythingWhileTheFirstHoldsTheI
     const auto first = system.lockRuns(system.localAppDataPath() + "\\Quellix\\Run.lock", 0, holder);
     ASSERT_TRUE(first);
     ChangeRun second(system, ChangeRun::Mode::Commit, 200);
-    EXPECT_EQ(second.begin(kFolder), Refusal(refusal::AnotherRun));
+    EXPECT_EQ(second.begin(kFolder), Refusal(refusal::kAnotherRun));
 
     ChangeRun dryRun(system, ChangeRun::Mode::DryRun);
     EXPECT_EQ(dryRun.begin(kFolder), "") << "a dry run takes no lock and never waits";
