@@ -38,7 +38,7 @@ public:
             add(text, QStringLiteral("needs %1 high, has %2").arg(needs).arg(has));
     }
     void add(const QString& text, const QString& why) {
-        m_lines << m_window->windowTitle() + QStringLiteral(": \"") + text.simplified().left(60) +
+        m_lines << m_window->windowTitle() + QStringLiteral(": \"") + text.simplified().left(100) +
                        QStringLiteral("\" ") + why;
     }
     QStringList lines() const { return m_lines; }
@@ -95,13 +95,23 @@ void checkButton(const QAbstractButton* button, Findings& found) {
 }
 
 void checkTabs(const QTabBar* tabs, Findings& found) {
+    int together = 0;
+    QStringList texts;
     for (int i = 0; i < tabs->count(); ++i) {
         const QString text = shown(tabs->tabText(i));
-        const QRect place = tabs->tabRect(i);
-        if (!tabs->rect().contains(place))
-            found.add(text, QStringLiteral("lies outside its tab bar (%1 wide)").arg(tabs->width()));
-        found.wide(text, tabs->fontMetrics().horizontalAdvance(text), place.width() - 4);
+        together += tabs->tabRect(i).width();
+        texts << text;
+        found.wide(text, tabs->fontMetrics().horizontalAdvance(text), tabs->tabRect(i).width() - 4);
     }
+    // One tab pushed out of the bar pushes out the others in turn: said once, for all of them.
+    for (int i = 0; i < tabs->count(); ++i)
+        if (!tabs->rect().contains(tabs->tabRect(i))) {
+            found.add(texts.join(QStringLiteral(" | ")),
+                      QStringLiteral("tabs need %1 wide together, the bar has %2")
+                          .arg(together)
+                          .arg(tabs->width()));
+            break;
+        }
 }
 
 // Each item of a list in every column shown: its check box, icon and text as its delegate sizes them,
