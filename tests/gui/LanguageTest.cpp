@@ -1,6 +1,8 @@
 // Which language the windows speak: the first of the user's languages that one of the translations
 // fits, else English; --language chooses for a run and is never seen by the command line.
 #include "widgets/Language.h"
+#include "engine/Refusals.h"
+#include "widgets/SentenceText.h"
 
 #include <QtTest>
 
@@ -65,10 +67,30 @@ private slots:
         QCOMPARE(arguments.size(), 2u);
     }
 
-    // Every offered language is built into the program.
+    // Every offered language is built into the program, with Qt's own texts.
     void eachTranslationIsBuiltIn() {
-        for (const QString& code : offeredLanguages())
+        for (const QString& code : offeredLanguages()) {
             QVERIFY2(QFile::exists(":/translations/quellix_" + code + ".qm"), qPrintable(code));
+            QVERIFY2(QFile::exists(":/translations/qtbase_" + code + ".qm"), qPrintable(code));
+        }
+    }
+
+    // A sentence made outside the windows is shown in the language by its identity, its values filled
+    // in whole and a sentence among them translated too; English stays as the command line says it.
+    void aSentenceIsShownInTheLanguage() {
+        const Sentence running(refusal::kRunning);
+        const Sentence nested(refusal::kNotWritable, {running});
+        const Sentence withValues(refusal::kMismatch, {"C:\\Yahoo %2", "9.0.0.2162", "10.0.0.1270"});
+        QCOMPARE(shownText(withValues), QString::fromStdString(withValues.english()));
+        QCOMPARE(shownText(Sentence::verbatim("50% of %1")), QString("50% of %1"));
+        useLanguage(QStringLiteral("vi"));
+        const QString translated = shownText(running);
+        QVERIFY(translated != QString::fromStdString(running.english()));
+        QVERIFY2(shownText(nested).contains(translated), qPrintable(shownText(nested)));
+        QVERIFY(shownText(withValues).contains(QLatin1String("C:\\Yahoo %2")));
+        QVERIFY(shownText(withValues).contains(QLatin1String("10.0.0.1270")));
+        QVERIFY(shownText(withValues) != QString::fromStdString(withValues.english()));
+        QCOMPARE(shownText(Sentence::verbatim("50% of %1")), QString("50% of %1"));
     }
 };
 
