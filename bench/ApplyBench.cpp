@@ -48,7 +48,7 @@ void Apply(benchmark::State& state) {
         system.deleteFile("C:\\BlankQLXP.html");
         status.closeWindow();
         for (int item = 0; item <= 5; ++item)
-            ListItem(window.advertsPage().form()->advertOptions, item)->setCheckState(0, Qt::Checked);
+            listItem(window.advertsPage().form()->advertOptions, item)->setCheckState(0, Qt::Checked);
         state.ResumeTiming();
         window.advertsPage().applyAdverts();
         if (status.heading() != QStringLiteral("Applying Options Complete"))

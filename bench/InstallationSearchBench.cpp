@@ -59,7 +59,7 @@ public:
             systems.push_back({prefix, "wine", std::make_shared<platform::wine::WinePlatform>(prefix)});
         }
         // A search that finds the wrong thing would make any ratio meaningless.
-        if (::FindInstallations(systems, {}).size() != 3)
+        if (::findInstallations(systems, {}).size() != 3)
             throw std::runtime_error("the search does not find the three installations");
         platform::wine::forgetRegistryFiles();
     }
@@ -87,16 +87,16 @@ void ReadingRegistries(benchmark::State& state) {
 // First, on the heap as a fresh process has it; half a second would be one or two runs of each.
 BENCHMARK(ReadingRegistries)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
-void FindInstallations(benchmark::State& state) {
+void findInstallations(benchmark::State& state) {
     const auto& systems = prefixes().systems;
     for (auto _ : state) {
         // `quellix list` runs in a fresh process, which has no parsed registry files to reuse.
         platform::wine::forgetRegistryFiles();
-        benchmark::DoNotOptimize(::FindInstallations(systems, {}));
+        benchmark::DoNotOptimize(::findInstallations(systems, {}));
     }
     platform::wine::forgetRegistryFiles(); // whatever runs next starts without them in memory
 }
-BENCHMARK(FindInstallations)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(findInstallations)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 double seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();

@@ -27,7 +27,7 @@ const std::vector<std::uint8_t>& image() {
 }
 
 void patchAll(PatchEngine& engine) {
-    benchmark::DoNotOptimize(engine.patchMainAdvert(MainAdvertOffset("10.0.0.1270")));
+    benchmark::DoNotOptimize(engine.patchMainAdvert(mainAdvertOffsetOf("10.0.0.1270")));
     benchmark::DoNotOptimize(engine.applyPatch(PatchId::ChangeRoomBanner));
     benchmark::DoNotOptimize(engine.applyPatch(PatchId::ChatRoomAdvert));
     benchmark::DoNotOptimize(engine.applyPatch(PatchId::WebcamViewer));
@@ -86,7 +86,7 @@ bool bytewisePatch(ByteStream& stream, const Patch& patch) {
     for (std::size_t offset = 0; offset <= size - n; ++offset) {
         stream.seek(offset);
         stream.read(window.data(), n);
-        if (MatchBytes(patch.pattern.data(), n - 1, window.data())) {
+        if (matchBytes(patch.pattern.data(), n - 1, window.data())) {
             stream.seek(offset);
             stream.write(patch.replacement.data(), n);
             return true;
@@ -100,8 +100,8 @@ void Bytewise(benchmark::State& state) {
         state.PauseTiming();
         ByteStream stream(image());
         state.ResumeTiming();
-        benchmark::DoNotOptimize(stream.at(MainAdvertOffset("10.0.0.1270")) == 0x57);
-        for (const Patch& patch : Patches())
+        benchmark::DoNotOptimize(stream.at(mainAdvertOffsetOf("10.0.0.1270")) == 0x57);
+        for (const Patch& patch : patchTable())
             benchmark::DoNotOptimize(bytewisePatch(stream, patch));
     }
 }
@@ -110,7 +110,7 @@ BENCHMARK(Bytewise)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 void Memmem(benchmark::State& state) {
     const auto& bytes = image();
     for (auto _ : state)
-        for (const Patch& patch : Patches())
+        for (const Patch& patch : patchTable())
             benchmark::DoNotOptimize(
                 ::memmem(bytes.data(), bytes.size(), patch.pattern.data(), patch.pattern.size()));
 }

@@ -17,15 +17,15 @@ standin::Installation& installation() {
 void Status(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            ReadInstallationStatus(installation().system(), installation().messengerFolder()));
+            readInstallationStatus(installation().system(), installation().messengerFolder()));
 }
 BENCHMARK(Status)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Scan(benchmark::State& state) {
     const std::vector<std::uint8_t> image = standin::executableImage(bench::sixMiBMessenger());
     for (auto _ : state)
-        for (const Patch& patch : Patches())
-            benchmark::DoNotOptimize(FindFirst(image, patch.pattern, {}));
+        for (const Patch& patch : patchTable())
+            benchmark::DoNotOptimize(findFirst(image, patch.pattern, {}));
 }
 BENCHMARK(Scan)->Unit(benchmark::kMillisecond)->UseRealTime();
 

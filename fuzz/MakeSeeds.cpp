@@ -64,18 +64,18 @@ Bytes executable(const std::string& version, std::size_t size, std::size_t adver
     options.exeSize = kTrimmed + size;
     options.adverts.clear();
     for (std::size_t i = 0; i < adverts; ++i)
-        options.adverts.push_back({Patches()[i].id, std::int64_t(kTrimmed + 0x140 + 0x70 * i)});
+        options.adverts.push_back({patchTable()[i].id, std::int64_t(kTrimmed + 0x140 + 0x70 * i)});
     const Bytes whole = standin::executableImage(options);
     Bytes image(whole.begin() + kTrimmed, whole.end());
     image[0] = 'M', image[1] = 'Z';
-    image[kMainAdvert] = MainAdvertBytes(10).first;
+    image[kMainAdvert] = mainAdvertBytes(10).first;
     return image;
 }
 
 Bytes patched(Bytes image) {
-    image[kMainAdvert] = MainAdvertBytes(10).second;
-    for (const Patch& patch : Patches())
-        if (const auto at = FindFirst(image, patch.pattern, {}))
+    image[kMainAdvert] = mainAdvertBytes(10).second;
+    for (const Patch& patch : patchTable())
+        if (const auto at = findFirst(image, patch.pattern, {}))
             std::copy(patch.replacement.begin(), patch.replacement.end(), image.begin() + long(*at));
     return image;
 }
@@ -90,7 +90,7 @@ void writeExecutable(const fs::path& file, std::uint8_t major, std::uint8_t cut,
 }
 
 void executables(const fs::path& corpus) {
-    const Bytes original = executable("10.0.0.1270", 0x500, Patches().size());
+    const Bytes original = executable("10.0.0.1270", 0x500, patchTable().size());
     writeExecutable(corpus / "original-and-patched.bin", 10, 0, original, patched(original));
     writeExecutable(corpus / "patched-backup.bin", 10, 0, patched(original), patched(original));
     // 1280 bytes, then 768 of another release: cut at 160/256.
@@ -100,7 +100,7 @@ void executables(const fs::path& corpus) {
     writeExecutable(corpus / "changed-elsewhere.bin", 10, 0, original, changed);
     // The chat advert's label followed by "s": "Adurls" holds the Urls pattern inside it.
     Bytes overlap = original;
-    const std::size_t chat = 0x140 + 0x70 + PatchFor(PatchId::ChatRoomAdvert).pattern.size();
+    const std::size_t chat = 0x140 + 0x70 + patchFor(PatchId::ChatRoomAdvert).pattern.size();
     overlap[chat] = 's', overlap[chat + 1] = 0;
     writeExecutable(corpus / "chat-label-urls.bin", 11, 0, overlap, patched(overlap));
 }
@@ -109,8 +109,8 @@ void skins(const fs::path& corpus) {
     // The options byte first, then the skin, as the target takes them.
     const std::string friendList = read(corpus / "friend-list.xml").substr(1);
     const std::string imWindow = read(corpus / "im-window.xml").substr(1);
-    const auto marked = FriendListTemplate(friendList);
-    const auto without = ImWindowWithoutAdvert(imWindow);
+    const auto marked = friendListTemplateOf(friendList);
+    const auto without = imWindowWithoutAdvertOf(imWindow);
     if (!marked || !without)
         throw std::runtime_error("the hand-written skins are no longer recognised");
     write(corpus / "friend-list-template.xml", "A" + *marked);
@@ -123,7 +123,7 @@ void skins(const fs::path& corpus) {
         for (int bit = 0; bit < 8; ++bit)
             ticked[std::size_t(order[bit])] = options >> bit & 1;
         std::string edited = *marked;
-        ApplyUiOptions(
+        applyUiOptionsTo(
             edited, ticked, [] {}, [](const Sentence&) {});
         write(corpus / name, char(options) + edited);
     }

@@ -104,18 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> args = arguments(fuzz::text(data, size));
     platform::wine::WinePlatform system(g_prefix);
     std::ostringstream out, err;
-    const int exit = cli::Run(system, args, cli::Settings{}, out, err);
+    const int exit = cli::runCommandLine(system, args, cli::Settings{}, out, err);
 
     FUZZ_CHECK(exit == cli::Done || exit == cli::Failed || exit == cli::Usage);
     FUZZ_CHECK(fs::current_path() == g_root / "work");
     if (exit == cli::Usage)
         FUZZ_CHECK(err.str().ends_with("\nTry 'quellix --help'.\n"));
     if (args.empty() || args.front() == "--help")
-        FUZZ_CHECK(out.str() == cli::HelpText() && exit == cli::Done);
+        FUZZ_CHECK(out.str() == cli::helpText() && exit == cli::Done);
     if (!args.empty() && (args.front() == "status" || args.front() == "list")) {
-        FUZZ_CHECK(cli::IsCommandLine(args));
-        if (contains(args, "--json") && !out.str().empty() && out.str() != cli::HelpText() &&
-            out.str() != cli::CommandHelp(args.front()))
+        FUZZ_CHECK(cli::isCommandLine(args));
+        if (contains(args, "--json") && !out.str().empty() && out.str() != cli::helpText() &&
+            out.str() != cli::commandHelp(args.front()))
             FUZZ_CHECK(out.str().ends_with("\n") && fuzz::JsonCheck::valid(out.str()));
     }
     // A run that may have changed the installation leaves the next one a fresh copy.

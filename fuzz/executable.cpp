@@ -40,16 +40,16 @@ bool isFileVersion(const std::string& version) {
 // Every place each patch's pattern is, overlapping ones included.
 std::vector<std::pair<std::size_t, std::size_t>> occurrences(std::span<const std::uint8_t> image) {
     std::vector<std::pair<std::size_t, std::size_t>> found;
-    for (std::size_t i = 0; i < Patches().size(); ++i)
-        for (std::size_t from = 0; const auto at = FindFirst(image.subspan(from), Patches()[i].pattern, {});
-             from += *at + 1)
+    for (std::size_t i = 0; i < patchTable().size(); ++i)
+        for (std::size_t from = 0;
+             const auto at = findFirst(image.subspan(from), patchTable()[i].pattern, {}); from += *at + 1)
             found.emplace_back(i, from + *at);
     return found;
 }
 
 struct Run {
     Bytes image;
-    bool visible = false; // a patch that CarriesPatches looks for was made
+    bool visible = false; // a patch that imageCarriesPatches looks for was made
     // No patch wrote into another's pattern or replacement. So it is in a real executable, where every
     // address ends in a NUL; in made-up ones "...Chat Adurl" followed by "s" holds "urls", say.
     bool clean = true;
@@ -60,15 +60,15 @@ struct Run {
 Run patchRun(const Bytes& image, std::int32_t mainOffset, std::uint8_t major) {
     Run run{image};
     if (mainOffset > 0 && std::size_t(mainOffset) < image.size() &&
-        image[std::size_t(mainOffset)] == MainAdvertBytes(major).first) {
-        run.image[std::size_t(mainOffset)] = MainAdvertBytes(major).second;
+        image[std::size_t(mainOffset)] == mainAdvertBytes(major).first) {
+        run.image[std::size_t(mainOffset)] = mainAdvertBytes(major).second;
         run.visible = true;
     }
     auto expected = occurrences(image);
     std::vector<std::pair<const Patch*, std::size_t>> made;
-    for (std::size_t i = 0; i < Patches().size(); ++i) {
-        const Patch& patch = Patches()[i];
-        if (const auto at = FindFirst(run.image, patch.pattern, {})) {
+    for (std::size_t i = 0; i < patchTable().size(); ++i) {
+        const Patch& patch = patchTable()[i];
+        if (const auto at = findFirst(run.image, patch.pattern, {})) {
             std::copy(patch.replacement.begin(), patch.replacement.end(), run.image.begin() + long(*at));
             run.visible = run.visible || patch.id != PatchId::AdvertUrls;
             made.emplace_back(&patch, *at);
@@ -84,7 +84,7 @@ Run patchRun(const Bytes& image, std::int32_t mainOffset, std::uint8_t major) {
 
 Bytes patchedEverywhere(Bytes image, std::int32_t mainOffset, std::uint8_t major) {
     std::size_t previous = 0;
-    for (const PatchPlace& place : PatchedEverywhere(image, mainOffset, major)) {
+    for (const PatchPlace& place : isPatchedEverywhere(image, mainOffset, major)) {
         FUZZ_CHECK(place.at >= previous && place.at + place.bytes.size() <= image.size());
         std::copy(place.bytes.begin(), place.bytes.end(), image.begin() + long(place.at));
         previous = place.at;
@@ -94,16 +94,16 @@ Bytes patchedEverywhere(Bytes image, std::int32_t mainOffset, std::uint8_t major
 
 void checkSearch(std::span<const std::uint8_t> image) {
     std::vector<std::span<const std::uint8_t>> patterns;
-    for (const Patch& patch : Patches()) {
+    for (const Patch& patch : patchTable()) {
         patterns.emplace_back(patch.pattern);
         patterns.emplace_back(patch.replacement);
     }
-    const auto each = FindEachFirst(image, patterns);
+    const auto each = findEachFirst(image, patterns);
     // A clock that jumps on every reading, so the pump runs between chunks.
     auto now = std::chrono::steady_clock::time_point();
     const ScanClock clock = [&now] { return now += PumpInterval; };
     for (std::size_t i = 0; i < patterns.size(); ++i) {
-        const auto first = FindFirst(
+        const auto first = findFirst(
             image, patterns[i], [] {}, clock);
         FUZZ_CHECK(first == plainSearch(image, patterns[i]));
         FUZZ_CHECK(each[i] == first);
@@ -111,35 +111,35 @@ void checkSearch(std::span<const std::uint8_t> image) {
 }
 
 void checkPatching(const Bytes& image, std::int32_t mainOffset, std::uint8_t major) {
-    FUZZ_CHECK(RelationToBackup(image, image, mainOffset) == BackupRelation::Equal);
+    FUZZ_CHECK(relationToBackup(image, image, mainOffset) == BackupRelation::Equal);
     const Run once = patchRun(image, mainOffset, major);
-    FUZZ_CHECK(RelationToBackup(once.image, image, mainOffset) ==
+    FUZZ_CHECK(relationToBackup(once.image, image, mainOffset) ==
                (once.image == image ? BackupRelation::Equal : BackupRelation::Derived));
-    FUZZ_CHECK(
-        JudgeBackup(once.image, image, mainOffset, major) ==
-        (CarriesPatches(image, mainOffset, major) ? BackupState::CarriesPatches : BackupState::Original));
+    FUZZ_CHECK(judgeBackup(once.image, image, mainOffset, major) ==
+               (imageCarriesPatches(image, mainOffset, major) ? BackupState::CarriesPatches
+                                                              : BackupState::Original));
     if (!once.clean)
         return;
-    FUZZ_CHECK(!once.visible || CarriesPatches(once.image, mainOffset, major));
+    FUZZ_CHECK(!once.visible || imageCarriesPatches(once.image, mainOffset, major));
     const Bytes release = patchedEverywhere(image, mainOffset, major);
     FUZZ_CHECK(patchedEverywhere(once.image, mainOffset, major) == release);
     // A later run patches the next occurrence of each pattern: still the backup patched, the same release.
     const Run twice = patchRun(once.image, mainOffset, major);
     if (!twice.clean)
         return;
-    FUZZ_CHECK(ComesFromBackup(RelationToBackup(twice.image, image, mainOffset)));
+    FUZZ_CHECK(comesFromBackup(relationToBackup(twice.image, image, mainOffset)));
     FUZZ_CHECK(patchedEverywhere(twice.image, mainOffset, major) == release);
 }
 
 void checkPair(const Bytes& installed, const Bytes& backup, std::int32_t mainOffset, std::uint8_t major) {
-    const BackupRelation relation = RelationToBackup(installed, backup, mainOffset);
+    const BackupRelation relation = relationToBackup(installed, backup, mainOffset);
     FUZZ_CHECK((relation == BackupRelation::OtherRelease) == (installed.size() != backup.size()));
     FUZZ_CHECK((relation == BackupRelation::Equal) == (installed == backup));
-    const BackupState state = JudgeBackup(installed, backup, mainOffset, major);
+    const BackupState state = judgeBackup(installed, backup, mainOffset, major);
     FUZZ_CHECK(state != BackupState::Absent && state != BackupState::ExecutableMissing);
-    FUZZ_CHECK(state != BackupState::Original || ComesFromBackup(relation));
-    FUZZ_CHECK(JudgeBackup(std::nullopt, backup, mainOffset, major) == BackupState::ExecutableMissing);
-    FUZZ_CHECK(JudgeBackup(installed, std::nullopt, mainOffset, major) == BackupState::Absent);
+    FUZZ_CHECK(state != BackupState::Original || comesFromBackup(relation));
+    FUZZ_CHECK(judgeBackup(std::nullopt, backup, mainOffset, major) == BackupState::ExecutableMissing);
+    FUZZ_CHECK(judgeBackup(installed, std::nullopt, mainOffset, major) == BackupState::Absent);
 }
 
 // A status as the status window and `status --json` show it, its words taken from the image's bytes
@@ -151,20 +151,20 @@ void checkStatus(const Bytes& image, const Bytes& backup, std::int32_t mainOffse
                            image.begin() + long(std::min(image.size(), from + length)));
     };
     InstallationStatus status;
-    status.program = std::string(ProgramVersion());
+    status.program = std::string(programVersion());
     status.folder = words(0, 80);
     status.winePrefix = words(80, 40);
     status.version = words(120, 16);
     status.executable = !image.empty();
     status.supported = mainOffset > 0;
-    status.fileVersion = FileVersionOf(image);
+    status.fileVersion = fileVersionOf(image);
     status.mismatch = status.fileVersion && major & 1; // as the real one: only with a file version
     status.running = major & 2;
-    for (std::size_t i = 0; i < Patches().size(); ++i)
-        status.adverts[i + 1] = FindFirst(image, Patches()[i].pattern, {})       ? AdvertState::Present
-                                : FindFirst(image, Patches()[i].replacement, {}) ? AdvertState::Removed
-                                                                                 : AdvertState::NotFound;
-    status.backup = JudgeBackup(image, backup, mainOffset, major);
+    for (std::size_t i = 0; i < patchTable().size(); ++i)
+        status.adverts[i + 1] = findFirst(image, patchTable()[i].pattern, {})       ? AdvertState::Present
+                                : findFirst(image, patchTable()[i].replacement, {}) ? AdvertState::Removed
+                                                                                    : AdvertState::NotFound;
+    status.backup = judgeBackup(image, backup, mainOffset, major);
     status.backupPath = words(136, 60);
     status.earlierBackups = {words(196, 30), words(226, 30)};
     if (major & 4)
@@ -174,9 +174,9 @@ void checkStatus(const Bytes& image, const Bytes& backup, std::int32_t mainOffse
     for (std::size_t i = 0; i < UiOptionKeys.size(); ++i)
         if (mainOffset >> i & 1)
             status.uiOptions.push_back(UiOptionKeys[i]);
-    FUZZ_CHECK(fuzz::JsonCheck::valid(StatusJson(status)));
-    FUZZ_CHECK(!StatusText(status).empty());
-    FUZZ_CHECK(fuzz::JsonCheck::valid(JsonString(status.folder)));
+    FUZZ_CHECK(fuzz::JsonCheck::valid(statusJson(status)));
+    FUZZ_CHECK(!statusText(status).empty());
+    FUZZ_CHECK(fuzz::JsonCheck::valid(jsonString(status.folder)));
 }
 
 } // namespace
@@ -189,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view rest = input.rest();
     const Bytes image(rest.begin(), rest.end());
 
-    if (const auto version = FileVersionOf(image))
+    if (const auto version = fileVersionOf(image))
         FUZZ_CHECK(isFileVersion(*version));
     checkSearch(image);
     checkPatching(image, mainOffset, major);

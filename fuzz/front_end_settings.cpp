@@ -40,7 +40,7 @@ std::string read(const fs::path& file) {
 
 std::string withHome(std::string_view text) {
     std::string out(text);
-    ReplaceAll(out, "@HOME@", g_home.string());
+    replaceAll(out, "@HOME@", g_home.string());
     return out;
 }
 

@@ -18,7 +18,7 @@ constexpr std::pair<SizeUnit, std::string_view> kUnits[] = {{SizeUnit::Auto, ""}
 // The status a line sets as a status line; nothing for a header line.
 std::optional<int> statusOf(std::string_view line) {
     HttpResponse probe{-1, {}, {}};
-    AddHeaderLine(probe, line);
+    addHeaderLine(probe, line);
     return probe.status == -1 ? std::nullopt : std::optional(probe.status);
 }
 
@@ -37,22 +37,22 @@ void checkResponse(const HttpResponse& response, bool statusSeen) {
 }
 
 void checkSize(const std::vector<std::string>& lines) {
-    const std::int32_t size = ContentLength(lines);
+    const std::int32_t size = contentLength(lines);
     for (const auto& [unit, name] : kUnits) {
-        const std::string shown = FormatFileSize(size, unit);
+        const std::string shown = formatFileSize(size, unit);
         FUZZ_CHECK(!shown.empty() && shown.ends_with(name));
     }
     // The first such line counts, whatever the case of its name.
     std::vector<std::string> announced = {"CONTENT-LENGTH: 1234\r\n"};
     announced.insert(announced.end(), lines.begin(), lines.end());
-    FUZZ_CHECK(ContentLength(announced) == 1234);
+    FUZZ_CHECK(contentLength(announced) == 1234);
     if (size == 0)
         return;
     std::vector<std::string> withoutLength;
     for (const std::string& line : lines)
         if (!platform::equalsIgnoringCase(line.substr(0, 16), "content-length: "))
             withoutLength.push_back(line);
-    FUZZ_CHECK(ContentLength(withoutLength) == 0);
+    FUZZ_CHECK(contentLength(withoutLength) == 0);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end);
         statusSeen = statusSeen || statusOf(line);
-        AddHeaderLine(response, line);
+        addHeaderLine(response, line);
     }
     checkResponse(response, statusSeen);
     checkSize(response.headerLines);

@@ -13,7 +13,7 @@ namespace {
 constexpr int kFriendListOptions[] = {0, 1, 2, 3, 5, 6, 7, 8};
 
 std::optional<XmlScan> checkedScan(std::string_view text) {
-    auto scan = ScanXml(text);
+    auto scan = scanXml(text);
     if (!scan)
         return scan;
     std::size_t previous = 0;
@@ -51,36 +51,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool wellFormed = checkedScan(text).has_value();
 
     // The IM window.
-    const auto imWindow = RecoverImWindow(text);
+    const auto imWindow = recoverImWindow(text);
     if (imWindow)
-        FUZZ_CHECK(RecoverImWindow(*imWindow) == imWindow);
-    if (const auto without = ImWindowWithoutAdvert(text)) {
+        FUZZ_CHECK(recoverImWindow(*imWindow) == imWindow);
+    if (const auto without = imWindowWithoutAdvertOf(text)) {
         FUZZ_CHECK(checkedScan(*without));
         if (imWindow == text)
-            FUZZ_CHECK(RecoverImWindow(*without) == text);
+            FUZZ_CHECK(recoverImWindow(*without) == text);
     }
 
     // The friend list, with the ticked options made on its template.
-    const auto friendList = RecoverFriendList(text);
+    const auto friendList = recoverFriendList(text);
     if (friendList)
-        FUZZ_CHECK(RecoverFriendList(*friendList) == friendList);
+        FUZZ_CHECK(recoverFriendList(*friendList) == friendList);
     std::array<bool, 9> ticked{};
     for (std::size_t bit = 0; bit < std::size(kFriendListOptions); ++bit)
         ticked[std::size_t(kFriendListOptions[bit])] = options >> bit & 1;
-    if (const auto marked = FriendListTemplate(text)) {
+    if (const auto marked = friendListTemplateOf(text)) {
         FUZZ_CHECK(checkedScan(*marked));
         std::string edited = *marked;
-        ApplyUiOptions(
+        applyUiOptionsTo(
             edited, ticked, [] {}, [](const Sentence&) {});
         if (friendList == text)
-            FUZZ_CHECK(RecoverFriendList(edited) == text);
+            FUZZ_CHECK(recoverFriendList(edited) == text);
     }
     // The editor on any text: plain replacements that must end.
     std::string edited(text);
-    ApplyUiOptions(
+    applyUiOptionsTo(
         edited, ticked, [] {}, [](const Sentence&) {});
 
     // The contact card.
-    FUZZ_CHECK(RecoverContactCard(text, card).has_value() == (wellFormed && text != card));
+    FUZZ_CHECK(recoverContactCard(text, card).has_value() == (wellFormed && text != card));
     return 0;
 }

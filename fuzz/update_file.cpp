@@ -32,20 +32,20 @@ std::vector<std::string> sections(std::string_view text) {
 }
 
 void checkVersion(const std::string& version) {
-    FUZZ_CHECK(!IsNewerVersion(version, version));
-    FUZZ_CHECK(!(IsNewerVersion(version, kRunning) && IsNewerVersion(kRunning, version)));
-    if (!IsVersionNumber(version)) {
-        FUZZ_CHECK(!IsNewerVersion(version, kRunning));
+    FUZZ_CHECK(!isNewerVersion(version, version));
+    FUZZ_CHECK(!(isNewerVersion(version, kRunning) && isNewerVersion(kRunning, version)));
+    if (!isVersionNumber(version)) {
+        FUZZ_CHECK(!isNewerVersion(version, kRunning));
         return;
     }
-    FUZZ_CHECK(IsNewerVersion(version + ".1", version) && !IsNewerVersion(version + ".0", version));
-    FUZZ_CHECK(!IsNewerVersion(version, version + ".0"));
+    FUZZ_CHECK(isNewerVersion(version + ".1", version) && !isNewerVersion(version + ".0", version));
+    FUZZ_CHECK(!isNewerVersion(version, version + ".0"));
 }
 
 void checkDownloadName(const std::string& url) {
-    const std::string name = UrlFileName(url);
+    const std::string name = urlFileName(url);
     FUZZ_CHECK(name.find('/') == std::string::npos);
-    if (IsPlainFileName(name))
+    if (isPlainFileName(name))
         FUZZ_CHECK(name.find_first_of("\\:") == std::string::npos && name != "." && name != ".." &&
                    !name.empty());
 }
@@ -55,12 +55,12 @@ void checkHash(std::string_view body, HashType type, const std::string& expected
     const DigestFeed feed = [body](const DigestConsumer& consume) {
         consume(reinterpret_cast<const unsigned char*>(body.data()), body.size());
     };
-    const std::string own = FileHash(feed, type);
-    FUZZ_CHECK(HashMatches(feed, type, own));
+    const std::string own = fileHash(feed, type);
+    FUZZ_CHECK(hashMatches(feed, type, own));
     std::string lower = own;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return char(std::tolower(c)); });
-    FUZZ_CHECK(HashMatches(feed, type, lower));
-    FUZZ_CHECK(HashMatches(feed, type, expected) == (!expected.empty() && upper(expected) == own));
+    FUZZ_CHECK(hashMatches(feed, type, lower));
+    FUZZ_CHECK(hashMatches(feed, type, expected) == (!expected.empty() && upper(expected) == own));
 }
 
 } // namespace
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The section a program reads: its name up to the first dot, never a path.
     const std::size_t line = std::min(text.find('\n'), text.size());
     const std::string section =
-        SectionNameFor(text.substr(0, line), text.substr(std::min(line + 1, text.size())));
+        sectionNameFor(text.substr(0, line), text.substr(std::min(line + 1, text.size())));
     FUZZ_CHECK(section.find_first_of("./\\") == std::string::npos);
     return 0;
 }

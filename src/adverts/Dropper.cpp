@@ -15,7 +15,7 @@ Dropper::Dropper(QLabel* picture, QTimer* timer, const QPixmap& lifted, std::fun
     m_timer->setInterval(300);
     connect(m_timer, &QTimer::timeout, this, [this] {
         const QPoint at = QCursor::pos();
-        m_sample(DesktopPixel(at.x(), at.y()));
+        m_sample(desktopPixel(at.x(), at.y()));
     });
 }
 
@@ -41,7 +41,7 @@ bool Dropper::sampling() const {
     return m_timer->isActive();
 }
 
-ColorRef DesktopPixel(int x, int y) {
+ColorRef desktopPixel(int x, int y) {
     constexpr ColorRef unreadable = 0xFFFFFFFF;
     QScreen* screen = QGuiApplication::screenAt(QPoint(x, y));
     if (!screen)

@@ -30,4 +30,4 @@ private:
 };
 
 // The colour of the screen's pixel at a point, all ones when it cannot be read.
-ColorRef DesktopPixel(int x, int y);
+ColorRef desktopPixel(int x, int y);

@@ -19,7 +19,7 @@ QString g_previewHtml;
 constexpr QRgb kHoverPen = 0xFFFF0000; // pure red
 } // namespace
 
-const QString& PreviewHtml() {
+const QString& previewHtml() {
     return g_previewHtml;
 }
 
@@ -32,7 +32,7 @@ HtmlFileEditor::HtmlFileEditor(PatchEngine& engine, platform::Platform& system, 
     setFont(font); // before the controls exist, so they are made with it rather than told of it
     ui->setupUi(this);
     setFixedSize(345, 295); // a dialog border: not resizable
-    ui->dropperPicture->setPixmap(Picture(QStringLiteral("dropper")));
+    ui->dropperPicture->setPixmap(pictureNamed(QStringLiteral("dropper")));
     ui->backgroundSwatch->setBrushColor(Qt::white);
     m_dropper = new Dropper(
         ui->dropperPicture, m_dropperTimer, QPixmap(), [this](ColorRef color) { showColor(color); }, this);
@@ -62,7 +62,7 @@ void HtmlFileEditor::showReplacementFile() {
 
 void HtmlFileEditor::showColor(ColorRef color) {
     ui->backgroundSwatch->setBrushColor(fromColorRef(color));
-    g_previewHtml = QString::fromStdString(AdvertPage(color));
+    g_previewHtml = QString::fromStdString(advertPageHtml(color));
     ui->preview->setHtml(g_previewHtml);
 }
 

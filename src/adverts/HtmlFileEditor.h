@@ -13,7 +13,7 @@ class Dropper;
 class QTimer;
 
 // The last page built in the editor; empty until a colour is chosen there.
-const QString& PreviewHtml();
+const QString& previewHtml();
 
 // The editor of the HTML replacement file: previews it and saves it with another colour.
 class HtmlFileEditor : public QWidget {

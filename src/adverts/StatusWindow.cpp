@@ -94,7 +94,7 @@ void StatusWindow::startReport() {
 void StatusWindow::endReport() {
     if (ui->openMessengerBox->isChecked())
         if (const std::string failure =
-                m_system.openProgram(MessengerExecutable(m_advertFolder().toStdString()), true);
+                m_system.openProgram(messengerExecutable(m_advertFolder().toStdString()), true);
             !failure.empty()) {
             ActivityLog(m_system).write("load Yahoo Messenger: " + failure);
             MessageBox::ask(nullptr, QMessageBox::Warning, QString::fromStdString(failure), QMessageBox::Ok);

@@ -289,8 +289,8 @@ public:
             // A script asking for JSON gets JSON, with the reason.
             if (arguments.front() == "status" &&
                 std::find(arguments.begin(), arguments.end(), "--json") != arguments.end())
-                m_out << "{\"program\":" << JsonString(ProgramVersion())
-                      << ",\"error\":" << JsonString(missing) << "}\n";
+                m_out << "{\"program\":" << jsonString(programVersion())
+                      << ",\"error\":" << jsonString(missing) << "}\n";
             return Failed;
         }
         std::string invocation = "command line:";
@@ -395,7 +395,7 @@ private:
         search.firstOnly = arguments.front() != "list";
         search.fileVersions = arguments.front() == "list";
         search.skipped = [this](std::string_view line) { m_skipped.emplace_back(line); };
-        m_installations = FindInstallations(search);
+        m_installations = findInstallations(search);
         if (m_installations.empty())
             m_noPrefix = platform::messengerSystems(search.onlyPrefix, {}).empty();
         if (m_installations.empty() || arguments.front() == "list")
@@ -414,9 +414,9 @@ private:
             m_out << "[";
         for (std::size_t i = 0; i < m_installations.size(); ++i) {
             if (json)
-                m_out << (i ? "," : "") << InstallationJson(m_installations[i]);
+                m_out << (i ? "," : "") << installationJson(m_installations[i]);
             else
-                line(InstallationLine(m_installations[i]));
+                line(installationLine(m_installations[i]));
         }
         if (json)
             m_out << "]\n";
@@ -430,12 +430,12 @@ private:
     }
 
     int status(const Parsed& parsed) {
-        InstallationStatus status = ReadInstallationStatus(m_system, m_folder);
+        InstallationStatus status = readInstallationStatus(m_system, m_folder);
         status.foundBy = m_foundBy;
         status.madeBy = m_madeBy;
-        m_out << (parsed.has("--json") ? StatusJson(status) + "\n" : StatusText(status));
+        m_out << (parsed.has("--json") ? statusJson(status) + "\n" : statusText(status));
         if (const auto report = parsed.value("--report"))
-            replaceFile(*report, ProblemReport(m_system, m_folder));
+            replaceFile(*report, problemReport(m_system, m_folder));
         return status.executable ? Done : Failed;
     }
 
@@ -446,7 +446,7 @@ private:
         if (m_settings.updateFileUrl.empty())
             throw Refusal("No update address is set.");
         const UpdateAnswer answer =
-            QueryUpdate(m_settings.updateFileUrl, m_settings.updateSection, ProgramVersion(),
+            queryUpdate(m_settings.updateFileUrl, m_settings.updateSection, programVersion(),
                         UpdateCheckDeadlineMilliseconds, builtInUpdateKeys());
         if (!answer.failure.empty()) {
             log("  update check: " + answer.failure);
@@ -454,10 +454,10 @@ private:
         }
         if (answer.newer) {
             line("A newer version of Quellix is available: " + answer.version + " (this is " +
-                 std::string(ProgramVersion()) + ").");
+                 std::string(programVersion()) + ").");
             return NewerVersion;
         }
-        line("Quellix " + std::string(ProgramVersion()) + " is up to date.");
+        line("Quellix " + std::string(programVersion()) + " is up to date.");
         return Done;
     }
 
@@ -484,8 +484,8 @@ private:
 
     int finish(ChangeRun& change, const Parsed& parsed) {
         if (parsed.has("--dry-run")) {
-            const RunPlan plan = PlanOf(change.staged(), change.englishLines());
-            m_out << (parsed.has("--json") ? RunPlanJson(plan) + "\n" : RunPlanText(plan));
+            const RunPlan plan = planOf(change.staged(), change.englishLines());
+            m_out << (parsed.has("--json") ? runPlanJson(plan) + "\n" : runPlanText(plan));
             return Done;
         }
         change.commit([this](const Sentence& text) { line(text.english()); });
@@ -500,7 +500,7 @@ private:
         if (const auto text = parsed.value("--color")) {
             advert.color = color(*text);
             // The colour is the background of the HTML replacement file, which only these adverts write.
-            if (!ReplacementTicked(advert.ticked))
+            if (!replacementTicked(advert.ticked))
                 throw UsageError("The option --color needs an advert that the HTML replacement file stands "
                                  "in for: change-room or webcam.");
         }
@@ -555,24 +555,24 @@ private:
         std::string friendList;
         if (advert.ticked.any()) {
             refuseUnavailable(advert.ticked, inputs); // the window refuses such a tick at once
-            if (std::string refusal = AdvertRunRefusal(staged, advert, plan).english(); !refusal.empty())
+            if (std::string refusal = advertRunRefusal(staged, advert, plan).english(); !refusal.empty())
                 throw Refusal(refusal);
         }
         if (ui) {
-            if (!MajorWithin(inputs, 10, 11))
+            if (!majorWithin(inputs, 10, 11))
                 throw Refusal("The UI options need Yahoo Messenger 10 or 11. Nothing was changed.");
-            if (std::string refusal = UiRunRefusal(staged, *ui, friendList).english(); !refusal.empty())
+            if (std::string refusal = uiRunRefusal(staged, *ui, friendList).english(); !refusal.empty())
                 throw Refusal(refusal);
         }
 
         if (advert.ticked.any())
-            ApplyAdverts(
+            applyAdvertRun(
                 engine, staged, advert, plan, [] {}, addLine);
         engine.clear();
         if (ui) {
             const auto card = StoredFiles(staged).content(StoredFiles::EmptyContactCard);
-            ApplyUi(staged, *ui, std::move(friendList),
-                    std::string_view(reinterpret_cast<const char*>(card.data()), card.size()), addLine);
+            applyUiRun(staged, *ui, std::move(friendList),
+                       std::string_view(reinterpret_cast<const char*>(card.data()), card.size()), addLine);
         }
         for (std::string& text : alreadyLines)
             addLine(Sentence::verbatim(std::move(text)));
@@ -584,7 +584,7 @@ private:
         for (const CleanItem& option : kCleanItems)
             if (parsed.has(option.flag))
                 run.ticked.set(option.item);
-        if (std::string refusal = CleanRefusal(m_system, run).english(); !refusal.empty())
+        if (std::string refusal = cleanRefusal(m_system, run).english(); !refusal.empty())
             throw Refusal(refusal);
 
         const ChangeSession session(m_system);
@@ -605,7 +605,7 @@ private:
                     continue;
                 ++tickedCount;
                 if (CleanOptionRules[option.item](inputs) ||
-                    (option.item == CleanOption::UiChanges && !UiChangesToRestore(staged, m_folder)))
+                    (option.item == CleanOption::UiChanges && !uiChangesToRestore(staged, m_folder)))
                     idle.push_back(&option);
             }
         }
@@ -623,7 +623,7 @@ private:
 
         CleanPlan plan;
         std::string question;
-        if (std::string refusal = PlanClean(staged, run, plan,
+        if (std::string refusal = planClean(staged, run, plan,
                                             [&question](const Sentence& asked) {
                                                 question = asked.english();
                                                 return false; // the command line never asks
@@ -640,7 +640,7 @@ private:
             for (; said < idle.size() && idle[said]->item < item; ++said)
                 addLine(Sentence::verbatim(std::string(idle[said]->nothingLine)));
         };
-        ApplyClean(engine, staged, run, plan, [&](const Sentence& text) {
+        applyCleanRun(engine, staged, run, plan, [&](const Sentence& text) {
             sayIdleBefore(cleanItemOf(text.english()));
             addLine(text);
         });
@@ -666,7 +666,7 @@ private:
 
 } // namespace
 
-std::string HelpText() {
+std::string helpText() {
     return "Usage:\n"
            "  quellix                                   the window\n"
            "  quellix list   [--prefix DIR] [--json]\n"
@@ -695,7 +695,7 @@ std::string HelpText() {
            "--dry-run: what the run would write, patch, switch and say; nothing is changed.\n";
 }
 
-std::string CommandHelp(std::string_view verb) {
+std::string commandHelp(std::string_view verb) {
     const std::string prefix =
         "  --prefix DIR    the Wine prefix to work on (Linux), in place of WINEPREFIX\n";
     const std::string folder =
@@ -749,25 +749,25 @@ std::string CommandHelp(std::string_view verb) {
                    : "Usage: quellix update --check\n"
                      "This copy of Quellix does not check for updates: the package manager "
                      "that installed it brings its new versions.\n";
-    return HelpText();
+    return helpText();
 }
 
-int Run(platform::Platform& system, const std::vector<std::string>& arguments, const Settings& settings,
-        std::ostream& out, std::ostream& err) {
+int runCommandLine(platform::Platform& system, const std::vector<std::string>& arguments,
+                   const Settings& settings, std::ostream& out, std::ostream& err) {
     const auto asksHelp = [](const std::string& argument) {
         return argument == "--help" || argument == "-h" || argument == "/?";
     };
     if (arguments.empty() || asksHelp(arguments.front())) {
-        out << HelpText();
+        out << helpText();
         return Done;
     }
     // "quellix status --help": that command's own.
     if (kVerbs.count(arguments.front()) && std::any_of(arguments.begin() + 1, arguments.end(), asksHelp)) {
-        out << CommandHelp(arguments.front());
+        out << commandHelp(arguments.front());
         return Done;
     }
     if (arguments.front() == "--version") {
-        out << "Quellix " << ProgramVersion() << "\n";
+        out << "Quellix " << programVersion() << "\n";
         return Done;
     }
     return Runner(system, settings, out, err).run(arguments);

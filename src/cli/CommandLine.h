@@ -18,12 +18,12 @@ struct Settings {
     std::string updateSection; // the program's section of the update file
 };
 
-int Run(platform::Platform& system, const std::vector<std::string>& arguments, const Settings& settings,
-        std::ostream& out, std::ostream& err);
+int runCommandLine(platform::Platform& system, const std::vector<std::string>& arguments,
+                   const Settings& settings, std::ostream& out, std::ostream& err);
 
 // What --help prints.
-std::string HelpText();
+std::string helpText();
 // One command's usage and a line per option ("quellix status --help").
-std::string CommandHelp(std::string_view verb);
+std::string commandHelp(std::string_view verb);
 
 } // namespace cli

@@ -10,22 +10,22 @@ constexpr std::string_view kTemplate =
 constexpr std::string_view kPlaceholder = "%bg%";
 } // namespace
 
-std::string ColorToHtml(ColorRef color) {
+std::string colorToHtml(ColorRef color) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF,
                   (color >> 16) & 0xFF);
     return text;
 }
 
-std::string AdvertPage(ColorRef color) {
+std::string advertPageHtml(ColorRef color) {
     std::string page(kTemplate);
     for (size_t at = page.find(kPlaceholder); at != std::string::npos; at = page.find(kPlaceholder, at))
-        page.replace(at, kPlaceholder.size(), ColorToHtml(color));
+        page.replace(at, kPlaceholder.size(), colorToHtml(color));
     return page;
 }
 
-void WriteReplacementFile(platform::Platform& system, ColorRef color) {
-    const std::string page = AdvertPage(color) + "\r\n"; // ASCII, so the same in every ANSI code page
+void writeReplacementFile(platform::Platform& system, ColorRef color) {
+    const std::string page = advertPageHtml(color) + "\r\n"; // ASCII, so the same in every ANSI code page
     system.writeFile(HtmlReplacementPath,
                      std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
 }

@@ -9,8 +9,8 @@
 using ColorRef = std::uint32_t;
 
 // "#RRGGBB" in upper case; bits 24 to 31 are ignored.
-std::string ColorToHtml(ColorRef color);
+std::string colorToHtml(ColorRef color);
 // The HTML replacement file's one line for a colour, without its line break.
-std::string AdvertPage(ColorRef color);
+std::string advertPageHtml(ColorRef color);
 // Writes the HTML replacement file for the colour (created or truncated); FileCreateError when it cannot.
-void WriteReplacementFile(platform::Platform& system, ColorRef color);
+void writeReplacementFile(platform::Platform& system, ColorRef color);

@@ -22,9 +22,9 @@ std::vector<Window> patchableWindows(std::span<const std::uint8_t> backup, std::
     std::vector<Window> windows;
     if (mainAdvertOffset > 0)
         windows.push_back({std::size_t(mainAdvertOffset), std::size_t(mainAdvertOffset) + 1});
-    for (const Patch& patch : Patches()) {
+    for (const Patch& patch : patchTable()) {
         for (std::size_t from = 0; from < backup.size();) {
-            const auto hit = FindFirst(backup.subspan(from), patch.pattern, pump);
+            const auto hit = findFirst(backup.subspan(from), patch.pattern, pump);
             if (!hit)
                 break;
             windows.push_back({from + *hit, from + *hit + patch.pattern.size()});
@@ -45,7 +45,7 @@ std::vector<Window> patchableWindows(std::span<const std::uint8_t> backup, std::
 
 } // namespace
 
-BackupRelation RelationToBackup(std::span<const std::uint8_t> image, std::span<const std::uint8_t> backup,
+BackupRelation relationToBackup(std::span<const std::uint8_t> image, std::span<const std::uint8_t> backup,
                                 std::int32_t mainAdvertOffset, const Pump& pump) {
     if (image.size() != backup.size())
         return BackupRelation::OtherRelease;
@@ -83,19 +83,19 @@ namespace {
 bool otherReleaseCarriesPatches(std::span<const std::uint8_t> backup, const Pump& pump) {
     std::int32_t offset = 0;
     std::uint8_t major = 0;
-    if (const auto version = FileVersionOf(backup)) {
+    if (const auto version = fileVersionOf(backup)) {
         try {
-            major = MajorVersion(*version);
-            offset = MainAdvertOffset(*version);
+            major = majorVersionOf(*version);
+            offset = mainAdvertOffsetOf(*version);
         } catch (const ConversionError&) {
         }
     }
-    return CarriesPatches(backup, offset, major, pump);
+    return imageCarriesPatches(backup, offset, major, pump);
 }
 
 } // namespace
 
-BackupState JudgeBackup(const std::vector<std::uint8_t>* image, const std::vector<std::uint8_t>* backup,
+BackupState judgeBackup(const std::vector<std::uint8_t>* image, const std::vector<std::uint8_t>* backup,
                         std::int32_t mainAdvertOffset, std::uint8_t major, const Pump& pump) {
     if (!backup)
         return BackupState::Absent;
@@ -104,9 +104,9 @@ BackupState JudgeBackup(const std::vector<std::uint8_t>* image, const std::vecto
     if (image->size() != backup->size())
         return otherReleaseCarriesPatches(*backup, pump) ? BackupState::CarriesPatches
                                                          : BackupState::OtherRelease;
-    if (CarriesPatches(*backup, mainAdvertOffset, major, pump))
+    if (imageCarriesPatches(*backup, mainAdvertOffset, major, pump))
         return BackupState::CarriesPatches;
-    switch (RelationToBackup(*image, *backup, mainAdvertOffset, pump)) {
+    switch (relationToBackup(*image, *backup, mainAdvertOffset, pump)) {
     case BackupRelation::Equal:
     case BackupRelation::Derived:
         return BackupState::Original;
@@ -118,8 +118,8 @@ BackupState JudgeBackup(const std::vector<std::uint8_t>* image, const std::vecto
     return BackupState::OtherRelease;
 }
 
-std::vector<PatchPlace> PatchedEverywhere(std::span<const std::uint8_t> image, std::int32_t mainAdvertOffset,
-                                          std::uint8_t major) {
+std::vector<PatchPlace> isPatchedEverywhere(std::span<const std::uint8_t> image,
+                                            std::int32_t mainAdvertOffset, std::uint8_t major) {
     // Every byte value in storage of its own, for the one-byte place of the main advert.
     static const std::array<std::uint8_t, 256> byteValues = [] {
         std::array<std::uint8_t, 256> values{};
@@ -129,26 +129,26 @@ std::vector<PatchPlace> PatchedEverywhere(std::span<const std::uint8_t> image, s
     }();
     std::vector<PatchPlace> places;
     if (mainAdvertOffset > 0 && std::size_t(mainAdvertOffset) < image.size()) {
-        const auto [stock, switched] = MainAdvertBytes(major);
+        const auto [stock, switched] = mainAdvertBytes(major);
         if (image[std::size_t(mainAdvertOffset)] == stock)
             places.push_back({std::size_t(mainAdvertOffset), std::span(&byteValues[switched], 1)});
     }
     // The patterns fall into a few groups that begin alike ("http://" in UTF-16): one scan a group.
-    std::vector<bool> grouped(Patches().size());
-    for (std::size_t first = 0; first < Patches().size(); ++first) {
+    std::vector<bool> grouped(patchTable().size());
+    for (std::size_t first = 0; first < patchTable().size(); ++first) {
         if (grouped[first])
             continue;
         const std::span<const std::uint8_t> start =
-            std::span(Patches()[first].pattern)
-                .first(std::min<std::size_t>(8, Patches()[first].pattern.size()));
+            std::span(patchTable()[first].pattern)
+                .first(std::min<std::size_t>(8, patchTable()[first].pattern.size()));
         std::vector<const Patch*> group;
-        for (std::size_t i = first; i < Patches().size(); ++i)
-            if (std::equal(start.begin(), start.end(), Patches()[i].pattern.begin())) {
+        for (std::size_t i = first; i < patchTable().size(); ++i)
+            if (std::equal(start.begin(), start.end(), patchTable()[i].pattern.begin())) {
                 grouped[i] = true;
-                group.push_back(&Patches()[i]);
+                group.push_back(&patchTable()[i]);
             }
         for (std::size_t from = 0; from < image.size();) {
-            const auto hit = FindFirst(image.subspan(from), start, {});
+            const auto hit = findFirst(image.subspan(from), start, {});
             if (!hit)
                 break;
             const std::size_t at = from + *hit;

@@ -18,11 +18,11 @@ enum class BackupRelation {
 // The places our patches write are the main advert's byte at `mainAdvertOffset` (0: the release has
 // none) and every window where `backup` holds one of the patches' patterns: a later run patches the
 // next occurrence, so every occurrence counts.
-BackupRelation RelationToBackup(std::span<const std::uint8_t> image, std::span<const std::uint8_t> backup,
+BackupRelation relationToBackup(std::span<const std::uint8_t> image, std::span<const std::uint8_t> backup,
                                 std::int32_t mainAdvertOffset, const Pump& pump = {});
 
 // Whether an image so related may stand for the backup: it is the backup, or the backup patched.
-inline bool ComesFromBackup(BackupRelation relation) {
+inline bool comesFromBackup(BackupRelation relation) {
     return relation == BackupRelation::Equal || relation == BackupRelation::Derived;
 }
 
@@ -39,12 +39,12 @@ enum class BackupState {
 // `image` is the installed executable and `backup` the backup (nothing when either is absent);
 // `mainAdvertOffset` and `major` are the installed release's. A backup of another size is looked at
 // for patches at its own release's main-advert byte, when its version resource names a known release.
-BackupState JudgeBackup(const std::vector<std::uint8_t>* image, const std::vector<std::uint8_t>* backup,
+BackupState judgeBackup(const std::vector<std::uint8_t>* image, const std::vector<std::uint8_t>* backup,
                         std::int32_t mainAdvertOffset, std::uint8_t major, const Pump& pump = {});
-inline BackupState JudgeBackup(const std::optional<std::vector<std::uint8_t>>& image,
+inline BackupState judgeBackup(const std::optional<std::vector<std::uint8_t>>& image,
                                const std::optional<std::vector<std::uint8_t>>& backup,
                                std::int32_t mainAdvertOffset, std::uint8_t major, const Pump& pump = {}) {
-    return JudgeBackup(image ? &*image : nullptr, backup ? &*backup : nullptr, mainAdvertOffset, major, pump);
+    return judgeBackup(image ? &*image : nullptr, backup ? &*backup : nullptr, mainAdvertOffset, major, pump);
 }
 
 // One place where a patch of ours would write, and what it would write there.
@@ -55,5 +55,5 @@ struct PatchPlace {
 // Every place, in order, where the image would differ once every patch of ours was applied at every
 // place it could be. The image so patched is the same for a release's original and for any image our
 // runs made from it, so a digest of it names the release; the places let it be digested without a copy.
-std::vector<PatchPlace> PatchedEverywhere(std::span<const std::uint8_t> image, std::int32_t mainAdvertOffset,
-                                          std::uint8_t major);
+std::vector<PatchPlace> isPatchedEverywhere(std::span<const std::uint8_t> image,
+                                            std::int32_t mainAdvertOffset, std::uint8_t major);

@@ -30,7 +30,7 @@ const std::uint8_t* search(const std::uint8_t* begin, const std::uint8_t* end,
 
 } // namespace
 
-std::optional<std::size_t> FindFirst(std::span<const std::uint8_t> image,
+std::optional<std::size_t> findFirst(std::span<const std::uint8_t> image,
                                      std::span<const std::uint8_t> pattern, const Pump& pump,
                                      const ScanClock& clock) {
     if (pattern.empty() || image.size() < pattern.size())
@@ -51,7 +51,7 @@ std::optional<std::size_t> FindFirst(std::span<const std::uint8_t> image,
 }
 
 std::vector<std::optional<std::size_t>>
-FindEachFirst(std::span<const std::uint8_t> image, std::span<const std::span<const std::uint8_t>> patterns) {
+findEachFirst(std::span<const std::uint8_t> image, std::span<const std::span<const std::uint8_t>> patterns) {
     constexpr std::size_t kShared = 8; // the length of "http" in UTF-16
     std::vector<std::optional<std::size_t>> found(patterns.size());
     std::vector<bool> grouped(patterns.size());
@@ -88,7 +88,7 @@ FindEachFirst(std::span<const std::uint8_t> image, std::span<const std::span<con
     return found;
 }
 
-bool MatchBytes(const std::uint8_t* pattern, std::size_t lastIndex, const std::uint8_t* window) {
+bool matchBytes(const std::uint8_t* pattern, std::size_t lastIndex, const std::uint8_t* window) {
     std::size_t equal = 0;
     for (std::size_t i = 0; i <= lastIndex; ++i)
         equal += pattern[i] == window[i];

@@ -17,15 +17,15 @@ inline constexpr std::chrono::milliseconds PumpInterval{16};
 
 // The lowest offset at which `pattern` occurs in `image`, searched with a fast byte search in
 // chunks; `pump` runs whenever PumpInterval has passed since it last ran, never per byte.
-std::optional<std::size_t> FindFirst(std::span<const std::uint8_t> image,
+std::optional<std::size_t> findFirst(std::span<const std::uint8_t> image,
                                      std::span<const std::uint8_t> pattern, const Pump& pump,
                                      const ScanClock& clock = std::chrono::steady_clock::now);
 
-// The lowest offset of each pattern in `image`, as FindFirst would give it, with one scan per group of
+// The lowest offset of each pattern in `image`, as findFirst would give it, with one scan per group of
 // patterns that begin alike (the advert addresses all begin "http://"): the group's shared start is
 // searched, and each hit is compared with the patterns of the group not found yet.
 std::vector<std::optional<std::size_t>>
-FindEachFirst(std::span<const std::uint8_t> image, std::span<const std::span<const std::uint8_t>> patterns);
+findEachFirst(std::span<const std::uint8_t> image, std::span<const std::span<const std::uint8_t>> patterns);
 
 // Whether bytes 0 to `lastIndex` of the two buffers are all equal.
-bool MatchBytes(const std::uint8_t* pattern, std::size_t lastIndex, const std::uint8_t* window);
+bool matchBytes(const std::uint8_t* pattern, std::size_t lastIndex, const std::uint8_t* window);

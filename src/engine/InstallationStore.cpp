@@ -28,7 +28,7 @@ bool isFolder(platform::Platform& system, const std::string& path) {
 
 } // namespace
 
-std::string FolderIdentity(std::string_view folder) {
+std::string folderIdentity(std::string_view folder) {
     std::string canonical;
     for (char c : folder) {
         if (c == '/')
@@ -42,43 +42,43 @@ std::string FolderIdentity(std::string_view folder) {
     return canonical;
 }
 
-std::string InstallationStoreRoot(platform::Platform& system) {
+std::string installationStoreRoot(platform::Platform& system) {
     return system.localAppDataPath() + "\\Quellix\\Skins";
 }
 
-std::string InstallationIdentity(platform::Platform& system, std::string_view messengerFolder) {
-    return FolderIdentity(platform::foldCase(system.resolvedFolder(messengerFolder)));
+std::string installationIdentity(platform::Platform& system, std::string_view messengerFolder) {
+    return folderIdentity(platform::foldCase(system.resolvedFolder(messengerFolder)));
 }
 
-std::string InstallationStoreFolder(platform::Platform& system, std::string_view messengerFolder) {
-    const std::string root = InstallationStoreRoot(system) + "\\";
-    std::string store = root + hashed(InstallationIdentity(system, messengerFolder));
+std::string installationStoreFolder(platform::Platform& system, std::string_view messengerFolder) {
+    const std::string root = installationStoreRoot(system) + "\\";
+    std::string store = root + hashed(installationIdentity(system, messengerFolder));
     // Kept under the key of the folder's text by an earlier version, until a run moves it. The folder as
     // typed is most often the folder as it is: then the two keys are one, and nothing need be looked at.
-    std::string typed = root + hashed(FolderIdentity(messengerFolder));
+    std::string typed = root + hashed(folderIdentity(messengerFolder));
     if (typed == store || isFolder(system, store))
         return store;
     return isFolder(system, typed) ? typed : store;
 }
 
-void MoveEarlierStore(platform::Platform& system, std::string_view messengerFolder) {
+void moveEarlierStore(platform::Platform& system, std::string_view messengerFolder) {
     const std::string store =
-        InstallationStoreRoot(system) + "\\" + hashed(InstallationIdentity(system, messengerFolder));
-    const std::string found = InstallationStoreFolder(system, messengerFolder);
+        installationStoreRoot(system) + "\\" + hashed(installationIdentity(system, messengerFolder));
+    const std::string found = installationStoreFolder(system, messengerFolder);
     std::error_code error; // one that cannot be moved is used where it lies
     if (found != store)
         std::filesystem::rename(system.nativePath(found), system.nativePath(store), error);
 }
 
-std::string StoreRecordPath(platform::Platform& system, std::string_view messengerFolder) {
-    return InstallationStoreFolder(system, messengerFolder) + "\\Folder.txt";
+std::string storeRecordPath(platform::Platform& system, std::string_view messengerFolder) {
+    return installationStoreFolder(system, messengerFolder) + "\\Folder.txt";
 }
 
-std::string BackupPath(platform::Platform& system, std::string_view messengerFolder) {
-    return InstallationStoreFolder(system, messengerFolder) + "\\" + std::string(BackupFileName);
+std::string backupPathOf(platform::Platform& system, std::string_view messengerFolder) {
+    return installationStoreFolder(system, messengerFolder) + "\\" + std::string(BackupFileName);
 }
 
-std::vector<std::string> EarlierBackupPaths(platform::Platform& system) {
+std::vector<std::string> earlierBackupPaths(platform::Platform& system) {
     std::vector<std::string> paths{std::string(BackupFileName)};
     const std::string programFolder = system.programFolderPath();
     if (programFolder.empty())
@@ -95,39 +95,39 @@ std::vector<std::string> EarlierBackupPaths(platform::Platform& system) {
     return paths;
 }
 
-std::optional<EarlierBackup> EarlierOriginalBackup(platform::Platform& system,
+std::optional<EarlierBackup> earlierOriginalBackup(platform::Platform& system,
                                                    const std::vector<std::uint8_t>& executable,
                                                    std::int32_t mainAdvertOffset, std::uint8_t major) {
-    for (const std::string& path : EarlierBackupPaths(system)) {
+    for (const std::string& path : earlierBackupPaths(system)) {
         auto bytes = platform::readSharedIfThere(system, path);
-        if (bytes && JudgeBackup(&executable, bytes.get(), mainAdvertOffset, major) == BackupState::Original)
+        if (bytes && judgeBackup(&executable, bytes.get(), mainAdvertOffset, major) == BackupState::Original)
             return EarlierBackup{path, std::move(bytes)};
     }
     return std::nullopt;
 }
 
-std::optional<std::string> BackupOfInstallation(platform::Platform& system,
+std::optional<std::string> backupOfInstallation(platform::Platform& system,
                                                 const std::string& messengerFolder) {
-    if (std::string stored = BackupPath(system, messengerFolder); system.fileExists(stored))
+    if (std::string stored = backupPathOf(system, messengerFolder); system.fileExists(stored))
         return stored;
-    const std::vector<std::string> earlier = EarlierBackupPaths(system);
+    const std::vector<std::string> earlier = earlierBackupPaths(system);
     if (std::none_of(earlier.begin(), earlier.end(),
                      [&](const std::string& path) { return system.fileExists(path); }))
         return std::nullopt; // the common case costs no read of the executable
-    const auto executable = platform::readFileIfThere(system, MessengerExecutable(messengerFolder));
+    const auto executable = platform::readFileIfThere(system, messengerExecutable(messengerFolder));
     if (!executable)
         return std::nullopt;
     std::string version;
     try {
-        version = InstalledVersion(system, messengerFolder).version;
+        version = installedVersionOf(system, messengerFolder).version;
     } catch (const platform::RegistryError&) {
         version = NoMessengerVersion;
     }
     std::uint8_t major = 0;
     try {
-        major = MajorVersion(version);
+        major = majorVersionOf(version);
     } catch (const ConversionError&) {
     }
-    const auto found = EarlierOriginalBackup(system, *executable, MainAdvertOffset(version), major);
+    const auto found = earlierOriginalBackup(system, *executable, mainAdvertOffsetOf(version), major);
     return found ? std::optional(found->path) : std::nullopt;
 }

@@ -15,39 +15,39 @@
 // one store, wherever the program is started from.
 
 // The same installation however its folder is typed: case, "/" for "\", doubled or trailing separators.
-std::string FolderIdentity(std::string_view folder);
+std::string folderIdentity(std::string_view folder);
 
 // The installation's folder as the system resolves it (links, "." and "..", drives), case folded: what the
 // store is named for, and how two spellings are told to be one installation.
-std::string InstallationIdentity(platform::Platform& system, std::string_view messengerFolder);
+std::string installationIdentity(platform::Platform& system, std::string_view messengerFolder);
 
 // "<local application data>\Quellix\Skins"; the name dates from when it held only skins.
-std::string InstallationStoreRoot(platform::Platform& system);
-std::string InstallationStoreFolder(platform::Platform& system, std::string_view messengerFolder);
+std::string installationStoreRoot(platform::Platform& system);
+std::string installationStoreFolder(platform::Platform& system, std::string_view messengerFolder);
 // A store an earlier version kept under the key of the folder's text is moved to the installation's own
 // key, once, by a run that changes the installation.
-void MoveEarlierStore(platform::Platform& system, std::string_view messengerFolder);
+void moveEarlierStore(platform::Platform& system, std::string_view messengerFolder);
 // Where the store records which folder it is of (written with the first run that keeps something there),
 // so that it can be found again whatever becomes of the key.
-std::string StoreRecordPath(platform::Platform& system, std::string_view messengerFolder);
+std::string storeRecordPath(platform::Platform& system, std::string_view messengerFolder);
 // Where the installation's backup of YahooMessenger.exe is kept.
-std::string BackupPath(platform::Platform& system, std::string_view messengerFolder);
+std::string backupPathOf(platform::Platform& system, std::string_view messengerFolder);
 // Where earlier versions of this program made the backup: the working folder and the program's own
 // folder; each once, whether or not a file is there.
-std::vector<std::string> EarlierBackupPaths(platform::Platform& system);
+std::vector<std::string> earlierBackupPaths(platform::Platform& system);
 
-// A backup an earlier version left of this installation's original: the first of EarlierBackupPaths
+// A backup an earlier version left of this installation's original: the first of earlierBackupPaths
 // whose content `executable` comes from (the store holds none of it yet). Another installation's, or a
 // patched one, never counts.
 struct EarlierBackup {
     std::string path;
     std::shared_ptr<const std::vector<std::uint8_t>> bytes; // never null
 };
-std::optional<EarlierBackup> EarlierOriginalBackup(platform::Platform& system,
+std::optional<EarlierBackup> earlierOriginalBackup(platform::Platform& system,
                                                    const std::vector<std::uint8_t>& executable,
                                                    std::int32_t mainAdvertOffset, std::uint8_t major);
 
 // Where the installation's backup lies now: in its store, else where an earlier version left its
 // original; nothing when it has none.
-std::optional<std::string> BackupOfInstallation(platform::Platform& system,
+std::optional<std::string> backupOfInstallation(platform::Platform& system,
                                                 const std::string& messengerFolder);

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <optional>
 
-std::string ReadMessengerVersion(platform::Platform& system) {
+std::string readMessengerVersion(platform::Platform& system) {
     const auto key = system.openRegistryKey(platform::RegistryRoot::LocalMachine, "SOFTWARE\\yahoo\\pager",
                                             platform::RegistryAccess::Read);
     if (!key)
@@ -28,7 +28,7 @@ std::optional<std::string> supportedFileVersion(platform::Platform& system, std:
     };
     static std::mutex lock;
     static Remembered remembered;
-    const std::string path = MessengerExecutable(folder);
+    const std::string path = messengerExecutable(folder);
     const std::string file = system.nativePath(path).string();
     const std::string stamp = system.fileStamp(path);
     if (stamp.empty())
@@ -40,8 +40,8 @@ std::optional<std::string> supportedFileVersion(platform::Platform& system, std:
     }
     std::optional<std::string> version;
     if (const auto image = platform::readSharedIfThere(system, path))
-        version = FileVersionOf(*image);
-    if (version && MainAdvertOffset(*version) == 0)
+        version = fileVersionOf(*image);
+    if (version && mainAdvertOffsetOf(*version) == 0)
         version.reset();
     const std::lock_guard hold(lock);
     remembered = {file, stamp, version};
@@ -50,8 +50,8 @@ std::optional<std::string> supportedFileVersion(platform::Platform& system, std:
 
 } // namespace
 
-MessengerVersion InstalledVersion(platform::Platform& system, std::string_view folder) {
-    std::string registered = ReadMessengerVersion(system);
+MessengerVersion installedVersionOf(platform::Platform& system, std::string_view folder) {
+    std::string registered = readMessengerVersion(system);
     if (registered != NoMessengerVersion)
         return {std::move(registered), true};
     if (auto file = supportedFileVersion(system, folder))
@@ -59,7 +59,7 @@ MessengerVersion InstalledVersion(platform::Platform& system, std::string_view f
     return {std::string(NoMessengerVersion), true};
 }
 
-std::uint8_t MajorVersion(std::string_view version) {
+std::uint8_t majorVersionOf(std::string_view version) {
     if (version.find('.') == std::string_view::npos)
         return 0;
     // The first field of a "."-delimited list: leading blanks and control characters are skipped and
@@ -83,13 +83,13 @@ std::uint8_t MajorVersion(std::string_view version) {
     return static_cast<std::uint8_t>(static_cast<std::uint32_t>(number) & 0xFF);
 }
 
-std::int32_t MainAdvertOffset(std::string_view version) {
+std::int32_t mainAdvertOffsetOf(std::string_view version) {
     for (const SupportedVersion& row : SupportedVersions)
         if (row.version == version)
             return row.offset;
     return 0;
 }
 
-bool IsMessengerRunning(platform::Platform& system) {
+bool messengerRuns(platform::Platform& system) {
     return system.isMessengerRunning();
 }

@@ -37,22 +37,22 @@ inline constexpr std::string_view NoMessengerVersion = "0.0.0.0";
 
 // HKLM "SOFTWARE\yahoo\pager" "ProductVersion" as a 32-bit program sees it, or "0.0.0.0".
 // RegistryError when the value is not a string.
-std::string ReadMessengerVersion(platform::Platform& system = platform::current());
+std::string readMessengerVersion(platform::Platform& system = platform::current());
 
 // The version a run works with, and whether it is the registered one. With nothing registered it is
 // the version of `folder`'s YahooMessenger.exe when that is a supported release (a messenger copied
-// without its installer, or a prefix made anew), else "0.0.0.0". RegistryError as ReadMessengerVersion.
+// without its installer, or a prefix made anew), else "0.0.0.0". RegistryError as readMessengerVersion.
 struct MessengerVersion {
     std::string version;
     bool registered = true;
 };
-MessengerVersion InstalledVersion(platform::Platform& system, std::string_view folder);
+MessengerVersion installedVersionOf(platform::Platform& system, std::string_view folder);
 
 // The low eight bits of the number before the first "."; 0 when there is no ".".
 // ConversionError when that field is not a number.
-std::uint8_t MajorVersion(std::string_view version);
+std::uint8_t majorVersionOf(std::string_view version);
 
 // The switch byte's offset for an exactly matching supported version; 0 for any other.
-std::int32_t MainAdvertOffset(std::string_view version);
+std::int32_t mainAdvertOffsetOf(std::string_view version);
 
-bool IsMessengerRunning(platform::Platform& system = platform::current());
+bool messengerRuns(platform::Platform& system = platform::current());

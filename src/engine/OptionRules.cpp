@@ -6,7 +6,7 @@
 
 const MessengerVersion& RuleInputs::installed() {
     if (!m_version)
-        m_version = InstalledVersion(m_system, m_engine.messengerFolder());
+        m_version = installedVersionOf(m_system, m_engine.messengerFolder());
     return *m_version;
 }
 
@@ -16,14 +16,14 @@ const std::string& RuleInputs::version() {
 
 std::optional<std::uint8_t> RuleInputs::major() {
     try {
-        return MajorVersion(version());
+        return majorVersionOf(version());
     } catch (const ConversionError&) {
         return std::nullopt; // treated as a release we know nothing about
     }
 }
 
 bool RuleInputs::supported() {
-    return MainAdvertOffset(version()) != 0;
+    return mainAdvertOffsetOf(version()) != 0;
 }
 
 bool RuleInputs::autoStartOn() {
@@ -46,7 +46,7 @@ bool RuleInputs::smileySearchOn() {
 
 bool RuleInputs::hasBackup() {
     if (!m_backup)
-        m_backup = BackupOfInstallation(m_system, m_engine.messengerFolder()).has_value();
+        m_backup = backupOfInstallation(m_system, m_engine.messengerFolder()).has_value();
     return *m_backup;
 }
 
@@ -56,7 +56,7 @@ bool RuleInputs::hasReplacementFile() {
     return *m_replacement;
 }
 
-bool MajorWithin(RuleInputs& in, int low, int high) {
+bool majorWithin(RuleInputs& in, int low, int high) {
     const auto major = in.major();
     return major && *major >= low && *major <= high;
 }
@@ -67,10 +67,10 @@ bool notListed(RuleInputs& in) {
     return !in.supported();
 }
 bool notTenOrEleven(RuleInputs& in) {
-    return !MajorWithin(in, 10, 11);
+    return !majorWithin(in, 10, 11);
 }
 bool notEightToEleven(RuleInputs& in) {
-    return !MajorWithin(in, 8, 11);
+    return !majorWithin(in, 8, 11);
 }
 // Starting with Windows can be switched off only for a registered messenger that has it on.
 bool notStartingWithWindows(RuleInputs& in) {

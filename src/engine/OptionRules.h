@@ -18,7 +18,7 @@ public:
     RuleInputs(PatchEngine& engine, platform::Platform& system)
         : m_engine(engine), m_system(system), m_settings(system) {}
 
-    const MessengerVersion& installed(); // InstalledVersion's
+    const MessengerVersion& installed(); // installedVersionOf's
     const std::string& version();        // its version: "0.0.0.0" when none is known
     std::optional<std::uint8_t> major(); // its major number; nothing when that is not a number
     bool supported();                    // a supported version
@@ -48,4 +48,4 @@ extern const std::array<OptionRule, AdvertOption::Count> AdvertOptionRules; // i
 extern const std::array<Rule, CleanOption::Count> CleanOptionRules;
 
 // A messenger release this program offers version-bound options for: a number from `low` to `high`.
-bool MajorWithin(RuleInputs& in, int low, int high);
+bool majorWithin(RuleInputs& in, int low, int high);

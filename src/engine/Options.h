@@ -59,7 +59,7 @@ using UiTicks = Ticks<UiOption::Count>;
 using CleanTicks = Ticks<CleanOption::Count>;
 
 // Item 5 does not touch the executable.
-inline bool AnyAdvertTicked(const AdvertTicks& ticks) {
+inline bool anyAdvertTicked(const AdvertTicks& ticks) {
     for (int item = AdvertOption::MainAdvert; item <= AdvertOption::VideoCallAdvert; ++item)
         if (ticks[item])
             return true;
@@ -67,10 +67,10 @@ inline bool AnyAdvertTicked(const AdvertTicks& ticks) {
 }
 // The banner and the webcam adverts point at the HTML replacement file (the video call does too, but
 // does not count).
-inline bool ReplacementTicked(const AdvertTicks& ticks) {
+inline bool replacementTicked(const AdvertTicks& ticks) {
     return ticks[AdvertOption::ChangeRoomBanner] || ticks[AdvertOption::WebcamAdverts];
 }
-inline bool SettingTicked(const AdvertTicks& ticks) {
+inline bool settingTicked(const AdvertTicks& ticks) {
     return ticks[AdvertOption::MultipleInstances] || ticks[AdvertOption::AutoStart] ||
            ticks[AdvertOption::SmileySearch];
 }

@@ -11,7 +11,7 @@ const auto noImage = std::make_shared<const std::vector<std::uint8_t>>();
 PatchEngine::PatchEngine(platform::Platform& system) : m_system(system), m_image(noImage) {}
 
 std::string PatchEngine::executablePath() const {
-    return MessengerExecutable(m_messengerFolder);
+    return messengerExecutable(m_messengerFolder);
 }
 
 void PatchEngine::load() {
@@ -72,25 +72,25 @@ bool PatchEngine::restoreBackup(std::string_view path) {
     return true;
 }
 
-std::pair<std::uint8_t, std::uint8_t> MainAdvertBytes(std::uint8_t major) {
+std::pair<std::uint8_t, std::uint8_t> mainAdvertBytes(std::uint8_t major) {
     const bool newRelease = major == 10 || major == 11;
     using Bytes = std::pair<std::uint8_t, std::uint8_t>;
     return newRelease ? Bytes{0x57, 0x56} : Bytes{0x84, 0x83};
 }
 
-bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::uint8_t major,
-                    const Pump& pump) {
+bool imageCarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::uint8_t major,
+                         const Pump& pump) {
     if (pos > 0 && static_cast<std::size_t>(pos) < image.size() &&
-        image[static_cast<std::size_t>(pos)] == MainAdvertBytes(major).second)
+        image[static_cast<std::size_t>(pos)] == mainAdvertBytes(major).second)
         return true;
     // The webcam and video patches write the same bytes: each distinct replacement is searched once.
     std::vector<const std::vector<std::uint8_t>*> searched;
-    for (const Patch& patch : Patches()) {
+    for (const Patch& patch : patchTable()) {
         if (patch.id == PatchId::AdvertUrls ||
             std::any_of(searched.begin(), searched.end(),
                         [&](auto* bytes) { return *bytes == patch.replacement; }))
             continue;
-        if (FindFirst(image, patch.replacement, pump))
+        if (findFirst(image, patch.replacement, pump))
             return true;
         searched.push_back(&patch.replacement);
     }
@@ -98,13 +98,13 @@ bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::
 }
 
 bool PatchEngine::carriesPatches(std::int32_t pos) const {
-    return ::CarriesPatches(*m_image, pos, m_majorVersion, m_pump);
+    return ::imageCarriesPatches(*m_image, pos, m_majorVersion, m_pump);
 }
 
 bool PatchEngine::patchMainAdvert(std::int32_t pos) {
     if (pos < 0 || static_cast<std::size_t>(pos) >= m_image->size())
         return false;
-    const auto [unpatched, patched] = MainAdvertBytes(m_majorVersion);
+    const auto [unpatched, patched] = mainAdvertBytes(m_majorVersion);
     if ((*m_image)[static_cast<std::size_t>(pos)] != unpatched)
         return false;
     changedImage()[static_cast<std::size_t>(pos)] = patched;
@@ -112,8 +112,8 @@ bool PatchEngine::patchMainAdvert(std::int32_t pos) {
 }
 
 bool PatchEngine::applyPatch(PatchId id) {
-    const Patch& patch = PatchFor(id);
-    const auto offset = FindFirst(*m_image, patch.pattern, m_pump);
+    const Patch& patch = patchFor(id);
+    const auto offset = findFirst(*m_image, patch.pattern, m_pump);
     if (!offset)
         return false;
     std::copy(patch.replacement.begin(), patch.replacement.end(),

@@ -24,18 +24,18 @@ public:
 inline constexpr std::string_view BackupFileName = "YahooMessenger.bak";
 
 // The messenger's executable in a folder given as typed: the name is appended without a separator check.
-inline std::string MessengerExecutable(std::string_view folder) {
+inline std::string messengerExecutable(std::string_view folder) {
     return std::string(folder) + "\\YahooMessenger.exe";
 }
 
 // The main advert's byte before and after its patch, for a major version.
-std::pair<std::uint8_t, std::uint8_t> MainAdvertBytes(std::uint8_t major);
+std::pair<std::uint8_t, std::uint8_t> mainAdvertBytes(std::uint8_t major);
 
 // Whether an image carries this program's patches: the main advert's byte at `pos` (0: the release has
 // none) in its patched state, or the replacement of any advert address. (The Urls replacement, eight zero
-// bytes, proves nothing; whether an image comes from the backup is decided by RelationToBackup.)
-bool CarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::uint8_t major,
-                    const Pump& pump = {});
+// bytes, proves nothing; whether an image comes from the backup is decided by relationToBackup.)
+bool imageCarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, std::uint8_t major,
+                         const Pump& pump = {});
 
 // The patch engine: holds the messenger's executable in memory, patches it there and moves it
 // between memory and disk.

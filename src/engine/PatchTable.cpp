@@ -2,7 +2,7 @@
 
 #include <string>
 
-std::vector<std::uint8_t> Utf16Bytes(std::string_view ascii) {
+std::vector<std::uint8_t> utf16Bytes(std::string_view ascii) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(ascii.size() * 2);
     for (char c : ascii) {
@@ -18,21 +18,21 @@ static_assert(ChatCaptchaHost.size() == 22 && ChatHost.size() == 14 && AdvertHos
 
 // The local blank page's path, zero-filled to the window's length.
 std::vector<std::uint8_t> blankPage(std::size_t window) {
-    auto bytes = Utf16Bytes(HtmlReplacementPath);
+    auto bytes = utf16Bytes(HtmlReplacementPath);
     bytes.resize(window, 0);
     return bytes;
 }
 
 Patch camPatch(PatchId id, std::string_view name, std::string_view query) {
     return {id, name,
-            Utf16Bytes("http://" + std::string(AdvertHost) + "/client_ad.php?p=" + std::string(query)),
+            utf16Bytes("http://" + std::string(AdvertHost) + "/client_ad.php?p=" + std::string(query)),
             blankPage(102)};
 }
 
 Patch chatAdvert() {
-    auto pattern = Utf16Bytes("http://" + std::string(ChatHost) + "/c/admsg.html");
+    auto pattern = utf16Bytes("http://" + std::string(ChatHost) + "/c/admsg.html");
     pattern.insert(pattern.end(), 4, 0);
-    const auto label = Utf16Bytes("Chat Adurl");
+    const auto label = utf16Bytes("Chat Adurl");
     pattern.insert(pattern.end(), label.begin(), label.end());
     // An empty address, and a label that no longer reads "Chat Adurl".
     auto replacement = pattern;
@@ -43,21 +43,21 @@ Patch chatAdvert() {
 
 } // namespace
 
-const std::array<Patch, 8>& Patches() {
+const std::array<Patch, 8>& patchTable() {
     static const std::array<Patch, 8> patches{{
         {PatchId::ChangeRoomBanner, "ChangeBanner",
-         Utf16Bytes("http://" + std::string(ChatCaptchaHost) + "/go/captchat/leftpane"), blankPage(100)},
+         utf16Bytes("http://" + std::string(ChatCaptchaHost) + "/go/captchat/leftpane"), blankPage(100)},
         chatAdvert(),
         camPatch(PatchId::WebcamViewer, "RegCam", "247048"),
         camPatch(PatchId::WebcamViewerMedium, "MedCam", "113214"),
         camPatch(PatchId::WebcamViewerBig, "BigCam", "362951"),
         camPatch(PatchId::WebcamUpload, "UpCam", "573892"),
         camPatch(PatchId::VideoCall, "VidAd", "740130"),
-        {PatchId::AdvertUrls, "Urls", Utf16Bytes("urls"), std::vector<std::uint8_t>(8, 0)},
+        {PatchId::AdvertUrls, "Urls", utf16Bytes("urls"), std::vector<std::uint8_t>(8, 0)},
     }};
     return patches;
 }
 
-const Patch& PatchFor(PatchId id) {
-    return Patches()[static_cast<std::size_t>(id)];
+const Patch& patchFor(PatchId id) {
+    return patchTable()[static_cast<std::size_t>(id)];
 }

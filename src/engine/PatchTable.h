@@ -28,8 +28,8 @@ struct Patch {
     std::vector<std::uint8_t> replacement;
 };
 
-const std::array<Patch, 8>& Patches();
-const Patch& PatchFor(PatchId id);
+const std::array<Patch, 8>& patchTable();
+const Patch& patchFor(PatchId id);
 
 // The host names inside the advert addresses; their lengths are fixed by the windows.
 inline constexpr std::string_view ChatCaptchaHost = "captcha.chat.yahoo.com"; // 22 characters
@@ -37,4 +37,4 @@ inline constexpr std::string_view ChatHost = "chat.yahoo.com";                //
 inline constexpr std::string_view AdvertHost = "adserv.msgr.yahoo.com";       // 21 characters
 
 // UTF-16LE bytes of ASCII text, as the executable stores its strings.
-std::vector<std::uint8_t> Utf16Bytes(std::string_view ascii);
+std::vector<std::uint8_t> utf16Bytes(std::string_view ascii);

@@ -12,17 +12,17 @@ std::uint32_t littleEndian32(const std::uint8_t* bytes) {
 
 } // namespace
 
-std::optional<std::string> FileVersionOf(std::span<const std::uint8_t> image) {
+std::optional<std::string> fileVersionOf(std::span<const std::uint8_t> image) {
     // The resource's key, then (after padding to four bytes) its fixed part: signature, structure
     // version, then the file version's high and low double words.
     static const std::vector<std::uint8_t> key = [] {
-        auto bytes = Utf16Bytes("VS_VERSION_INFO");
+        auto bytes = utf16Bytes("VS_VERSION_INFO");
         bytes.insert(bytes.end(), 2, 0);
         return bytes;
     }();
     constexpr std::uint32_t kSignature = 0xFEEF04BD;
     for (std::size_t from = 0; from < image.size();) {
-        const auto hit = FindFirst(image.subspan(from), key, {});
+        const auto hit = findFirst(image.subspan(from), key, {});
         if (!hit)
             return std::nullopt;
         const std::size_t afterKey = from + *hit + key.size();

@@ -25,5 +25,5 @@ int main(int argc, char** argv) {
                    : 1;
     }
     platform::useUtf8Console();
-    return cli::Run(platform::current(), arguments, cli::DefaultSettings(), std::cout, std::cerr);
+    return cli::runCommandLine(platform::current(), arguments, cli::defaultSettings(), std::cout, std::cerr);
 }

@@ -104,9 +104,10 @@ int main(int argc, char** argv) {
     // With arguments, the command line: no windows, so no display is needed.
     std::vector<std::string> arguments = platform::programArguments(argc, argv);
     const QString askedLanguage = takeLanguageOption(arguments);
-    if (cli::IsCommandLine(arguments)) {
+    if (cli::isCommandLine(arguments)) {
         platform::useParentConsole();
-        return cli::Run(platform::current(), arguments, cli::DefaultSettings(), std::cout, std::cerr);
+        return cli::runCommandLine(platform::current(), arguments, cli::defaultSettings(), std::cout,
+                                   std::cerr);
     }
     if (const std::string missing = platform::missingDisplay(qtHasWayland()); !missing.empty()) {
         std::cerr << missing << "\n";
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));
     // The desktop entry's id: Wayland's docks match the window to the menu entry and its icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quellix.Quellix"));
-    QApplication::setWindowIcon(QIcon(Picture(QStringLiteral("splash"))));
+    QApplication::setWindowIcon(QIcon(pictureNamed(QStringLiteral("splash"))));
     QApplication::setFont(windowFont());
     useLanguage(chosenLanguage(QLocale::system().uiLanguages(), askedLanguage));
 

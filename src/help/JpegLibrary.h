@@ -21,4 +21,4 @@ struct JpegLibrary {
 };
 
 // libjpeg, opened on the first call; nullptr, with `error` saying why, when it cannot be loaded.
-const JpegLibrary* Jpeg(std::string& error);
+const JpegLibrary* jpegLibrary(std::string& error);

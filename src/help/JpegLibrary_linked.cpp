@@ -1,6 +1,6 @@
 #include "help/JpegLibrary.h"
 
-const JpegLibrary* Jpeg(std::string& error) {
+const JpegLibrary* jpegLibrary(std::string& error) {
     static const JpegLibrary functions{jpeg_std_error,         jpeg_CreateDecompress,  jpeg_mem_src,
                                        jpeg_read_header,       jpeg_start_decompress,  jpeg_read_scanlines,
                                        jpeg_finish_decompress, jpeg_destroy_decompress};

@@ -30,7 +30,7 @@ private:
 
 } // namespace
 
-const JpegLibrary* Jpeg(std::string& error) {
+const JpegLibrary* jpegLibrary(std::string& error) {
     static const LoadedJpeg loaded;
     return loaded.functions(error);
 }

@@ -23,9 +23,9 @@ struct ErrorManager {
 
 } // namespace
 
-QImage DecodeJpeg(const std::vector<std::uint8_t>& jpeg, QSize fill) {
+QImage decodeJpeg(const std::vector<std::uint8_t>& jpeg, QSize fill) {
     std::string unavailable;
-    const JpegLibrary* j = Jpeg(unavailable);
+    const JpegLibrary* j = jpegLibrary(unavailable);
     if (!j)
         return {};
     jpeg_decompress_struct info{};
@@ -61,15 +61,15 @@ QImage DecodeJpeg(const std::vector<std::uint8_t>& jpeg, QSize fill) {
     return image;
 }
 
-QSize PreviewSize(QSize control, QSize picture) {
+QSize previewSize(QSize control, QSize picture) {
     if (picture.width() > picture.height())
         return {control.width(), control.width() * picture.height() / picture.width()};
     return {control.height() * picture.width() / picture.height(), control.height()};
 }
 
-QSize JpegSize(const std::vector<std::uint8_t>& jpeg) {
+QSize jpegSizeOf(const std::vector<std::uint8_t>& jpeg) {
     std::string unavailable;
-    const JpegLibrary* j = Jpeg(unavailable);
+    const JpegLibrary* j = jpegLibrary(unavailable);
     if (!j)
         return {};
     jpeg_decompress_struct info{};
@@ -87,13 +87,13 @@ QSize JpegSize(const std::vector<std::uint8_t>& jpeg) {
     return size;
 }
 
-void LoadPreview(const StoredFiles& storage, int index, QLabel* image) {
-    if (std::string unavailable; !Jpeg(unavailable))
+void loadPreview(const StoredFiles& storage, int index, QLabel* image) {
+    if (std::string unavailable; !jpegLibrary(unavailable))
         throw std::runtime_error("The stored picture " + std::to_string(index) + " cannot be decoded. " +
                                  unavailable + ".");
     const auto jpeg = storage.content(index);
-    const QSize target = PreviewSize(image->size(), JpegSize(jpeg));
-    const QImage picture = DecodeJpeg(jpeg, target);
+    const QSize target = previewSize(image->size(), jpegSizeOf(jpeg));
+    const QImage picture = decodeJpeg(jpeg, target);
     if (picture.isNull() || target.isEmpty())
         throw std::runtime_error("The stored picture " + std::to_string(index) + " cannot be decoded.");
     const QPixmap bitmap =

@@ -11,12 +11,12 @@ class StoredFiles;
 
 // Decodes a JPEG with libjpeg; an empty image when the data is not a JPEG it can read. With a size
 // to fill, libjpeg's own downscaling skips detail that stretching to that size would drop anyway.
-QImage DecodeJpeg(const std::vector<std::uint8_t>& jpeg, QSize fill = {});
+QImage decodeJpeg(const std::vector<std::uint8_t>& jpeg, QSize fill = {});
 
 // The size a picture is stretched to for a picture control: a landscape picture takes the control's
 // width, any other its height, the other side following in whole numbers.
-QSize PreviewSize(QSize control, QSize picture);
-QSize JpegSize(const std::vector<std::uint8_t>& jpeg);
+QSize previewSize(QSize control, QSize picture);
+QSize jpegSizeOf(const std::vector<std::uint8_t>& jpeg);
 
-// Shows stored picture `index` in `image`, stretched to PreviewSize, at its top-left corner.
-void LoadPreview(const StoredFiles& storage, int index, QLabel* image);
+// Shows stored picture `index` in `image`, stretched to previewSize, at its top-left corner.
+void loadPreview(const StoredFiles& storage, int index, QLabel* image);

@@ -12,12 +12,12 @@
 AboutAdvertsPage::AboutAdvertsPage(WindowState& state, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::AboutAdvertsPage>()), m_state(state) {
     ui->setupUi(this);
-    PrepareOptionList(ui->advertList);
+    prepareOptionList(ui->advertList);
     ui->advertList->setColumnWidth(0, 180);
-    MakeReadOnly(ui->advertList);
+    makeReadOnly(ui->advertList);
     ui->advertList->setColumnHidden(1, true); // the descriptions, shown below the picture
     ui->advertDescription->setTextFormat(Qt::PlainText);
-    ui->advertDescription->setText(ListItem(ui->advertList, 0)->text(1));
+    ui->advertDescription->setText(listItem(ui->advertList, 0)->text(1));
     // Every change of selection, the row left first and the row entered last, so the latter stays shown.
     connectHandler(ui->advertList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                    [this](const QItemSelection& selected, const QItemSelection& deselected) {
@@ -33,13 +33,13 @@ AboutAdvertsPage::~AboutAdvertsPage() = default;
 void AboutAdvertsPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (ui->advertPreview->pixmap().isNull()) // the first advert's picture, decoded when first seen
-        runHandler(this, [this] { LoadPreview(m_state.storedFiles, 0, ui->advertPreview); });
+        runHandler(this, [this] { loadPreview(m_state.storedFiles, 0, ui->advertPreview); });
 }
 
 void AboutAdvertsPage::showAdvert(QTreeWidgetItem* item) {
-    const int index = ItemIndex(ui->advertList, item);
+    const int index = itemIndex(ui->advertList, item);
     if (index < 0)
         return;
-    LoadPreview(m_state.storedFiles, index, ui->advertPreview);
+    loadPreview(m_state.storedFiles, index, ui->advertPreview);
     ui->advertDescription->setText(item->text(1));
 }

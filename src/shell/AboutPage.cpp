@@ -13,8 +13,8 @@
 AboutPage::AboutPage(WindowState& state, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::AboutPage>()) {
     ui->setupUi(this);
-    ui->logo->setPixmap(Picture(QStringLiteral("logo")));
-    MakeSiteLink(ui->aboutSiteLink, state.system);
+    ui->logo->setPixmap(pictureNamed(QStringLiteral("logo")));
+    makeSiteLink(ui->aboutSiteLink, state.system);
     const QString version =
         QCoreApplication::translate("AboutPage", "Version: ") + QString::fromUtf8(build::kVersion);
     ui->versionLine->setText(version);

@@ -40,7 +40,7 @@ AdvertsPage::AdvertsPage(WindowState& state, QWidget* parent)
     ui->setupUi(this);
     ui->noticeLine->hide(); // until there is something to say: an update over removed adverts, a dead end
     ui->version->setTextFormat(Qt::PlainText); // the registered version comes from outside
-    ui->dropperPicture->setPixmap(Picture(QStringLiteral("dropper")));
+    ui->dropperPicture->setPixmap(pictureNamed(QStringLiteral("dropper")));
     // The swatch paints itself whole (white until a colour is chosen), so the page is not painted beneath it.
     ui->backgroundSwatch->setBrushColor(Qt::white);
     m_dropper = new Dropper(
@@ -50,12 +50,12 @@ AdvertsPage::AdvertsPage(WindowState& state, QWidget* parent)
          {static_cast<QWidget*>(ui->dropperPicture), static_cast<QWidget*>(ui->dropperFrame)})
         watched->installEventFilter(this);
 
-    PrepareOptionList(ui->advertOptions);
+    prepareOptionList(ui->advertOptions);
     ui->advertOptions->setItemDelegate(new AvailabilityDelegate(
         ui->advertOptions, [this] { return RuleInputs(m_state.engine, m_state.system); },
         [](int index, RuleInputs& inputs) {
             return index >= 0 && index < int(AdvertOptionRules.size()) &&
-                   OptionUnavailable(inputs, AdvertOptionRules[index].paintedGrey);
+                   isOptionUnavailable(inputs, AdvertOptionRules[index].paintedGrey);
         }));
     ui->folderEdit->setText(m_state.installationFolder);
     m_state.engine.setMessengerFolder(m_state.installationFolder.toStdString());
@@ -123,11 +123,11 @@ bool AdvertsPage::eventFilter(QObject* watched, QEvent* event) {
 
 void AdvertsPage::refresh() {
     // With nothing registered, the executable's own version; the line below then says so.
-    const std::string version = InstalledVersion(m_state.system, folder().toStdString()).version;
+    const std::string version = installedVersionOf(m_state.system, folder().toStdString()).version;
     ui->version->setText(QString::fromStdString(version));
     std::optional<std::uint8_t> major;
     try {
-        major = MajorVersion(version);
+        major = majorVersionOf(version);
     } catch (const ConversionError&) {
         // A version we cannot read is one we know nothing about: no version-bound option applies.
     }
@@ -141,7 +141,7 @@ void AdvertsPage::refresh() {
 void AdvertsPage::tellWhatIsMissing() {
     if (m_state.busy() || m_updateShown)
         return; // before the search has ended the default folder proves nothing; an update says more
-    const std::optional<Sentence> said = InstallationNotice(m_state.system, folder().toStdString());
+    const std::optional<Sentence> said = installationNotice(m_state.system, folder().toStdString());
     const QString notice = said ? shownText(*said) : QString();
     // The folder, in the middle, gives way first.
     ui->noticeLine->setText(ui->noticeLine->fontMetrics().elidedText(notice, Qt::ElideMiddle,
@@ -150,7 +150,7 @@ void AdvertsPage::tellWhatIsMissing() {
 }
 
 void AdvertsPage::refreshCaptions() {
-    RefreshOptionCaptions(ui->advertOptions, ui->editReplacementButton, m_state.system);
+    refreshOptionCaptions(ui->advertOptions, ui->editReplacementButton, m_state.system);
     ui->advertOptions->viewport()->update();
 }
 
@@ -164,12 +164,12 @@ void AdvertsPage::tellWhetherUpdatedSinceApply() {
     if (m_updateTold)
         return;
     m_updateTold = true;
-    if (!BackupOfInstallation(m_state.system, folder().toStdString()))
+    if (!backupOfInstallation(m_state.system, folder().toStdString()))
         return; // nothing was applied to it: nothing to read at start-up
     // After the window has shown, so the start never waits on reading two executables.
     QTimer::singleShot(300, this, [this] {
         runHandler(this, [this] {
-            if (MessengerUpdatedSinceApply(m_state.system, folder().toStdString())) {
+            if (messengerUpdatedSinceApply(m_state.system, folder().toStdString())) {
                 m_updateShown = true;
                 ui->noticeLine->setText(shownText(notice::kUpdatedSinceApply));
                 ui->noticeLine->show();
@@ -180,16 +180,16 @@ void AdvertsPage::tellWhetherUpdatedSinceApply() {
 
 bool AdvertsPage::optionRefused(int index) {
     return index >= 0 && index < int(AdvertOptionRules.size()) &&
-           OptionUnavailable(m_state.engine, m_state.system, AdvertOptionRules[index].checkRefused);
+           isOptionUnavailable(m_state.engine, m_state.system, AdvertOptionRules[index].checkRefused);
 }
 
 void AdvertsPage::keepTickIfAllowed(QTreeWidgetItem* item) {
-    if (item->checkState(0) != Qt::Unchecked && optionRefused(ItemIndex(ui->advertOptions, item)))
+    if (item->checkState(0) != Qt::Unchecked && optionRefused(itemIndex(ui->advertOptions, item)))
         item->setCheckState(0, Qt::Unchecked);
 }
 
 void AdvertsPage::checkAllOptions() {
-    CheckAll(ui->advertOptions);
+    checkAll(ui->advertOptions);
 }
 
 void AdvertsPage::chooseBackgroundColor() {
@@ -198,18 +198,18 @@ void AdvertsPage::chooseBackgroundColor() {
 }
 
 void AdvertsPage::editReplacementFile() {
-    ShowModeless(&m_state.htmlFileEditor(), window()->frameGeometry());
+    showModeless(&m_state.htmlFileEditor(), window()->frameGeometry());
 }
 
 // The workflow runs; the page feeds its lines to the status window.
 void AdvertsPage::applyAdverts() {
     if (m_state.busy())
         return; // a click that was queued while a run was under way
-    const AdvertRun run{folder().toStdString(), TicksOf<AdvertTicks>(ui->advertOptions),
+    const AdvertRun run{folder().toStdString(), ticksOf<AdvertTicks>(ui->advertOptions),
                         toColorRef(ui->backgroundSwatch->brushColor())};
     PageRun page(m_state, this, "Advert Options", ui->advertOptions);
     AdvertPlan plan;
-    if (!page.start(run.folder) || page.refused(AdvertRunRefusal(page.system(), run, plan)))
+    if (!page.start(run.folder) || page.refused(advertRunRefusal(page.system(), run, plan)))
         return;
     StatusWindow& status = m_state.statusWindow();
     status.setCloseEnabled(false);
@@ -218,7 +218,7 @@ void AdvertsPage::applyAdverts() {
         PatchEngine engine(staged);
         engine.setMajorVersion(m_state.engine.majorVersion());
         engine.setPump(m_state.engine.pump());
-        ApplyAdverts(
+        applyAdvertRun(
             engine, staged, run, plan,
             [&status] {
                 QCoreApplication::processEvents();
@@ -227,7 +227,7 @@ void AdvertsPage::applyAdverts() {
             addLine);
     });
     refreshCaptions();
-    UncheckAll(ui->advertOptions);
+    uncheckAll(ui->advertOptions);
     status.finish();
     status.setCloseEnabled(true);
 }

@@ -19,12 +19,12 @@ CleanPage::CleanPage(WindowState& state, std::function<QString()> advertFolder, 
     : QWidget(parent), ui(std::make_unique<Ui::CleanPage>()), m_state(state),
       m_advertFolder(std::move(advertFolder)) {
     ui->setupUi(this);
-    PrepareOptionList(ui->cleanOptions);
+    prepareOptionList(ui->cleanOptions);
     ui->cleanOptions->setItemDelegate(new AvailabilityDelegate(
         ui->cleanOptions, [this] { return RuleInputs(m_state.engine, m_state.system); },
         [](int index, RuleInputs& inputs) {
             return index >= 0 && index < int(CleanOptionRules.size()) &&
-                   OptionUnavailable(inputs, CleanOptionRules[index]);
+                   isOptionUnavailable(inputs, CleanOptionRules[index]);
         }));
     ui->applyButton->setEnabled(!m_state.busy());
     connect(&m_state, &WindowState::busyChanged, ui->applyButton,
@@ -40,11 +40,11 @@ CleanPage::~CleanPage() = default;
 
 bool CleanPage::optionUnavailable(int index) {
     return index >= 0 && index < int(CleanOptionRules.size()) &&
-           OptionUnavailable(m_state.engine, m_state.system, CleanOptionRules[index]);
+           isOptionUnavailable(m_state.engine, m_state.system, CleanOptionRules[index]);
 }
 
 void CleanPage::keepTickIfAllowed(QTreeWidgetItem* item) {
-    if (item->checkState(0) != Qt::Unchecked && optionUnavailable(ItemIndex(ui->cleanOptions, item)))
+    if (item->checkState(0) != Qt::Unchecked && optionUnavailable(itemIndex(ui->cleanOptions, item)))
         item->setCheckState(0, Qt::Unchecked);
 }
 
@@ -54,15 +54,15 @@ void CleanPage::showInstallationStatus() {
         m_installationStatus->setFont(window()->font());
     }
     m_installationStatus->refresh();
-    ShowModeless(m_installationStatus, window()->frameGeometry());
+    showModeless(m_installationStatus, window()->frameGeometry());
 }
 
 void CleanPage::applyClean() {
     if (m_state.busy())
         return; // an advert run is under way and owns the image and the status window
-    const CleanRun run{m_advertFolder().toStdString(), TicksOf<CleanTicks>(ui->cleanOptions)};
+    const CleanRun run{m_advertFolder().toStdString(), ticksOf<CleanTicks>(ui->cleanOptions)};
     PageRun page(m_state, this, "Clean", ui->cleanOptions);
-    if (page.refused(CleanRefusal(m_state.system, run)) || !page.start(run.folder))
+    if (page.refused(cleanRefusal(m_state.system, run)) || !page.start(run.folder))
         return;
     StatusWindow& status = m_state.statusWindow();
     status.showStatus();
@@ -71,7 +71,7 @@ void CleanPage::applyClean() {
         return MessageBox::ask(this, QMessageBox::Warning, shownText(question),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
-    const bool refused = page.refused(PlanClean(page.system(), run, plan, confirm));
+    const bool refused = page.refused(planClean(page.system(), run, plan, confirm));
     if (!refused && plan.declined)
         page.declined(QStringLiteral("the restore of a backup that is not the original was declined"));
     if (refused || plan.declined) {
@@ -80,9 +80,9 @@ void CleanPage::applyClean() {
     }
     page.run([&](platform::Platform& staged, const AddLine& addLine) {
         PatchEngine engine(staged);
-        ApplyClean(engine, staged, run, plan, addLine);
+        applyCleanRun(engine, staged, run, plan, addLine);
     });
-    UncheckAll(ui->cleanOptions);
+    uncheckAll(ui->cleanOptions);
     status.finish();
     emit cleaned();
 }

@@ -15,8 +15,8 @@
 DonatePage::DonatePage(WindowState& state, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::DonatePage>()), m_state(state) {
     ui->setupUi(this);
-    ui->donatePicture->setPixmap(Picture(QStringLiteral("donate")));
-    MakeSiteLink(ui->donateSiteLink, state.system);
+    ui->donatePicture->setPixmap(pictureNamed(QStringLiteral("donate")));
+    makeSiteLink(ui->donateSiteLink, state.system);
     if (build::kPaymentHost.empty()) {
         // No address to send a donation to: the button does nothing, and the page says so.
         ui->donatePicture->setEnabled(false);

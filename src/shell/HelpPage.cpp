@@ -13,7 +13,7 @@
 HelpPage::HelpPage(WindowState& state, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::HelpPage>()), m_state(state) {
     ui->setupUi(this);
-    MakeSiteLink(ui->helpSiteLink, state.system);
+    makeSiteLink(ui->helpSiteLink, state.system);
     connectHandler(ui->openHelpButton, &QPushButton::clicked, this, [this] { openHelp(); });
     connect(ui->checkForUpdateButton, &QPushButton::clicked, this, &HelpPage::updateCheckAsked);
 }
@@ -21,5 +21,5 @@ HelpPage::HelpPage(WindowState& state, QWidget* parent)
 HelpPage::~HelpPage() = default;
 
 void HelpPage::openHelp() {
-    ShowModeless(&m_state.helpWindow(), screen()->availableGeometry());
+    showModeless(&m_state.helpWindow(), screen()->availableGeometry());
 }

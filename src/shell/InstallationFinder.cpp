@@ -21,9 +21,9 @@ void InstallationFinder::start() {
             search.skipped = [&skipped](std::string_view line) { skipped.emplace_back(line); };
         search.cancelled = [this] { return m_cancelled.load(); };
         // The registries' stamp is taken first: an answer from registries changed meanwhile is not kept.
-        const std::string registries = InstallationsStamp(search, {});
-        std::vector<Installation> found = FindInstallations(search);
-        std::string stamp = InstallationsStamp(search, found);
+        const std::string registries = installationsStamp(search, {});
+        std::vector<Installation> found = findInstallations(search);
+        std::string stamp = installationsStamp(search, found);
         if (!stamp.starts_with(registries))
             stamp.clear();
         QMetaObject::invokeMethod(
@@ -47,7 +47,7 @@ void InstallationFinder::take(std::vector<Installation> found, std::string stamp
 }
 
 const std::vector<Installation>* InstallationFinder::currentAnswer() {
-    if (!m_answered || m_stamp.empty() || InstallationsStamp(m_settings(), m_found) != m_stamp)
+    if (!m_answered || m_stamp.empty() || installationsStamp(m_settings(), m_found) != m_stamp)
         return nullptr;
     return &m_found;
 }

@@ -40,7 +40,7 @@ InstallationStatusWindow::~InstallationStatusWindow() = default;
 
 void InstallationStatusWindow::refresh() {
     QString text;
-    for (const ReportLine& line : StatusLines(ReadInstallationStatus(m_system, m_folder().toStdString())))
+    for (const ReportLine& line : statusLines(readInstallationStatus(m_system, m_folder().toStdString())))
         text += QString(line.indent, QLatin1Char(' ')) + shownText(line.text) + QLatin1Char('\n');
     ui->report->setPlainText(text);
 }
@@ -54,7 +54,7 @@ void InstallationStatusWindow::saveReport() {
     if (name.isEmpty())
         return;
     QFile file(name);
-    const std::string text = ProblemReport(m_system, m_folder().toStdString());
+    const std::string text = problemReport(m_system, m_folder().toStdString());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(text.data(), qint64(text.size())) != qint64(text.size()))
         throw std::runtime_error("Cannot write file \"" + name.toStdString() + "\". " +

@@ -86,7 +86,7 @@ MainWindow::MainWindow(platform::Platform& system, QWidget* parent)
 
     // The dropper's cursor: its tip, the hot spot, is at column 0, row 15.
     ScreenCursors::registerCursor(ScreenCursors::Dropper,
-                                  QCursor(Picture(QStringLiteral("dropper-cursor")), 0, 15));
+                                  QCursor(pictureNamed(QStringLiteral("dropper-cursor")), 0, 15));
     // The default folder until the search, which may read hundreds of Wine prefixes, has found one.
     m_state->installationFolder =
         QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size()));
@@ -261,7 +261,7 @@ std::vector<FolderOffer> MainWindow::installationOffers(FolderEdit* box) {
     }
     std::vector<FolderOffer> offers;
     for (const Installation& installation : *found)
-        offers.push_back({QString::fromStdString(InstallationLine(installation)),
+        offers.push_back({QString::fromStdString(installationLine(installation)),
                           [this, box, installation] { chooseInstallation(box, installation); }});
     return offers;
 }

@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-int ItemCount(const QTreeWidget* list) {
+int itemCount(const QTreeWidget* list) {
     int count = 0;
     for (int group = 0; group < list->topLevelItemCount(); ++group)
         count += list->topLevelItem(group)->childCount();
     return count;
 }
 
-QTreeWidgetItem* ListItem(const QTreeWidget* list, int index) {
+QTreeWidgetItem* listItem(const QTreeWidget* list, int index) {
     for (int group = 0; group < list->topLevelItemCount() && index >= 0; ++group) {
         QTreeWidgetItem* heading = list->topLevelItem(group);
         if (index < heading->childCount())
@@ -25,7 +25,7 @@ QTreeWidgetItem* ListItem(const QTreeWidget* list, int index) {
     return nullptr;
 }
 
-int ItemIndex(const QTreeWidget* list, const QTreeWidgetItem* item) {
+int itemIndex(const QTreeWidget* list, const QTreeWidgetItem* item) {
     const QTreeWidgetItem* heading = item ? item->parent() : nullptr;
     if (!heading)
         return -1;
@@ -35,46 +35,46 @@ int ItemIndex(const QTreeWidget* list, const QTreeWidgetItem* item) {
     return index;
 }
 
-bool AnyChecked(const QTreeWidget* list) {
-    for (int i = 0; i < ItemCount(list); ++i)
-        if (ListItem(list, i)->checkState(0) == Qt::Checked)
+bool anyChecked(const QTreeWidget* list) {
+    for (int i = 0; i < itemCount(list); ++i)
+        if (listItem(list, i)->checkState(0) == Qt::Checked)
             return true;
     return false;
 }
 
-void CheckAll(QTreeWidget* list) {
-    for (int i = 0; i < ItemCount(list); ++i)
-        ListItem(list, i)->setCheckState(0, Qt::Checked);
+void checkAll(QTreeWidget* list) {
+    for (int i = 0; i < itemCount(list); ++i)
+        listItem(list, i)->setCheckState(0, Qt::Checked);
 }
 
-void UncheckAll(QTreeWidget* list) {
-    for (int i = 0; i < ItemCount(list); ++i)
-        ListItem(list, i)->setCheckState(0, Qt::Unchecked);
+void uncheckAll(QTreeWidget* list) {
+    for (int i = 0; i < itemCount(list); ++i)
+        listItem(list, i)->setCheckState(0, Qt::Unchecked);
 }
 
-bool Checked(const QTreeWidget* list, int index) {
-    return ListItem(list, index)->checkState(0) == Qt::Checked;
+bool isChecked(const QTreeWidget* list, int index) {
+    return listItem(list, index)->checkState(0) == Qt::Checked;
 }
 
-bool AnyAdvertChecked(const QTreeWidget* list) {
-    return AnyAdvertTicked(TicksOf<AdvertTicks>(list));
+bool anyAdvertChecked(const QTreeWidget* list) {
+    return anyAdvertTicked(ticksOf<AdvertTicks>(list));
 }
 
-bool ReplacementNeeded(const QTreeWidget* list) {
-    return ReplacementTicked(TicksOf<AdvertTicks>(list));
+bool replacementNeeded(const QTreeWidget* list) {
+    return replacementTicked(ticksOf<AdvertTicks>(list));
 }
 
-void RefreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, platform::Platform& system) {
+void refreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, platform::Platform& system) {
     editButton->setVisible(system.fileExists(HtmlReplacementPath));
     MessengerSettings settings(system);
-    ListItem(list, AdvertOption::MultipleInstances)
+    listItem(list, AdvertOption::MultipleInstances)
         ->setText(0,
                   settings.multipleInstancesOn()
                       ? QCoreApplication::translate(
                             "OptionLists", "Disable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8")
                       : QCoreApplication::translate(
                             "OptionLists", "Enable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8"));
-    ListItem(list, AdvertOption::SmileySearch)
+    listItem(list, AdvertOption::SmileySearch)
         ->setText(0, settings.smileySearchOn()
                          ? QCoreApplication::translate("OptionLists", "Disable Smiley Search")
                          : QCoreApplication::translate("OptionLists", "Enable Smiley Search"));
@@ -92,22 +92,22 @@ void expandEveryGroup(QTreeWidgetItem* parent) {
 }
 } // namespace
 
-void PrepareOptionList(QTreeWidget* list) {
+void prepareOptionList(QTreeWidget* list) {
     expandEveryGroup(list->invisibleRootItem());
     list->setColumnWidth(0, 420);
 }
 
-void MakeReadOnly(QTreeWidget* list) {
-    for (int i = 0; i < ItemCount(list); ++i)
-        ListItem(list, i)->setFlags(ListItem(list, i)->flags() & ~Qt::ItemIsUserCheckable);
+void makeReadOnly(QTreeWidget* list) {
+    for (int i = 0; i < itemCount(list); ++i)
+        listItem(list, i)->setFlags(listItem(list, i)->flags() & ~Qt::ItemIsUserCheckable);
 }
 
-bool OptionUnavailable(PatchEngine& engine, platform::Platform& system, Rule rule) {
+bool isOptionUnavailable(PatchEngine& engine, platform::Platform& system, Rule rule) {
     RuleInputs inputs(engine, system);
-    return OptionUnavailable(inputs, rule);
+    return isOptionUnavailable(inputs, rule);
 }
 
-bool OptionUnavailable(RuleInputs& inputs, Rule rule) {
+bool isOptionUnavailable(RuleInputs& inputs, Rule rule) {
     try {
         return rule(inputs);
     } catch (const std::exception&) {

@@ -8,9 +8,9 @@
 
 RunLog::RunLog(platform::Platform& system, std::string_view page, const QTreeWidget* list) : m_log(system) {
     std::string ticked;
-    for (int i = 0; i < ItemCount(list); ++i)
-        if (Checked(list, i))
-            ticked += (ticked.empty() ? "" : ", ") + ListItem(list, i)->text(0).toStdString();
+    for (int i = 0; i < itemCount(list); ++i)
+        if (isChecked(list, i))
+            ticked += (ticked.empty() ? "" : ", ") + listItem(list, i)->text(0).toStdString();
     m_log.write("window: " + std::string(page) + ", Apply Options: " + ticked);
 }
 

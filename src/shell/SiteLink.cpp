@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-void MakeSiteLink(ClickableLabel* label, platform::Platform& system) {
+void makeSiteLink(ClickableLabel* label, platform::Platform& system) {
     if (build::kSiteHost.empty()) {
         label->hide(); // a build without a site (a distribution's package) links to none
         return;

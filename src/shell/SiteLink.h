@@ -7,4 +7,4 @@ class Platform;
 
 // Makes the label the product web site's link, as the About, Donate and Help pages show it: the host in
 // underlined blue, a pointing hand, and a click opens the site; hidden in a build without a site.
-void MakeSiteLink(ClickableLabel* label, platform::Platform& system);
+void makeSiteLink(ClickableLabel* label, platform::Platform& system);

@@ -11,7 +11,7 @@
 SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), ui(std::make_unique<Ui::SplashScreen>()) {
     ui->setupUi(this);
-    ui->picture->setPixmap(Picture(QStringLiteral("splash")));
+    ui->picture->setPixmap(pictureNamed(QStringLiteral("splash")));
     ui->title->setFont(windowFont(19));
     ui->message->setFont(windowFont(QStringLiteral("Trebuchet MS"), 12));
     for (QLabel* label : {ui->title, ui->message}) {

@@ -17,7 +17,7 @@ UiOptionsPage::UiOptionsPage(WindowState& state, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::UiOptionsPage>()), m_state(state) {
     ui->setupUi(this);
     ui->version->setTextFormat(Qt::PlainText); // the registered version comes from outside
-    PrepareOptionList(ui->uiOptions);
+    prepareOptionList(ui->uiOptions);
     ui->folderEdit->setText(m_state.installationFolder);
     ui->applyButton->setEnabled(!m_state.busy());
     connect(&m_state, &WindowState::busyChanged, ui->applyButton,
@@ -41,28 +41,28 @@ void UiOptionsPage::showEvent(QShowEvent* event) {
 void UiOptionsPage::refresh() {
     RuleInputs inputs(m_state.engine, m_state.system);
     ui->version->setText(QString::fromStdString(inputs.version()));
-    setEnabled(MajorWithin(inputs, 10, 11));
+    setEnabled(majorWithin(inputs, 10, 11));
 }
 
 void UiOptionsPage::checkAllOptions() {
-    CheckAll(ui->uiOptions);
+    checkAll(ui->uiOptions);
 }
 
 void UiOptionsPage::applyUiOptions() {
     if (m_state.busy())
         return; // an advert run is under way and owns the status window
-    const UiRun run{ui->folderEdit->text().toStdString(), TicksOf<UiTicks>(ui->uiOptions)};
+    const UiRun run{ui->folderEdit->text().toStdString(), ticksOf<UiTicks>(ui->uiOptions)};
     PageRun page(m_state, this, "UI Options", ui->uiOptions);
     std::string friendList;
-    if (!page.start(run.folder) || page.refused(UiRunRefusal(page.system(), run, friendList)))
+    if (!page.start(run.folder) || page.refused(uiRunRefusal(page.system(), run, friendList)))
         return;
     StatusWindow& status = m_state.statusWindow();
     status.showStatus();
     const auto card = m_state.storedFiles.content(StoredFiles::EmptyContactCard);
     page.run([&](platform::Platform& staged, const AddLine& addLine) {
-        ApplyUi(staged, run, std::move(friendList),
-                std::string_view(reinterpret_cast<const char*>(card.data()), card.size()), addLine);
+        applyUiRun(staged, run, std::move(friendList),
+                   std::string_view(reinterpret_cast<const char*>(card.data()), card.size()), addLine);
     });
-    UncheckAll(ui->uiOptions);
+    uncheckAll(ui->uiOptions);
     status.finish();
 }

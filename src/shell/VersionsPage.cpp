@@ -6,8 +6,8 @@
 
 VersionsPage::VersionsPage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::VersionsPage>()) {
     ui->setupUi(this);
-    PrepareOptionList(ui->supportedVersions);
-    MakeReadOnly(ui->supportedVersions);
+    prepareOptionList(ui->supportedVersions);
+    makeReadOnly(ui->supportedVersions);
     ui->supportedVersions->setColumnHidden(1, true); // "Version Numbers" and "Offsets" are never filled
     ui->supportedVersions->setColumnHidden(2, true);
 }

@@ -23,7 +23,7 @@ constexpr RegionOption kButtons[] = {
 
 } // namespace
 
-void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement) {
+void replaceAll(std::string& text, std::string_view search, std::string_view replacement) {
     if (search.empty())
         return;
     for (size_t at = text.find(search); at != std::string::npos;
@@ -31,17 +31,17 @@ void ReplaceAll(std::string& text, std::string_view search, std::string_view rep
         text.replace(at, search.size(), replacement);
 }
 
-void CommentOut(std::string& text, std::string_view region) {
-    ReplaceAll(text, RegionOpening(region), "<!-- ");
-    ReplaceAll(text, RegionClosing(region), " -->");
+void commentOut(std::string& text, std::string_view region) {
+    replaceAll(text, regionOpening(region), "<!-- ");
+    replaceAll(text, regionClosing(region), " -->");
 }
 
-void ApplyUiOptions(std::string& text, const std::array<bool, 9>& ticked,
-                    const std::function<void()>& removeContactCard,
-                    const std::function<void(const Sentence&)>& addLine) {
+void applyUiOptionsTo(std::string& text, const std::array<bool, 9>& ticked,
+                      const std::function<void()>& removeContactCard,
+                      const std::function<void(const Sentence&)>& addLine) {
     for (const RegionOption& option : kButtons) {
         if (ticked[option.index]) {
-            CommentOut(text, option.region);
+            commentOut(text, option.region);
             addLine(option.line);
         }
     }
@@ -50,32 +50,32 @@ void ApplyUiOptions(std::string& text, const std::array<bool, 9>& ticked,
         addLine(status_line::kContactCardRemoved);
     }
     if (ticked[5]) {
-        ReplaceAll(text, PluginEdge, PluginEdgeNone);
-        ReplaceAll(text, PluginPanel, PluginPanelNone);
-        CommentOut(text, "Plugin");
+        replaceAll(text, PluginEdge, PluginEdgeNone);
+        replaceAll(text, PluginPanel, PluginPanelNone);
+        commentOut(text, "Plugin");
         addLine(status_line::kPluginsRemoved);
     }
     const bool contacts = ticked[6], updates = ticked[7];
     if (contacts) {
-        ReplaceAll(text, Toolbar, ToolbarNone);
-        ReplaceAll(text, Left, LeftNone);
-        CommentOut(text, "ConTab");
+        replaceAll(text, Toolbar, ToolbarNone);
+        replaceAll(text, Left, LeftNone);
+        commentOut(text, "ConTab");
         addLine(status_line::kContactsTabRemoved);
         if (updates) {
-            ReplaceAll(text, Right, RightNone);
-            CommentOut(text, "YUpdate");
+            replaceAll(text, Right, RightNone);
+            commentOut(text, "YUpdate");
             addLine(status_line::kUpdatesTabRemoved);
         }
     } else if (updates) {
         // The Contacts tab stays and takes the whole toolbar; this case reports no line.
-        ReplaceAll(text, Left, LeftWhole);
-        ReplaceAll(text, RegionOpening("ConTab"), "");
-        ReplaceAll(text, RegionClosing("ConTab"), "");
-        ReplaceAll(text, Right, RightNone);
-        CommentOut(text, "YUpdate");
+        replaceAll(text, Left, LeftWhole);
+        replaceAll(text, regionOpening("ConTab"), "");
+        replaceAll(text, regionClosing("ConTab"), "");
+        replaceAll(text, Right, RightNone);
+        commentOut(text, "YUpdate");
     }
     if (ticked[8]) {
-        CommentOut(text, "SysNot");
+        commentOut(text, "SysNot");
         addLine(status_line::kNotificationsRemoved);
     }
 }

@@ -11,14 +11,14 @@
 // chosen panels shrink to nothing. All edits replace fixed strings; line breaks are never touched.
 
 // Replaces every occurrence, case-sensitively, left to right, without rescanning what was inserted.
-void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement);
+void replaceAll(std::string& text, std::string_view search, std::string_view replacement);
 
 // Turns a marked region ("Insider", "Email", ...) into the body of one XML comment.
-void CommentOut(std::string& text, std::string_view region);
+void commentOut(std::string& text, std::string_view region);
 
 // The UI options in list order: Insider, Email, Mobile, Voice, Contact Card, Plugins Toolbar, Contacts Tab,
 // YUpdates Tab, System Notifications. Makes the edits of the ticked ones in that order and reports each
 // option's status line after its edits; `removeContactCard` runs at the contact card's turn.
-void ApplyUiOptions(std::string& text, const std::array<bool, 9>& ticked,
-                    const std::function<void()>& removeContactCard,
-                    const std::function<void(const Sentence& line)>& addLine);
+void applyUiOptionsTo(std::string& text, const std::array<bool, 9>& ticked,
+                      const std::function<void()>& removeContactCard,
+                      const std::function<void(const Sentence& line)>& addLine);

@@ -6,10 +6,10 @@
 // The fixed strings of the friend-list skin that the UI options edit: the markers around the eight
 // regions and the five panels that shrink to nothing.
 
-inline std::string RegionOpening(std::string_view region) {
+inline std::string regionOpening(std::string_view region) {
     return "<!-- {" + std::string(region) + "} -->";
 }
-inline std::string RegionClosing(std::string_view region) {
+inline std::string regionClosing(std::string_view region) {
     return "<!-- {/" + std::string(region) + "} -->";
 }
 

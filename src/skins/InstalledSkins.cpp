@@ -35,7 +35,7 @@ std::span<const std::uint8_t> bytes(std::string_view text) {
 }
 
 std::string sha256Of(std::string_view text) {
-    return DigestHex(BytesDigest(bytes(text), DigestAlgorithm::SHA256), false);
+    return digestHex(bytesDigest(bytes(text), DigestAlgorithm::SHA256), false);
 }
 
 // The record's name for a kept original's digest, beside its "sha256" and "release-sha256".
@@ -53,7 +53,7 @@ std::string emptyContactCard(platform::Platform& system) {
 
 std::string installedVersion(platform::Platform& system, const std::string& folder) {
     try {
-        return InstalledVersion(system, folder).version;
+        return installedVersionOf(system, folder).version;
     } catch (const platform::RegistryError&) {
         return std::string(NoMessengerVersion);
     }
@@ -69,7 +69,7 @@ std::string releaseDigest(platform::Platform& system, const std::string& folder)
         std::string digest;
     };
     static Remembered remembered;
-    const std::filesystem::path file = system.nativePath(MessengerExecutable(folder));
+    const std::filesystem::path file = system.nativePath(messengerExecutable(folder));
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     const auto modified = std::filesystem::last_write_time(file, error);
@@ -78,7 +78,7 @@ std::string releaseDigest(platform::Platform& system, const std::string& folder)
         return remembered.digest;
     std::shared_ptr<const std::vector<std::uint8_t>> read;
     try {
-        read = system.readFileShared(MessengerExecutable(folder));
+        read = system.readFileShared(messengerExecutable(folder));
     } catch (const platform::FileError&) {
         return {};
     }
@@ -86,23 +86,23 @@ std::string releaseDigest(platform::Platform& system, const std::string& folder)
     const std::string version = installedVersion(system, folder);
     std::uint8_t major = 0;
     try {
-        major = MajorVersion(version);
+        major = majorVersionOf(version);
     } catch (const ConversionError&) {
     }
-    const std::vector<PatchPlace> places = PatchedEverywhere(image, MainAdvertOffset(version), major);
-    const std::string digest = DigestHex(
-        Digest(DigestAlgorithm::SHA256,
-               [&](const DigestConsumer& consume) {
-                   std::size_t done = 0;
-                   for (const PatchPlace& place : places) {
-                       if (place.at < done)
-                           continue; // overlapping windows: the first one's bytes stand
-                       consume(image.data() + done, place.at - done);
-                       consume(place.bytes.data(), std::min(place.bytes.size(), image.size() - place.at));
-                       done = std::min(image.size(), place.at + place.bytes.size());
-                   }
-                   consume(image.data() + done, image.size() - done);
-               }),
+    const std::vector<PatchPlace> places = isPatchedEverywhere(image, mainAdvertOffsetOf(version), major);
+    const std::string digest = digestHex(
+        digestOf(DigestAlgorithm::SHA256,
+                 [&](const DigestConsumer& consume) {
+                     std::size_t done = 0;
+                     for (const PatchPlace& place : places) {
+                         if (place.at < done)
+                             continue; // overlapping windows: the first one's bytes stand
+                         consume(image.data() + done, place.at - done);
+                         consume(place.bytes.data(), std::min(place.bytes.size(), image.size() - place.at));
+                         done = std::min(image.size(), place.at + place.bytes.size());
+                     }
+                     consume(image.data() + done, image.size() - done);
+                 }),
         false);
     if (!error)
         remembered = {file, size, modified, digest};
@@ -111,14 +111,14 @@ std::string releaseDigest(platform::Platform& system, const std::string& folder)
 
 } // namespace
 
-std::optional<std::string> RecoverSkin(Skin skin, std::string_view installed, std::string_view emptyCard) {
+std::optional<std::string> recoverSkin(Skin skin, std::string_view installed, std::string_view emptyCard) {
     switch (skin) {
     case Skin::IMWindow:
-        return RecoverImWindow(installed);
+        return recoverImWindow(installed);
     case Skin::FriendList:
-        return RecoverFriendList(installed);
+        return recoverFriendList(installed);
     case Skin::ContactCard:
-        return RecoverContactCard(installed, emptyCard);
+        return recoverContactCard(installed, emptyCard);
     }
     return std::nullopt;
 }
@@ -132,7 +132,7 @@ std::string InstalledSkins::installedPath(Skin skin) const {
 }
 
 std::string InstalledSkins::storeFolder() const {
-    return InstallationStoreFolder(m_system, m_folder);
+    return installationStoreFolder(m_system, m_folder);
 }
 
 std::string InstalledSkins::keptPath(Skin skin) const {
@@ -182,7 +182,7 @@ bool InstalledSkins::keptFromThisRelease() const {
     if (release->version != installedVersion(m_system, m_folder))
         return false;
     std::error_code error;
-    const auto size = std::filesystem::file_size(m_system.nativePath(MessengerExecutable(m_folder)), error);
+    const auto size = std::filesystem::file_size(m_system.nativePath(messengerExecutable(m_folder)), error);
     if (error)
         return true; // no executable to tell the release by: the version alone tells it
     if (release->size != 0 && size != release->size)
@@ -198,7 +198,7 @@ InstalledSkins::Text InstalledSkins::recovered(Skin skin) const {
     } catch (const std::exception&) {
         return {std::nullopt, Refusal(refusal::kSkinUnreadable, {path})};
     }
-    std::optional<std::string> original = RecoverSkin(skin, installed, emptyContactCard(m_system));
+    std::optional<std::string> original = recoverSkin(skin, installed, emptyContactCard(m_system));
     if (!original)
         return {std::nullopt, unrecognised(path)};
     return {std::move(original), {}};
@@ -209,7 +209,7 @@ bool InstalledSkins::installedDiffersFromKept(Skin skin) const {
     if (!keptText || !m_system.fileExists(installedPath(skin)))
         return false;
     const std::string installed = text(m_system.readFile(installedPath(skin)));
-    const std::optional<std::string> original = RecoverSkin(skin, installed, emptyContactCard(m_system));
+    const std::optional<std::string> original = recoverSkin(skin, installed, emptyContactCard(m_system));
     return original && *original == installed && installed != *keptText;
 }
 
@@ -268,11 +268,11 @@ InstalledSkins::Text InstalledSkins::derived(Skin skin,
 }
 
 InstalledSkins::Text InstalledSkins::imWindowWithoutAdvert() const {
-    return derived(Skin::IMWindow, ImWindowWithoutAdvert);
+    return derived(Skin::IMWindow, imWindowWithoutAdvertOf);
 }
 
 InstalledSkins::Text InstalledSkins::friendListTemplate() const {
-    return derived(Skin::FriendList, FriendListTemplate);
+    return derived(Skin::FriendList, friendListTemplateOf);
 }
 
 Refusal InstalledSkins::knownRefusal(std::initializer_list<Skin> skins) const {
@@ -363,9 +363,9 @@ void InstalledSkins::keepOriginals() const {
     } else {
         release.version = installedVersion(m_system, m_folder);
         try {
-            const auto executable = m_system.readFileShared(MessengerExecutable(m_folder));
+            const auto executable = m_system.readFileShared(messengerExecutable(m_folder));
             release.size = executable->size();
-            release.sha256 = DigestHex(BytesDigest(*executable, DigestAlgorithm::SHA256), false);
+            release.sha256 = digestHex(bytesDigest(*executable, DigestAlgorithm::SHA256), false);
             release.releaseSha256 = releaseDigest(m_system, m_folder);
         } catch (const platform::FileError&) {
             // no executable: the version alone tells the release

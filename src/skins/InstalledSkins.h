@@ -110,4 +110,4 @@ private:
 
 // An installed skin's original: the text itself, or the text with this program's edits undone; nothing
 // when it is not recognised. `emptyCard` is the contact card this program writes.
-std::optional<std::string> RecoverSkin(Skin skin, std::string_view installed, std::string_view emptyCard);
+std::optional<std::string> recoverSkin(Skin skin, std::string_view installed, std::string_view emptyCard);

@@ -88,7 +88,7 @@ bool commentable(std::string_view text, size_t begin, size_t end) {
 // Replaces each comment that `unwrap` recognises as this program's by what it returns.
 template <typename Unwrap>
 std::optional<std::string> uncomment(std::string_view text, Unwrap unwrap, bool* changed = nullptr) {
-    const auto scan = ScanXml(text);
+    const auto scan = scanXml(text);
     if (!scan)
         return std::nullopt;
     std::string result;
@@ -109,7 +109,7 @@ std::optional<std::string> uncomment(std::string_view text, Unwrap unwrap, bool*
 
 // The id of the first start tag of a fragment that is whole elements.
 std::string_view firstId(std::string_view fragment) {
-    const auto scan = ScanXml(fragment);
+    const auto scan = scanXml(fragment);
     if (!scan || scan->elements.empty() || scan->elements.front().begin != 0)
         return {};
     return scan->elements.front().id;
@@ -117,8 +117,8 @@ std::string_view firstId(std::string_view fragment) {
 
 } // namespace
 
-std::optional<std::string> ImWindowWithoutAdvert(std::string_view original) {
-    const auto scan = ScanXml(original);
+std::optional<std::string> imWindowWithoutAdvertOf(std::string_view original) {
+    const auto scan = scanXml(original);
     if (!scan)
         return std::nullopt;
     std::vector<Insertion> insertions;
@@ -132,7 +132,7 @@ std::optional<std::string> ImWindowWithoutAdvert(std::string_view original) {
     return withInsertions(original, std::move(insertions));
 }
 
-std::optional<std::string> FriendListTemplate(std::string_view original) {
+std::optional<std::string> friendListTemplateOf(std::string_view original) {
     for (std::string_view tag : panels::Originals)
         if (count(original, tag) != 1)
             return std::nullopt;
@@ -142,10 +142,10 @@ std::optional<std::string> FriendListTemplate(std::string_view original) {
         if (original.find(edit.edited) != std::string_view::npos)
             return std::nullopt;
     for (const Region& region : kRegions)
-        if (original.find(RegionOpening(region.name)) != std::string_view::npos ||
-            original.find(RegionClosing(region.name)) != std::string_view::npos)
+        if (original.find(regionOpening(region.name)) != std::string_view::npos ||
+            original.find(regionClosing(region.name)) != std::string_view::npos)
             return std::nullopt;
-    const auto scan = ScanXml(original);
+    const auto scan = scanXml(original);
     if (!scan)
         return std::nullopt;
     std::vector<Insertion> insertions;
@@ -155,7 +155,7 @@ std::optional<std::string> FriendListTemplate(std::string_view original) {
         if (!first || !last || first->parent != last->parent || first->begin > last->begin ||
             !commentable(original, first->begin, last->end))
             return std::nullopt;
-        std::string opening = RegionOpening(region.name);
+        std::string opening = regionOpening(region.name);
         if (&region == &kRegions[0]) {
             const size_t lineStart = original.find_last_of('\n', first->begin) + 1;
             if (original.substr(lineStart, first->begin - lineStart).find_first_not_of(" \t") ==
@@ -163,28 +163,28 @@ std::optional<std::string> FriendListTemplate(std::string_view original) {
                 opening = std::string(lineBreak(original)) + std::string(kFirstRegionIndent) + opening;
         }
         insertions.push_back({first->begin, std::move(opening)});
-        insertions.push_back({last->end, RegionClosing(region.name)});
+        insertions.push_back({last->end, regionClosing(region.name)});
     }
     return withInsertions(original, std::move(insertions));
 }
 
-std::optional<std::string> RecoverImWindow(std::string_view installed) {
+std::optional<std::string> recoverImWindow(std::string_view installed) {
     auto original = uncomment(installed, [](std::string_view body) -> std::optional<std::string_view> {
         if (!body.starts_with("<label") || std::find(std::begin(kStatusBarLabels), std::end(kStatusBarLabels),
                                                      firstId(body)) == std::end(kStatusBarLabels))
             return std::nullopt;
         return body;
     });
-    if (!original || !ImWindowWithoutAdvert(*original))
+    if (!original || !imWindowWithoutAdvertOf(*original))
         return std::nullopt;
     return original;
 }
 
-std::optional<std::string> RecoverFriendList(std::string_view installed) {
+std::optional<std::string> recoverFriendList(std::string_view installed) {
     std::string text(installed);
     bool edited = false;
     for (const Region& region : kRegions) {
-        for (const std::string& marker : {RegionOpening(region.name), RegionClosing(region.name)}) {
+        for (const std::string& marker : {regionOpening(region.name), regionClosing(region.name)}) {
             if (const size_t at = text.find(marker); at != std::string::npos) {
                 text.erase(at, marker.size());
                 edited = true;
@@ -211,7 +211,7 @@ std::optional<std::string> RecoverFriendList(std::string_view installed) {
             if (original->find(edit.original) == std::string::npos && count(*original, edit.edited) == 1)
                 original->replace(original->find(edit.edited), edit.edited.size(), edit.original);
         // The split line before the first region.
-        if (const auto scan = ScanXml(*original)) {
+        if (const auto scan = scanXml(*original)) {
             if (const XmlElement* first = uniqueElement(*scan, kRegions[0].firstId)) {
                 const std::string split = std::string(lineBreak(*original)) + std::string(kFirstRegionIndent);
                 if (first->begin >= split.size() &&
@@ -220,13 +220,13 @@ std::optional<std::string> RecoverFriendList(std::string_view installed) {
             }
         }
     }
-    if (!FriendListTemplate(*original))
+    if (!friendListTemplateOf(*original))
         return std::nullopt;
     return original;
 }
 
-std::optional<std::string> RecoverContactCard(std::string_view installed, std::string_view emptyCard) {
-    if (installed == emptyCard || !ScanXml(installed))
+std::optional<std::string> recoverContactCard(std::string_view installed, std::string_view emptyCard) {
+    if (installed == emptyCard || !scanXml(installed))
         return std::nullopt;
     return std::string(installed);
 }

@@ -10,13 +10,13 @@
 // replaced panel tag spelled differently, makes a skin unrecognised (nothing).
 
 // The IM window with the four status-bar labels each enclosed whole in a comment.
-std::optional<std::string> ImWindowWithoutAdvert(std::string_view original);
+std::optional<std::string> imWindowWithoutAdvertOf(std::string_view original);
 // The friend list with the sixteen region markers.
-std::optional<std::string> FriendListTemplate(std::string_view original);
+std::optional<std::string> friendListTemplateOf(std::string_view original);
 
 // An installed skin's original: the text itself, or, when it carries this program's edits, the text
 // with exactly those edits undone. Nothing when it is not recognised. A contact card that is this
 // program's empty card has no original left to recover.
-std::optional<std::string> RecoverImWindow(std::string_view installed);
-std::optional<std::string> RecoverFriendList(std::string_view installed);
-std::optional<std::string> RecoverContactCard(std::string_view installed, std::string_view emptyCard);
+std::optional<std::string> recoverImWindow(std::string_view installed);
+std::optional<std::string> recoverFriendList(std::string_view installed);
+std::optional<std::string> recoverContactCard(std::string_view installed, std::string_view emptyCard);

@@ -127,6 +127,6 @@ private:
 
 } // namespace
 
-std::optional<XmlScan> ScanXml(std::string_view text) {
+std::optional<XmlScan> scanXml(std::string_view text) {
     return Scanner(text).run();
 }

@@ -26,4 +26,4 @@ struct XmlScan {
 };
 
 // Nothing when the text is not well-formed as far as this scan looks.
-std::optional<XmlScan> ScanXml(std::string_view text);
+std::optional<XmlScan> scanXml(std::string_view text);

@@ -25,4 +25,4 @@ struct CurlLibrary {
 };
 
 // libcurl, initialised on the first call; nullptr, with `error` saying why, when it cannot be loaded.
-const CurlLibrary* Curl(std::string& error);
+const CurlLibrary* curlLibrary(std::string& error);

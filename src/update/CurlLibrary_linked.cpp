@@ -23,7 +23,7 @@ struct LinkedCurl {
 
 } // namespace
 
-const CurlLibrary* Curl(std::string&) {
+const CurlLibrary* curlLibrary(std::string&) {
     static const LinkedCurl curl;
     return &curl.functions;
 }

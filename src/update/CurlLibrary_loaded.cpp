@@ -42,7 +42,7 @@ private:
 
 } // namespace
 
-const CurlLibrary* Curl(std::string& error) {
+const CurlLibrary* curlLibrary(std::string& error) {
     static const LoadedCurl curl;
     return curl.functions(error);
 }

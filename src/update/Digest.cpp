@@ -4,21 +4,21 @@
 
 #include <cstdio>
 
-std::vector<unsigned char> Digest(DigestAlgorithm algorithm, const DigestFeed& feed) {
+std::vector<unsigned char> digestOf(DigestAlgorithm algorithm, const DigestFeed& feed) {
     DigestStream stream(algorithm);
     feed([&](const unsigned char* data, std::size_t size) { stream.add(data, size); });
     return stream.finish();
 }
 
-std::vector<unsigned char> FileDigest(const std::filesystem::path& file, DigestAlgorithm algorithm) {
-    return Digest(algorithm, [&](const DigestConsumer& consume) { ReadFileBlocks(file, consume); });
+std::vector<unsigned char> fileDigest(const std::filesystem::path& file, DigestAlgorithm algorithm) {
+    return digestOf(algorithm, [&](const DigestConsumer& consume) { readFileBlocks(file, consume); });
 }
 
-std::vector<unsigned char> BytesDigest(std::span<const std::uint8_t> bytes, DigestAlgorithm algorithm) {
-    return Digest(algorithm, [&](const DigestConsumer& consume) { consume(bytes.data(), bytes.size()); });
+std::vector<unsigned char> bytesDigest(std::span<const std::uint8_t> bytes, DigestAlgorithm algorithm) {
+    return digestOf(algorithm, [&](const DigestConsumer& consume) { consume(bytes.data(), bytes.size()); });
 }
 
-std::string DigestHex(std::span<const unsigned char> digest, bool upperCase) {
+std::string digestHex(std::span<const unsigned char> digest, bool upperCase) {
     std::string text;
     char digits[3];
     for (const unsigned char byte : digest) {

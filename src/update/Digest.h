@@ -34,11 +34,11 @@ private:
 };
 
 // The digest of what `feed` hands over.
-std::vector<unsigned char> Digest(DigestAlgorithm algorithm, const DigestFeed& feed);
+std::vector<unsigned char> digestOf(DigestAlgorithm algorithm, const DigestFeed& feed);
 
 // The file's digest. FileError when it cannot be read.
-std::vector<unsigned char> FileDigest(const std::filesystem::path& file, DigestAlgorithm algorithm);
-std::vector<unsigned char> BytesDigest(std::span<const std::uint8_t> bytes, DigestAlgorithm algorithm);
+std::vector<unsigned char> fileDigest(const std::filesystem::path& file, DigestAlgorithm algorithm);
+std::vector<unsigned char> bytesDigest(std::span<const std::uint8_t> bytes, DigestAlgorithm algorithm);
 
 // A digest as hexadecimal text, two digits a byte.
-std::string DigestHex(std::span<const unsigned char> digest, bool upperCase);
+std::string digestHex(std::span<const unsigned char> digest, bool upperCase);

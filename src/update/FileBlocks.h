@@ -8,7 +8,7 @@
 #include <vector>
 
 // Feeds the file to `consume` in blocks. FileError when it cannot be read.
-template <typename Consume> void ReadFileBlocks(const std::filesystem::path& file, Consume consume) {
+template <typename Consume> void readFileBlocks(const std::filesystem::path& file, Consume consume) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw platform::FileError("Cannot open file \"" + file.string() + "\".");

@@ -11,7 +11,7 @@
 namespace {
 
 DigestFeed fileFeed(const std::filesystem::path& file) {
-    return [&file](const DigestConsumer& consume) { ReadFileBlocks(file, consume); };
+    return [&file](const DigestConsumer& consume) { readFileBlocks(file, consume); };
 }
 
 } // namespace
@@ -32,7 +32,7 @@ void HashStream::add(const unsigned char* data, std::size_t size) {
 
 std::string HashStream::finish() {
     if (m_digest)
-        return DigestHex(m_digest->finish(), true);
+        return digestHex(m_digest->finish(), true);
     if (m_type != HashType::CRC32)
         return {};
     char text[9];
@@ -40,24 +40,24 @@ std::string HashStream::finish() {
     return text;
 }
 
-std::string FileHash(const DigestFeed& feed, HashType type) {
+std::string fileHash(const DigestFeed& feed, HashType type) {
     HashStream stream(type);
     feed([&](const unsigned char* data, std::size_t size) { stream.add(data, size); });
     return stream.finish();
 }
 
-std::string FileHash(const std::filesystem::path& file, HashType type) {
-    return FileHash(fileFeed(file), type);
+std::string fileHash(const std::filesystem::path& file, HashType type) {
+    return fileHash(fileFeed(file), type);
 }
 
-bool HashTextMatches(HashType type, std::string_view actual, std::string_view expected) {
+bool hashTextMatches(HashType type, std::string_view actual, std::string_view expected) {
     return type == HashType::None || (!expected.empty() && platform::equalsIgnoringCase(actual, expected));
 }
 
-bool HashMatches(const DigestFeed& feed, HashType type, std::string_view expected) {
-    return type == HashType::None || HashTextMatches(type, FileHash(feed, type), expected);
+bool hashMatches(const DigestFeed& feed, HashType type, std::string_view expected) {
+    return type == HashType::None || hashTextMatches(type, fileHash(feed, type), expected);
 }
 
-bool HashMatches(const std::filesystem::path& file, HashType type, std::string_view expected) {
-    return HashMatches(fileFeed(file), type, expected);
+bool hashMatches(const std::filesystem::path& file, HashType type, std::string_view expected) {
+    return hashMatches(fileFeed(file), type, expected);
 }

@@ -22,7 +22,7 @@ struct Transfer {
 };
 
 size_t onHeader(char* text, size_t size, size_t count, void* user) {
-    AddHeaderLine(static_cast<Transfer*>(user)->response, std::string_view(text, size * count));
+    addHeaderLine(static_cast<Transfer*>(user)->response, std::string_view(text, size * count));
     return size * count;
 }
 
@@ -84,7 +84,7 @@ public:
         if (!m_certificateFile.empty())
             m_curl.easy_setopt(handle, CURLOPT_CAINFO, m_certificateFile.c_str());
         // The chain the server showed, for the system's own look at it (ServerTrust.h).
-        m_checkTrust = secure && m_certificateFile.empty() && ServerTrustChecked();
+        m_checkTrust = secure && m_certificateFile.empty() && serverTrustChecked();
         if (m_checkTrust)
             m_curl.easy_setopt(handle, CURLOPT_CERTINFO, 1L);
         // "" means none, whatever the environment says.
@@ -155,7 +155,7 @@ private:
             for (curl_slist* field = certificates->certinfo[i]; field; field = field->next)
                 if (std::string_view(field->data).starts_with("Cert:"))
                     chain.emplace_back(field->data + 5);
-        return ServerTrustRefusal(chain, hostOf(address ? address : m_address));
+        return serverTrustRefusal(chain, hostOf(address ? address : m_address));
     }
 
     static std::string hostOf(std::string_view url) {
@@ -219,16 +219,16 @@ std::optional<int> statusOf(std::string_view line) {
 
 } // namespace
 
-Sentence FailureLine(const HttpResponse& response) {
+Sentence failureLineOf(const HttpResponse& response) {
     return {download_line::kFailed, {std::to_string(response.status), response.reason}};
 }
 
-std::string FailureText(const HttpResponse& response) {
-    return response.answered ? FailureLine(response).english()
+std::string failureText(const HttpResponse& response) {
+    return response.answered ? failureLineOf(response).english()
                              : "No answer from the server: " + response.reason;
 }
 
-void AddHeaderLine(HttpResponse& response, std::string_view text) {
+void addHeaderLine(HttpResponse& response, std::string_view text) {
     std::string line(text);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.pop_back();
@@ -247,7 +247,7 @@ std::unique_ptr<HttpTransfer>
 HttpClient::start(std::string_view url, bool headOnly,
                   const std::function<void(const char*, std::size_t)>& data) const {
     std::string error;
-    const CurlLibrary* curl = Curl(error);
+    const CurlLibrary* curl = curlLibrary(error);
     if (!curl)
         return std::make_unique<FailedTransfer>(error);
     return std::make_unique<CurlTransfer>(*curl, m_settings, url, headOnly, data);

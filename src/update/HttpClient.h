@@ -37,15 +37,15 @@ struct HttpResponse {
 };
 
 // "Failed: " with the status and reason, as the failure is shown where a status is always named.
-Sentence FailureLine(const HttpResponse& response);
+Sentence failureLineOf(const HttpResponse& response);
 // A failure as a log or a message tells it: the server's status and reason, or only what went wrong
 // when no server answered, so that no status is claimed that no server sent.
-std::string FailureText(const HttpResponse& response);
+std::string failureText(const HttpResponse& response);
 
 // Takes one header line as libcurl hands it over, line break included: a status line ("HTTP/1.1 302
 // Found") begins the next response of a redirection, with its status and reason; any other line that is
 // not blank joins the header lines.
-void AddHeaderLine(HttpResponse& response, std::string_view line);
+void addHeaderLine(HttpResponse& response, std::string_view line);
 
 // One request under way. Advancing it never waits, so an event loop can drive it from a timer.
 class HttpTransfer {

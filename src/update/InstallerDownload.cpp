@@ -62,9 +62,9 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
             events.status(status);
     };
     const UpdateStatement& statement = request.statement;
-    const std::string name = UrlFileName(request.url);
+    const std::string name = urlFileName(request.url);
     // The server names the file, so only a plain name in our own folder, and only the signed one.
-    if (!IsPlainFileName(name) || name != statement.installer)
+    if (!isPlainFileName(name) || name != statement.installer)
         throw std::runtime_error("The download address does not name the signed installer: " + request.url);
     const std::filesystem::path target = request.folder / std::filesystem::u8path(name);
     // Created new, so no link or earlier file is followed; unbuffered, so a write that
@@ -84,8 +84,8 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
     if (m_cancelled)
         return ended(Outcome::Cancelled);
     if (head.failed())
-        return ended(Outcome::Failed, FailureLine(head));
-    const std::int32_t announced = ContentLength(head.headerLines);
+        return ended(Outcome::Failed, failureLineOf(head));
+    const std::int32_t announced = contentLength(head.headerLines);
     if (events.sized)
         events.sized(announced);
     say(request.http.proxyHost.empty() ? Sentence(download_line::kDownloading)
@@ -137,10 +137,10 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
     if (m_cancelled)
         return ended(Outcome::Cancelled);
     if (response.failed())
-        return ended(Outcome::Failed, FailureLine(response));
+        return ended(Outcome::Failed, failureLineOf(response));
     const bool matches = result.size == statement.size &&
-                         DigestHex(sha256.finish(), false) == statement.sha256 &&
-                         HashTextMatches(request.hashType, extra.finish(), request.expectedHash);
+                         digestHex(sha256.finish(), false) == statement.sha256 &&
+                         hashTextMatches(request.hashType, extra.finish(), request.expectedHash);
     if (!matches) {
         result.outcome = Outcome::Corrupted;
         return result;

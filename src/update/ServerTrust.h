@@ -10,7 +10,7 @@
 // On Windows the chain goes through the system's SSL policy: Schannel leaves the check to the system
 // and some (Wine's) never make it. Elsewhere OpenSSL's check in libcurl is the system's, and this says
 // nothing.
-std::string ServerTrustRefusal(const std::vector<std::string>& chain, std::string_view host);
+std::string serverTrustRefusal(const std::vector<std::string>& chain, std::string_view host);
 
-// Whether the HTTP client should hand ServerTrustRefusal the chains it meets.
-bool ServerTrustChecked();
+// Whether the HTTP client should hand serverTrustRefusal the chains it meets.
+bool serverTrustChecked();

@@ -93,16 +93,16 @@ bool inChain(PCCERT_CHAIN_CONTEXT chain, PCCERT_CONTEXT certificate) {
 
 } // namespace
 
-bool ServerTrustChecked() {
+bool serverTrustChecked() {
     return true;
 }
 
-std::size_t ServerCertificateIndex(const std::vector<std::string>& chain) {
+std::size_t serverCertificateIndex(const std::vector<std::string>& chain) {
     const std::vector<Certificate> certificates = decodedAll(chain);
     return certificates.empty() ? chain.size() : serverIndex(certificates);
 }
 
-std::string ServerTrustRefusal(const std::vector<std::string>& chain, std::string_view host) {
+std::string serverTrustRefusal(const std::vector<std::string>& chain, std::string_view host) {
     const std::string untrusted =
         "The server's certificate is not one Windows trusts for \"" + std::string(host) + "\"";
     if (chain.empty())

@@ -1,9 +1,9 @@
 #include "update/ServerTrust.h"
 
-std::string ServerTrustRefusal(const std::vector<std::string>&, std::string_view) {
+std::string serverTrustRefusal(const std::vector<std::string>&, std::string_view) {
     return {};
 }
 
-bool ServerTrustChecked() {
+bool serverTrustChecked() {
     return false; // libcurl's OpenSSL check is the system's own
 }

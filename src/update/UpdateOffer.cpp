@@ -14,13 +14,13 @@ UpdateVerdict judgeUpdate(const UpdateValues& values, std::string_view section, 
     UpdateVerdict verdict;
     if (keys.empty()) {
         verdict.version = values.version;
-        verdict.newer = IsNewerVersion(values.version, running);
+        verdict.newer = isNewerVersion(values.version, running);
         return verdict;
     }
     const auto statement = verifiedStatement(keys, values.statement, values.signature);
     if (!statement) {
         // An older version's plain announcement needs no refusal: there is nothing to offer anyway.
-        if (IsNewerVersion(values.version, running) || !values.statement.empty())
+        if (isNewerVersion(values.version, running) || !values.statement.empty())
             verdict.refusal = values.statement.empty()
                                   ? "The update file's announcement is not signed with Quellix's update key."
                                   : "The update file's signature does not hold for Quellix's update key.";
@@ -30,13 +30,13 @@ UpdateVerdict judgeUpdate(const UpdateValues& values, std::string_view section, 
     if (platform::foldCase(statement->program) != platform::foldCase(section))
         verdict.refusal = "The update file's signed statement is for " + statement->program + ", not " +
                           std::string(section) + ".";
-    else if (statement->installer != UrlFileName(values.downloadFileUrl))
+    else if (statement->installer != urlFileName(values.downloadFileUrl))
         verdict.refusal =
             "The update file's download address is not the signed installer " + statement->installer + ".";
     else if (statement->size > InstallerMaxBytes)
         verdict.refusal = "The update file's signed installer is larger than any installer of Quellix.";
     // A signed older version, replayed, is simply not newer.
-    verdict.newer = verdict.refusal.empty() && IsNewerVersion(statement->version, running);
+    verdict.newer = verdict.refusal.empty() && isNewerVersion(statement->version, running);
     if (verdict.newer)
         verdict.statement = statement;
     return verdict;

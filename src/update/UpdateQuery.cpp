@@ -3,7 +3,7 @@
 #include "update/UpdateOffer.h"
 #include "update/UpdateText.h"
 
-UpdateAnswer QueryUpdate(std::string_view updateFileUrl, std::string_view section, std::string_view running,
+UpdateAnswer queryUpdate(std::string_view updateFileUrl, std::string_view section, std::string_view running,
                          long deadlineMilliseconds, std::span<const UpdatePublicKey> keys,
                          const HttpClient::Pump& pump) {
     HttpClient client(pump);
@@ -16,7 +16,7 @@ UpdateAnswer QueryUpdate(std::string_view updateFileUrl, std::string_view sectio
         client.get(updateFileUrl, [&body](const char* data, std::size_t size) { body.append(data, size); });
     UpdateAnswer answer;
     if (response.failed()) {
-        answer.failure = FailureText(response);
+        answer.failure = failureText(response);
         return answer;
     }
     // A file that names no version (an error page served as a success, say) says nothing about one.
@@ -26,7 +26,7 @@ UpdateAnswer QueryUpdate(std::string_view updateFileUrl, std::string_view sectio
         answer.failure = "The update file has no section [" + std::string(section) + "].";
     else if (answer.version.empty())
         answer.failure = "The update file has no version for " + std::string(section) + ".";
-    else if (!IsVersionNumber(answer.version))
+    else if (!isVersionNumber(answer.version))
         answer.failure =
             "The update file's version for " + std::string(section) + " is not a version number.";
     if (!answer.failure.empty())

@@ -17,7 +17,7 @@ struct UpdateAnswer {
 
 // Fetches the update file (at most UpdateFileMaxBytes, within `deadlineMilliseconds`) and compares the
 // version announced in `section` with `running`: with keys, only a signed one counts.
-UpdateAnswer QueryUpdate(std::string_view updateFileUrl, std::string_view section, std::string_view running,
+UpdateAnswer queryUpdate(std::string_view updateFileUrl, std::string_view section, std::string_view running,
                          long deadlineMilliseconds, std::span<const UpdatePublicKey> keys,
                          const HttpClient::Pump& pump = {});
 

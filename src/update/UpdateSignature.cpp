@@ -41,8 +41,8 @@ std::optional<UpdateStatement> parseUpdateStatement(std::string_view text) {
                               std::string(values[4])};
     const std::string_view size = values[3];
     const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), statement.size);
-    if (statement.program.empty() || !IsVersionNumber(statement.version) ||
-        !IsPlainFileName(statement.installer) || error != std::errc() || end != size.data() + size.size() ||
+    if (statement.program.empty() || !isVersionNumber(statement.version) ||
+        !isPlainFileName(statement.installer) || error != std::errc() || end != size.data() + size.size() ||
         statement.size <= 0 || statement.sha256.size() != 64 || !isLowerHex(statement.sha256))
         return std::nullopt;
     return statement;

@@ -33,7 +33,7 @@ bool signatureHolds(const UpdatePublicKey& key, std::string_view message, const 
         !BCRYPT_SUCCESS(BCryptImportKeyPair(provider.handle, nullptr, BCRYPT_ECCPUBLIC_BLOB, &imported.handle,
                                             blob, sizeof blob, 0)))
         return false;
-    std::vector<unsigned char> digest = BytesDigest(
+    std::vector<unsigned char> digest = bytesDigest(
         {reinterpret_cast<const std::uint8_t*>(message.data()), message.size()}, DigestAlgorithm::SHA256);
     UpdateSignature copy = signature;
     return BCRYPT_SUCCESS(BCryptVerifySignature(imported.handle, nullptr, digest.data(), ULONG(digest.size()),

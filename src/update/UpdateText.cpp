@@ -27,11 +27,11 @@ std::optional<std::vector<std::uint64_t>> versionFields(std::string_view version
 
 } // namespace
 
-bool IsVersionNumber(std::string_view text) {
+bool isVersionNumber(std::string_view text) {
     return versionFields(text).has_value();
 }
 
-bool IsNewerVersion(std::string_view announced, std::string_view running) {
+bool isNewerVersion(std::string_view announced, std::string_view running) {
     const auto a = versionFields(announced);
     const auto r = running.empty() ? std::vector<std::uint64_t>() : versionFields(running);
     if (!a || !r)
@@ -44,7 +44,7 @@ bool IsNewerVersion(std::string_view announced, std::string_view running) {
     return false;
 }
 
-std::string SectionNameFor(std::string_view executable, std::string_view secondArgument) {
+std::string sectionNameFor(std::string_view executable, std::string_view secondArgument) {
     const auto baseName = [](std::string_view path) {
         const size_t slash = path.find_last_of("\\/");
         return slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -120,7 +120,7 @@ bool ProfileText::hasSection(std::string_view section) const {
     return found;
 }
 
-std::string FormatFileSize(std::int64_t size, SizeUnit unit, std::string_view separator) {
+std::string formatFileSize(std::int64_t size, SizeUnit unit, std::string_view separator) {
     constexpr std::int64_t kB = 1024, MB = kB * 1024, GB = MB * 1024;
     const auto text = [separator](std::int64_t number, const char* unitText) {
         std::string digits = std::to_string(number);
@@ -153,12 +153,12 @@ std::string FormatFileSize(std::int64_t size, SizeUnit unit, std::string_view se
     return text(size, "B");
 }
 
-std::string UrlFileName(std::string_view url) {
+std::string urlFileName(std::string_view url) {
     const size_t slash = url.rfind('/');
     return std::string(slash == std::string_view::npos ? url : url.substr(slash + 1));
 }
 
-bool IsPlainFileName(std::string_view name) {
+bool isPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ')
         return false;
     for (unsigned char c : name)
@@ -181,7 +181,7 @@ bool IsPlainFileName(std::string_view name) {
     return !(number.size() == 1 && number[0] >= '0' && number[0] <= '9');
 }
 
-std::int32_t ContentLength(const std::vector<std::string>& headerLines) {
+std::int32_t contentLength(const std::vector<std::string>& headerLines) {
     constexpr std::string_view kPrefix = "content-length: ";
     for (const std::string& line : headerLines) {
         if (line.size() < kPrefix.size() || platform::foldCase(line.substr(0, kPrefix.size())) != kPrefix)

@@ -41,11 +41,11 @@ UpdateCheck::UpdateCheck(platform::Platform& system, QObject* parent)
     : QObject(parent), m_system(system), m_font(QStringLiteral("Segoe UI"), 9),
       m_fontReadme(QStringLiteral("Calibri"), 9) {
     const QStringList arguments = QCoreApplication::arguments();
-    UpdateSectionName = SectionNameFor(QCoreApplication::applicationFilePath().toStdString(),
+    UpdateSectionName = sectionNameFor(QCoreApplication::applicationFilePath().toStdString(),
                                        arguments.value(1).toStdString());
 }
 
-bool OpenWebAddress(platform::Platform& system, const QString& address) {
+bool openWebAddress(platform::Platform& system, const QString& address) {
     // Only web pages: an update file must not make the shell run anything.
     if (!address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) &&
         !address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
@@ -125,7 +125,7 @@ private:
     void updateFileFetched(const HttpResponse& response, QFile& file) {
         if (response.failed()) {
             m_box.setReadme(failureLine(response));
-            checkFailure = QString::fromStdString(FailureText(response));
+            checkFailure = QString::fromStdString(failureText(response));
         }
         UpdateValues values = response.failed() ? UpdateValues{}
                                                 : readUpdateValues(ProfileText(file.readAll().toStdString()),
@@ -241,7 +241,7 @@ bool UpdateCheck::conclude(Check& check, bool quiet) {
                                        "There are no advertised versions available.\nDo you want to open "
                                        "the update web page?"),
                                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-            OpenWebAddress(m_system, QString::fromStdString(box.values().updatePageUrl));
+            openWebAddress(m_system, QString::fromStdString(box.values().updatePageUrl));
         }
     }
     return false;

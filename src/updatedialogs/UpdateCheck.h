@@ -68,4 +68,4 @@ private:
 };
 
 // Opens a web address when it is one (http or https); anything else is ignored.
-bool OpenWebAddress(platform::Platform& system, const QString& address);
+bool openWebAddress(platform::Platform& system, const QString& address);

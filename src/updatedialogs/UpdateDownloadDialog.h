@@ -23,7 +23,7 @@ public:
     // Tests reach the controls through the form.
     const Ui::UpdateDownloadDialog* form() const { return ui.get(); }
 
-    // How sizes are written (the notify dialog's FormatFileSize).
+    // How sizes are written (the notify dialog's formatFileSize).
     void setSizeFormat(std::function<QString(std::int64_t)> format) { m_format = std::move(format); }
     // Ends the transfer, once the person confirmed.
     void setOnCancel(std::function<void()> onCancel) { m_onCancel = std::move(onCancel); }

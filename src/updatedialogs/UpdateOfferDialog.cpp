@@ -58,11 +58,11 @@ void UpdateOfferDialog::showEvent(QShowEvent* event) {
 
 QString UpdateOfferDialog::formatSize(std::int64_t size) const {
     return QString::fromStdString(
-        ::FormatFileSize(size, m_sizeUnit, QLocale().groupSeparator().toStdString()));
+        ::formatFileSize(size, m_sizeUnit, QLocale().groupSeparator().toStdString()));
 }
 
 void UpdateOfferDialog::openWebPage() {
-    OpenWebAddress(m_system, QString::fromStdString(m_values.updatePageUrl));
+    openWebAddress(m_system, QString::fromStdString(m_values.updatePageUrl));
 }
 
 void UpdateOfferDialog::allowDownload() {
@@ -142,7 +142,7 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& dialog) {
     dialog.setFont(font());
     dialog.setSizeFormat([this](std::int64_t size) { return formatSize(size); });
     dialog.setOnCancel([&download] { download.cancel(); });
-    dialog.begin(QString::fromStdString(UrlFileName(m_values.downloadFileUrl)));
+    dialog.begin(QString::fromStdString(urlFileName(m_values.downloadFileUrl)));
     DownloadEvents events;
     events.status = [&](const Sentence& status) { dialog.setStatus(shownText(status)); };
     events.sized = [&](std::int64_t size) { dialog.sized(size); };

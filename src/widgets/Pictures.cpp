@@ -8,7 +8,7 @@ static void registerPictures() {
     Q_INIT_RESOURCE(quellix);
 }
 
-QPixmap Picture(const QString& name) {
+QPixmap pictureNamed(const QString& name) {
     registerPictures();
     const QResource resource(QStringLiteral(":/pictures/") + name + QStringLiteral(".rgba"));
     const QByteArray bytes = resource.uncompressedData();

@@ -5,4 +5,4 @@
 
 // The program's own pictures, stored as raw pixels so showing them needs no decoding (and loads no
 // image plug-in at start-up): "splash", "dropper", "dropper-cursor", "donate", "logo".
-QPixmap Picture(const QString& name);
+QPixmap pictureNamed(const QString& name);

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-void ShowModeless(QWidget* window, const QRect& area) {
+void showModeless(QWidget* window, const QRect& area) {
     if (!window)
         return;
     if (!window->isVisible()) {

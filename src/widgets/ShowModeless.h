@@ -5,4 +5,4 @@ class QWidget;
 
 // A secondary window shown without blocking the main one, centred over `area` when it opens, or
 // brought to the front when it shows already. Nothing happens for no window.
-void ShowModeless(QWidget* window, const QRect& area);
+void showModeless(QWidget* window, const QRect& area);

@@ -109,7 +109,7 @@ void replaceComponent(std::string& text, std::string_view what, bool mustStartOn
 
 } // namespace
 
-std::string WithoutUser(std::string text) {
+std::string withoutUser(std::string text) {
     for (const char* home : {"HOME", "USERPROFILE"}) {
         std::string folder = platform::environmentText(home);
         while (folder.size() > 1 && separator(folder.back()))
@@ -150,7 +150,7 @@ void ActivityLog::write(const std::vector<std::string>& lines) {
         std::ofstream out(log, std::ios::binary | std::ios::app);
         const std::string stamp = now();
         for (const std::string& line : lines)
-            out << stamp << ' ' << oneLine(WithoutUser(line)) << "\r\n";
+            out << stamp << ' ' << oneLine(withoutUser(line)) << "\r\n";
     } catch (const std::exception&) {
         // the log serves a report; the run goes on without it
     }

@@ -31,4 +31,4 @@ private:
 
 // The text with the user's home folder and account name, where they stand as path components, replaced
 // by "<user>", whatever their case.
-std::string WithoutUser(std::string text);
+std::string withoutUser(std::string text);

@@ -42,7 +42,7 @@ constexpr AddressPatch kAddressPatches[] = {
 void planBackup(const InstalledBackup& installed, AdvertPlan& plan) {
     const bool imagePatched =
         installed.state != BackupState::Original && installed.executable &&
-        CarriesPatches(*installed.executable, installed.mainAdvertOffset, installed.major);
+        imageCarriesPatches(*installed.executable, installed.mainAdvertOffset, installed.major);
     if (installed.state == BackupState::Original ||
         (imagePatched && installed.state == BackupState::ChangedElsewhere))
         plan.backupLine = &status_line::kBackupKept;
@@ -56,11 +56,11 @@ void planBackup(const InstalledBackup& installed, AdvertPlan& plan) {
 
 } // namespace
 
-Refusal AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, AdvertPlan& plan) {
-    if (Refusal refusal = ChangeRefusal(system, run.folder, run.ticked.any(), SettingTicked(run.ticked));
+Refusal advertRunRefusal(platform::Platform& system, const AdvertRun& run, AdvertPlan& plan) {
+    if (Refusal refusal = changeRefusal(system, run.folder, run.ticked.any(), settingTicked(run.ticked));
         !refusal.empty())
         return refusal;
-    if (Refusal refusal = MismatchRefusal(system, run.folder); !refusal.empty())
+    if (Refusal refusal = mismatchRefusal(system, run.folder); !refusal.empty())
         return refusal;
     // The IM window is made from the installation's own, so an unrecognised one stops the run here.
     std::vector<std::string> written;
@@ -74,45 +74,45 @@ Refusal AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, Adver
         plan.imWindow = std::move(skin.text);
         written.push_back(skins.installedPath(Skin::IMWindow));
     }
-    if (AnyAdvertTicked(run.ticked)) {
-        const InstalledBackup installed = ReadInstalledBackup(system, run.folder);
+    if (anyAdvertTicked(run.ticked)) {
+        const InstalledBackup installed = readInstalledBackup(system, run.folder);
         if (!installed.executable)
             return {}; // the run's load says it cannot be read, before anything changes
         planBackup(installed, plan);
         // The store's folder is made by the run; until then there is nothing of it to check.
         std::error_code error;
         if (plan.writeBackup && std::filesystem::is_directory(
-                                    system.nativePath(InstallationStoreFolder(system, run.folder)), error))
-            written.push_back(BackupPath(system, run.folder));
-        written.push_back(MessengerExecutable(run.folder));
+                                    system.nativePath(installationStoreFolder(system, run.folder)), error))
+            written.push_back(backupPathOf(system, run.folder));
+        written.push_back(messengerExecutable(run.folder));
     }
-    if (ReplacementTicked(run.ticked) && !system.fileExists(HtmlReplacementPath))
+    if (replacementTicked(run.ticked) && !system.fileExists(HtmlReplacementPath))
         written.push_back(std::string(HtmlReplacementPath));
     // Every file the run writes, before the first is written.
     try {
         system.checkAllWritable(written);
     } catch (const platform::FileCreateError& error) {
-        return NothingChanged(error.what());
+        return nothingChangedRefusal(error.what());
     }
     return {};
 }
 
-void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertRun& run,
-                  const AdvertPlan& plan, const std::function<void()>& loaded, const AddLine& addLine) {
+void applyAdvertRun(PatchEngine& engine, platform::Platform& system, const AdvertRun& run,
+                    const AdvertPlan& plan, const std::function<void()>& loaded, const AddLine& addLine) {
     const AdvertTicks& ticked = run.ticked;
     engine.setMessengerFolder(run.folder);
     engine.load();
     loaded();
 
-    const bool executablePatched = AnyAdvertTicked(ticked);
-    const std::int32_t mainAdvertOffset = MainAdvertOffset(InstalledVersion(system, run.folder).version);
+    const bool executablePatched = anyAdvertTicked(ticked);
+    const std::int32_t mainAdvertOffset = mainAdvertOffsetOf(installedVersionOf(system, run.folder).version);
     if (executablePatched) {
         if (!plan.writeBackup) {
-            TakeInEarlierBackup(system, run.folder);
+            takeInEarlierBackup(system, run.folder);
             addLine(*plan.backupLine);
         } else {
-            addLine(engine.writeBackup(BackupPath(system, run.folder)) ? status_line::kBackupCreated
-                                                                       : status_line::kBackupNotCreated);
+            addLine(engine.writeBackup(backupPathOf(system, run.folder)) ? status_line::kBackupCreated
+                                                                         : status_line::kBackupNotCreated);
         }
     }
 
@@ -136,11 +136,11 @@ void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertR
         addLine(count(engine.applyPatch(PatchId::AdvertUrls)) ? status_line::kUrlsPatched
                                                               : status_line::kUrlsNotPatched);
 
-    if (ReplacementTicked(ticked)) {
+    if (replacementTicked(ticked)) {
         if (system.fileExists(HtmlReplacementPath)) {
             addLine(status_line::kReplacementExists);
         } else {
-            WriteReplacementFile(system, run.color);
+            writeReplacementFile(system, run.color);
             addLine(status_line::kReplacementSaved);
         }
     }

@@ -25,9 +25,9 @@ struct AdvertPlan {
 
 // Why the run may not start, as the sentence to show; empty when it may, with `plan` filled. Every file
 // the run will write is found writable here. Nothing is changed either way.
-Refusal AdvertRunRefusal(platform::Platform& system, const AdvertRun& run, AdvertPlan& plan);
+Refusal advertRunRefusal(platform::Platform& system, const AdvertRun& run, AdvertPlan& plan);
 
 // Loads the executable, calls `loaded`, then backs up, patches, writes the files that go with the
 // patches, saves, switches the settings, and reports each outcome. An error ends the run where it stands.
-void ApplyAdverts(PatchEngine& engine, platform::Platform& system, const AdvertRun& run,
-                  const AdvertPlan& plan, const std::function<void()>& loaded, const AddLine& addLine);
+void applyAdvertRun(PatchEngine& engine, platform::Platform& system, const AdvertRun& run,
+                    const AdvertPlan& plan, const std::function<void()>& loaded, const AddLine& addLine);

@@ -24,7 +24,7 @@ std::string storePrefix(platform::Platform& system) {
 }
 
 std::string sha256Of(std::span<const std::uint8_t> bytes) {
-    return DigestHex(BytesDigest(bytes, DigestAlgorithm::SHA256), false);
+    return digestHex(bytesDigest(bytes, DigestAlgorithm::SHA256), false);
 }
 
 // One step of a commit, as the journal records it.
@@ -226,17 +226,17 @@ void removeStagedLeftovers(platform::Platform& system, const std::vector<std::st
 
 } // namespace
 
-std::string JournalPath(platform::Platform& system) {
+std::string journalPath(platform::Platform& system) {
     return storePrefix(system) + "Journal.txt";
 }
 
-std::vector<std::string> PendingJournal(platform::Platform& system) {
-    const auto bytes = platform::readFileIfThere(system, JournalPath(system));
+std::vector<std::string> pendingJournalOf(platform::Platform& system) {
+    const auto bytes = platform::readFileIfThere(system, journalPath(system));
     if (!bytes)
         return {};
     const auto entries = parseJournal(std::string(bytes->begin(), bytes->end()));
     if (!entries)
-        return {"(unreadable journal " + JournalPath(system) + ")"};
+        return {"(unreadable journal " + journalPath(system) + ")"};
     std::vector<std::string> names;
     for (const Entry& entry : *entries)
         names.push_back(nameOf(entry));
@@ -251,13 +251,13 @@ ChangeRun::ChangeRun(platform::Platform& system, Mode mode, int lockWaitMillisec
 ChangeRun::~ChangeRun() = default;
 
 void ChangeRun::tidy(const std::string& messengerFolder) {
-    MoveEarlierStore(m_system, messengerFolder);
+    moveEarlierStore(m_system, messengerFolder);
     std::vector<std::string> folders{messengerFolder,
                                      messengerFolder + "\\skins\\Default\\IMWindow",
                                      messengerFolder + "\\skins\\Default\\FriendList",
                                      messengerFolder + "\\skins\\Default\\ContactCard",
                                      "C:\\",
-                                     InstallationStoreFolder(m_system, messengerFolder),
+                                     installationStoreFolder(m_system, messengerFolder),
                                      m_system.localAppDataPath() + "\\Quellix"};
     if (const std::filesystem::path prefix = platform::winePrefixOf(m_system); !prefix.empty())
         folders.push_back(std::filesystem::absolute(prefix).string());
@@ -269,7 +269,7 @@ AddLine ChangeRun::collect() {
 }
 
 void ChangeRun::recordFolder() {
-    const std::string record = StoreRecordPath(m_staged, m_folder);
+    const std::string record = storeRecordPath(m_staged, m_folder);
     const std::string store = record.substr(0, record.rfind('\\') + 1);
     const auto& files = m_staged.files();
     const bool keeps = std::any_of(files.begin(), files.end(), [&](const StagedSystem::File& file) {
@@ -291,7 +291,7 @@ Refusal ChangeRun::begin(const std::string& messengerFolder) {
     if (!m_lock)
         return refusal::kAnotherRun;
     // An interrupted commit is finished before anything else is read.
-    const std::string journal = JournalPath(m_system);
+    const std::string journal = journalPath(m_system);
     const auto bytes = platform::readFileIfThere(m_system, journal);
     if (!bytes) {
         tidy(messengerFolder);
@@ -331,7 +331,7 @@ void ChangeRun::commit(const AddLine& addLine) {
         settings.push_back(setting.change);
     const auto nothingChanged = [&](const std::exception& error) {
         discardTemporaries(m_system, entries);
-        return platform::FileError(NothingChanged(error.what()).english());
+        return platform::FileError(nothingChangedRefusal(error.what()).english());
     };
     try {
         // Each file is hashed on a thread of its own while the files are written and flushed: the
@@ -397,14 +397,14 @@ void ChangeRun::commit(const AddLine& addLine) {
 
     if (!entries.empty()) {
         // The commit point: the journal in place, written whole after every file it names.
-        const std::string journal = JournalPath(m_system);
+        const std::string journal = journalPath(m_system);
         try {
             const std::string text = journalText(entries);
             const std::string temporary = m_system.stageFile(
                 journal, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
             // Once more, just before the first rename: nothing may have started meanwhile.
             std::string refusal;
-            if (IsMessengerRunning(m_system))
+            if (messengerRuns(m_system))
                 refusal = std::string(refusal::kRunning.english);
             else if (!settings.empty())
                 refusal = m_system.registryWriteRefusal();

@@ -15,7 +15,7 @@
 inline constexpr int RunLockWaitMilliseconds = 5000;
 
 // "<local application data>\Quellix\Journal.txt": the commit a run was making, until it is made.
-std::string JournalPath(platform::Platform& system);
+std::string journalPath(platform::Platform& system);
 
 // One run that changes an installation, as one transaction. It begins by taking the system's one run
 // (waiting a few seconds for another to end) and finishing a commit an interrupted run left; the
@@ -64,4 +64,4 @@ private:
 };
 
 // What an interrupted run's journal names, for the status; empty when there is none.
-std::vector<std::string> PendingJournal(platform::Platform& system);
+std::vector<std::string> pendingJournalOf(platform::Platform& system);

@@ -8,11 +8,11 @@
 #include "engine/VersionResource.h"
 #include "skins/InstalledSkins.h"
 
-Refusal CleanRefusal(platform::Platform& system, const CleanRun& run) {
+Refusal cleanRefusal(platform::Platform& system, const CleanRun& run) {
     // Unlike the other pages, the selection is checked before the running messenger.
     if (!run.ticked.any())
         return refusal::kNothingTicked;
-    if (IsMessengerRunning(system))
+    if (messengerRuns(system))
         return refusal::kRunning;
     return {};
 }
@@ -28,7 +28,7 @@ std::string groupedDigits(std::size_t number) {
 
 std::string describe(const std::vector<std::uint8_t>& image) {
     std::string text = groupedDigits(image.size()) + " bytes";
-    if (const auto version = FileVersionOf(image))
+    if (const auto version = fileVersionOf(image))
         text += ", version " + *version;
     return text;
 }
@@ -36,7 +36,7 @@ std::string describe(const std::vector<std::uint8_t>& image) {
 // Whether the backup may go over the installed executable: the refusal to show, or empty.
 Refusal backupRefusal(platform::Platform& system, const std::string& folder, CleanPlan& plan,
                       const Confirm& confirm) {
-    const InstalledBackup installed = ReadInstalledBackup(system, folder);
+    const InstalledBackup installed = readInstalledBackup(system, folder);
     if (!installed.executable || !installed.backup)
         return {}; // the restore itself reports that it cannot be done
     if (installed.executable->size() != installed.backup->size())
@@ -56,7 +56,7 @@ Refusal backupRefusal(platform::Platform& system, const std::string& folder, Cle
 
 } // namespace
 
-bool UiChangesToRestore(platform::Platform& system, const std::string& folder) {
+bool uiChangesToRestore(platform::Platform& system, const std::string& folder) {
     const InstalledSkins skins(system, folder);
     for (Skin skin : {Skin::FriendList, Skin::ContactCard}) {
         const InstalledSkins::Text original = skins.original(skin);
@@ -68,11 +68,11 @@ bool UiChangesToRestore(platform::Platform& system, const std::string& folder) {
     return false;
 }
 
-Refusal PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan, const Confirm& confirm) {
-    if (Refusal refusal = ForeignFolderRefusal(system, run.folder); !refusal.empty())
+Refusal planClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan, const Confirm& confirm) {
+    if (Refusal refusal = foreignFolderRefusal(system, run.folder); !refusal.empty())
         return refusal;
     const InstalledSkins skins(system, run.folder);
-    if (run.ticked[CleanOption::MessengerBackup] && !system.fileExists(MessengerExecutable(run.folder)))
+    if (run.ticked[CleanOption::MessengerBackup] && !system.fileExists(messengerExecutable(run.folder)))
         return refusal::kNotLocatedForClean;
     // A friend list or contact card whose original is unknown stops the run before anything changes;
     // an IM window without one was never written by this program and is left as it is.
@@ -87,7 +87,7 @@ Refusal PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& pl
         if (Refusal refusal = skins.keptChangedRefusal({Skin::IMWindow}); !refusal.empty())
             return refusal;
         plan.imWindow = skins.original(Skin::IMWindow).text;
-        plan.backup = BackupOfInstallation(system, run.folder);
+        plan.backup = backupOfInstallation(system, run.folder);
         if (plan.backup)
             if (Refusal refusal = backupRefusal(system, run.folder, plan, confirm); !refusal.empty())
                 return refusal;
@@ -95,30 +95,30 @@ Refusal PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& pl
     // Every file the run replaces or removes, before the first is changed.
     try {
         if (run.ticked[CleanOption::MessengerBackup] && plan.backup) {
-            system.checkWritable(MessengerExecutable(run.folder));
+            system.checkWritable(messengerExecutable(run.folder));
             if (plan.imWindow)
                 system.checkWritable(skins.installedPath(Skin::IMWindow));
         }
         if (run.ticked[CleanOption::HtmlReplacementFile] && system.fileExists(HtmlReplacementPath))
             system.checkWritable(HtmlReplacementPath);
     } catch (const platform::FileCreateError& error) {
-        return NothingChanged(error.what());
+        return nothingChangedRefusal(error.what());
     }
     return {};
 }
 
-void ApplyClean(PatchEngine& engine, platform::Platform& system, const CleanRun& run, const CleanPlan& plan,
-                const AddLine& addLine) {
+void applyCleanRun(PatchEngine& engine, platform::Platform& system, const CleanRun& run,
+                   const CleanPlan& plan, const AddLine& addLine) {
     const InstalledSkins skins(system, run.folder);
     if (run.ticked[CleanOption::MessengerBackup]) {
         engine.setMessengerFolder(run.folder);
-        const std::string backup = plan.backup.value_or(BackupPath(system, run.folder));
+        const std::string backup = plan.backup.value_or(backupPathOf(system, run.folder));
         if (engine.restoreBackup(backup)) {
             // The backup goes last: a run stopped before then restores it again and finishes the rest.
             if (plan.imWindow)
                 skins.write(Skin::IMWindow, *plan.imWindow);
             // One an earlier version left outside the store may be another installation's original too.
-            if (backup == BackupPath(system, run.folder))
+            if (backup == backupPathOf(system, run.folder))
                 system.deleteFile(backup);
             addLine(status_line::kBackupRestored);
         } else {
@@ -129,7 +129,7 @@ void ApplyClean(PatchEngine& engine, platform::Platform& system, const CleanRun&
         addLine(system.deleteFile(HtmlReplacementPath) ? status_line::kReplacementRemoved
                                                        : status_line::kReplacementNotRemoved);
     if (run.ticked[CleanOption::UiChanges]) {
-        if (!UiChangesToRestore(system, run.folder)) {
+        if (!uiChangesToRestore(system, run.folder)) {
             addLine(status_line::kUiNothingToRestore);
             return;
         }

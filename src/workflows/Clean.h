@@ -25,16 +25,16 @@ struct CleanPlan {
 // Asks the user a Yes/No question; true for Yes.
 using Confirm = std::function<bool(const Sentence& question)>;
 
-// The checks before the status window shows; empty when the run may go on to `PlanClean`.
-Refusal CleanRefusal(platform::Platform& system, const CleanRun& run);
+// The checks before the status window shows; empty when the run may go on to `planClean`.
+Refusal cleanRefusal(platform::Platform& system, const CleanRun& run);
 // The checks once it shows: a missing executable, skins whose originals are unknown, a backup of another
 // release; a backup changed elsewhere too is restored only when `confirm` says Yes. Empty when the run
 // may go on (unless `plan.declined`); `plan` then holds what it writes.
-Refusal PlanClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan, const Confirm& confirm);
+Refusal planClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan, const Confirm& confirm);
 
 // Whether the friend list or the contact card differs from its original: the UI options have something
 // to restore.
-bool UiChangesToRestore(platform::Platform& system, const std::string& folder);
+bool uiChangesToRestore(platform::Platform& system, const std::string& folder);
 
-void ApplyClean(PatchEngine& engine, platform::Platform& system, const CleanRun& run, const CleanPlan& plan,
-                const AddLine& addLine);
+void applyCleanRun(PatchEngine& engine, platform::Platform& system, const CleanRun& run,
+                   const CleanPlan& plan, const AddLine& addLine);

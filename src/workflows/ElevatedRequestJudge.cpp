@@ -43,7 +43,7 @@ bool isReplacementPage(std::string_view page) {
     if (error != std::errc() || end != digits + 6)
         return false;
     const ColorRef colour = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-    const std::string expected = AdvertPage(colour);
+    const std::string expected = advertPageHtml(colour);
     return page == expected || page == expected + "\r\n";
 }
 
@@ -56,11 +56,11 @@ std::string executableRefusal(std::string_view path, std::span<const std::uint8_
     if (!files.fileExists(path))
         return refused(path, kWhy);
     const std::vector<std::uint8_t> installed = files.readFile(path);
-    const std::optional<std::string> version = FileVersionOf(installed);
-    const std::int32_t mainAdvert = version ? MainAdvertOffset(*version) : 0;
+    const std::optional<std::string> version = fileVersionOf(installed);
+    const std::int32_t mainAdvert = version ? mainAdvertOffsetOf(*version) : 0;
     // Patched from the installed one, or the installed one patched from this (the backup going back).
-    if (ComesFromBackup(RelationToBackup(bytes, installed, mainAdvert)) ||
-        ComesFromBackup(RelationToBackup(installed, bytes, mainAdvert)))
+    if (comesFromBackup(relationToBackup(bytes, installed, mainAdvert)) ||
+        comesFromBackup(relationToBackup(installed, bytes, mainAdvert)))
         return {};
     return refused(path, kWhy);
 }
@@ -75,7 +75,7 @@ std::string skinRefusal(std::string_view path, std::span<const std::uint8_t> byt
             if (!platform::equalsIgnoringCase(installation.installedPath(skin), path))
                 continue;
             const std::string emptyCard(text(StoredFiles(files).content(StoredFiles::EmptyContactCard)));
-            if (RecoverSkin(skin, text(bytes), emptyCard) ||
+            if (recoverSkin(skin, text(bytes), emptyCard) ||
                 (skin == Skin::ContactCard && text(bytes) == emptyCard))
                 return {};
         }
@@ -115,7 +115,7 @@ platform::ElevatedJudge::Installer ElevatedRequestJudge::installer(std::string_v
         return refusedInstaller(
             "The installer is not vouched for by Quellix's update key, so it was not started.");
     // Only Quellix's releases are ever signed with its key; an older one, replayed, is not started.
-    if (!IsNewerVersion(vouched->version, ProgramVersion()))
+    if (!isNewerVersion(vouched->version, programVersion()))
         return refusedInstaller("The installer is not a newer version of Quellix, so it was not started.");
     Installer installer;
     installer.name = vouched->installer;

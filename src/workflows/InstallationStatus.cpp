@@ -33,7 +33,7 @@ std::string text(const std::vector<std::uint8_t>& bytes) {
 void readAdverts(InstallationStatus& status, const std::vector<std::uint8_t>& image, std::int32_t mainOffset,
                  std::uint8_t major) {
     if (mainOffset > 0 && std::size_t(mainOffset) < image.size()) {
-        const auto [stock, patched] = MainAdvertBytes(major);
+        const auto [stock, patched] = mainAdvertBytes(major);
         const std::uint8_t byte = image[std::size_t(mainOffset)];
         status.adverts[0] = byte == stock     ? AdvertState::Present
                             : byte == patched ? AdvertState::Removed
@@ -44,12 +44,12 @@ void readAdverts(InstallationStatus& status, const std::vector<std::uint8_t>& im
     // One scan for the stock addresses (they begin alike), one for the replacements of those missing.
     std::vector<std::span<const std::uint8_t>> patterns, replacements;
     for (PatchId id : kAddressPatches)
-        patterns.emplace_back(PatchFor(id).pattern);
-    const auto stock = FindEachFirst(image, patterns);
+        patterns.emplace_back(patchFor(id).pattern);
+    const auto stock = findEachFirst(image, patterns);
     for (std::size_t i = 0; i < std::size(kAddressPatches); ++i)
         if (!stock[i])
-            replacements.emplace_back(PatchFor(kAddressPatches[i]).replacement);
-    const auto patched = FindEachFirst(image, replacements);
+            replacements.emplace_back(patchFor(kAddressPatches[i]).replacement);
+    const auto patched = findEachFirst(image, replacements);
     for (std::size_t i = 0, missing = 0; i < std::size(kAddressPatches); ++i)
         status.adverts[i + 1] = stock[i]             ? AdvertState::Present
                                 : patched[missing++] ? AdvertState::Removed
@@ -70,7 +70,7 @@ std::optional<std::string> htmlColor(platform::Platform& system) {
 // Which UI options the friend list carries: the one set of options whose edits of the original's
 // template give the installed file.
 void readUiOptions(InstallationStatus& status, std::string_view installed, std::string_view original) {
-    const auto marked = FriendListTemplate(original);
+    const auto marked = friendListTemplateOf(original);
     if (!marked)
         return;
     for (unsigned set = 1; set < (1u << UiOptionKeys.size()); ++set) {
@@ -80,7 +80,7 @@ void readUiOptions(InstallationStatus& status, std::string_view installed, std::
         for (std::size_t i = 0; i < ticked.size(); ++i)
             ticked[i] = set & (1u << i);
         std::string edited = *marked;
-        ApplyUiOptions(
+        applyUiOptionsTo(
             edited, ticked, [] {}, [](const Sentence&) {});
         if (edited == installed) {
             for (std::size_t i = 0; i < ticked.size(); ++i)
@@ -109,7 +109,7 @@ void readSkins(InstallationStatus& status, platform::Platform& system, const std
         const std::string content = text(*installed);
         if (order[i] == Skin::ContactCard)
             cardRemoved = content == emptyCard;
-        const std::optional<std::string> original = RecoverSkin(order[i], content, emptyCard);
+        const std::optional<std::string> original = recoverSkin(order[i], content, emptyCard);
         if (cardRemoved)
             skin.state = SkinState::Changed;
         else if (!original)
@@ -139,7 +139,7 @@ bool settingOn(MessengerSetting setting, MessengerSettings& settings) {
 
 } // namespace
 
-std::string_view ProgramVersion() {
+std::string_view programVersion() {
     return build::kVersion;
 }
 
@@ -154,7 +154,7 @@ namespace {
 // The registered version, the executable's adverts and the backup.
 void readExecutable(InstallationStatus& status, platform::Platform& system, const std::string& folder) {
     status.folder = folder;
-    const InstalledBackup installed = ReadInstalledBackup(system, folder);
+    const InstalledBackup installed = readInstalledBackup(system, folder);
     status.version = installed.version;
     status.registered = installed.registered;
     status.supported = installed.mainAdvertOffset != 0;
@@ -162,23 +162,23 @@ void readExecutable(InstallationStatus& status, platform::Platform& system, cons
     status.adverts.fill(AdvertState::NotFound);
     status.backup = installed.state;
     status.backupPath = installed.backupPath;
-    status.earlierBackups = OtherEarlierBackups(system, installed);
+    status.earlierBackups = otherEarlierBackups(system, installed);
     if (installed.executable) {
-        status.fileVersion = FileVersionOf(*installed.executable);
+        status.fileVersion = fileVersionOf(*installed.executable);
         status.mismatch = status.fileVersion && status.version != NoMessengerVersion &&
-                          !SameRelease(status.version, *status.fileVersion);
+                          !sameRelease(status.version, *status.fileVersion);
         readAdverts(status, *installed.executable, installed.mainAdvertOffset, installed.major);
     }
 }
 
 } // namespace
 
-InstallationStatus ReadInstallationStatus(platform::Platform& system, const std::string& folder) {
+InstallationStatus readInstallationStatus(platform::Platform& system, const std::string& folder) {
     InstallationStatus status;
-    status.program = std::string(ProgramVersion());
+    status.program = std::string(programVersion());
     status.winePrefix = platform::winePrefixOf(system).string();
     readExecutable(status, system, folder);
-    status.running = IsMessengerRunning(system);
+    status.running = messengerRuns(system);
     status.htmlColor = htmlColor(system);
     readSkins(status, system, folder);
 
@@ -188,7 +188,7 @@ InstallationStatus ReadInstallationStatus(platform::Platform& system, const std:
     status.smileySearch = settingOn(MessengerSetting::SmileySearch, settings);
     status.multipleInstancesRefusal = settings.switchRefusal(MessengerSetting::MultipleInstances);
     status.smileySearchRefusal = settings.switchRefusal(MessengerSetting::SmileySearch);
-    status.pendingJournal = PendingJournal(system);
+    status.pendingJournal = pendingJournalOf(system);
     std::vector<std::string> spelled = {status.folder, status.backupPath};
     spelled.insert(spelled.end(), status.earlierBackups.begin(), status.earlierBackups.end());
     for (const std::string& path : spelled) {
@@ -207,7 +207,7 @@ InstallationStatus ReadInstallationStatus(platform::Platform& system, const std:
     return status;
 }
 
-bool MessengerUpdatedSinceApply(platform::Platform& system, const std::string& folder) {
+bool messengerUpdatedSinceApply(platform::Platform& system, const std::string& folder) {
     InstallationStatus status;
     readExecutable(status, system, folder);
     return status.updatedSinceApply();

@@ -93,9 +93,9 @@ struct InstallationStatus {
 };
 
 // The program's own version.
-std::string_view ProgramVersion();
+std::string_view programVersion();
 
-InstallationStatus ReadInstallationStatus(platform::Platform& system, const std::string& folder);
+InstallationStatus readInstallationStatus(platform::Platform& system, const std::string& folder);
 
 // InstallationStatus::updatedSinceApply, reading only the version, the executable and the backup.
-bool MessengerUpdatedSinceApply(platform::Platform& system, const std::string& folder);
+bool messengerUpdatedSinceApply(platform::Platform& system, const std::string& folder);

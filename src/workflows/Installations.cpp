@@ -134,13 +134,13 @@ private:
     }
 
     void add(const std::string& folder, std::string foundBy) {
-        if (folder.empty() || !m_seen.insert(FolderIdentity(folder)).second)
+        if (folder.empty() || !m_seen.insert(folderIdentity(folder)).second)
             return;
         // Only a folder the messenger is in counts; a stale entry of an uninstalled one does not. One
         // reached by two names (a linked folder) is one installation.
         const std::string named = withoutTrailingSeparators(folder);
-        if (m_system.fileExists(MessengerExecutable(named)) &&
-            m_installations.insert(InstallationIdentity(m_system, named)).second)
+        if (m_system.fileExists(messengerExecutable(named)) &&
+            m_installations.insert(installationIdentity(m_system, named)).second)
             m_found.emplace_back(named, std::move(foundBy));
     }
 
@@ -153,20 +153,20 @@ private:
 
 std::string registeredVersion(platform::Platform& system) {
     try {
-        return ReadMessengerVersion(system);
+        return readMessengerVersion(system);
     } catch (const platform::RegistryError&) {
         return std::string(NoMessengerVersion);
     }
 }
 
 std::optional<std::string> fileVersion(platform::Platform& system, const std::string& folder) {
-    const auto image = platform::readSharedIfThere(system, MessengerExecutable(folder));
-    return image ? FileVersionOf(*image) : std::nullopt;
+    const auto image = platform::readSharedIfThere(system, messengerExecutable(folder));
+    return image ? fileVersionOf(*image) : std::nullopt;
 }
 
 bool mismatched(std::string_view version, const std::optional<std::string>& fileVersion) {
     // A folder with nothing registered belongs to no other release.
-    return fileVersion && version != NoMessengerVersion && !SameRelease(version, *fileVersion);
+    return fileVersion && version != NoMessengerVersion && !sameRelease(version, *fileVersion);
 }
 
 } // namespace
@@ -175,7 +175,7 @@ bool Installation::mismatch() const {
     return mismatched(version, fileVersion);
 }
 
-bool SameRelease(std::string_view a, std::string_view b) {
+bool sameRelease(std::string_view a, std::string_view b) {
     const auto fields = [](std::string_view version) {
         std::vector<std::string> parts(1);
         for (const char c : version) {
@@ -225,7 +225,7 @@ unsigned searchThreads(std::size_t systems) {
 
 } // namespace
 
-std::vector<Installation> FindInstallations(const std::vector<platform::MessengerSystem>& systems,
+std::vector<Installation> findInstallations(const std::vector<platform::MessengerSystem>& systems,
                                             const InstallationSearch& search) {
     const SkippedLine skipped = search.skipped ? search.skipped : [](std::string_view) {};
     const auto cancelled = [&search] { return search.cancelled && search.cancelled(); };
@@ -298,16 +298,16 @@ private:
 
 } // namespace
 
-std::vector<Installation> FindInstallations(const InstallationSearch& search) {
+std::vector<Installation> findInstallations(const InstallationSearch& search) {
     if (!search.skipped)
-        return FindInstallations(platform::messengerSystems(search.onlyPrefix, search.skipped), search);
+        return findInstallations(platform::messengerSystems(search.onlyPrefix, search.skipped), search);
     BoundedSkips bounded(search.skipped);
     InstallationSearch told = search;
     told.skipped = bounded.line();
-    return FindInstallations(platform::messengerSystems(told.onlyPrefix, told.skipped), told);
+    return findInstallations(platform::messengerSystems(told.onlyPrefix, told.skipped), told);
 }
 
-std::string InstallationsStamp(const InstallationSearch& search, const std::vector<Installation>& found) {
+std::string installationsStamp(const InstallationSearch& search, const std::vector<Installation>& found) {
     std::string stamp;
     for (const platform::MessengerSystem& system : platform::messengerSystems(search.onlyPrefix, {})) {
         const std::string registry = system.system->registryStamp();
@@ -316,11 +316,11 @@ std::string InstallationsStamp(const InstallationSearch& search, const std::vect
         stamp += system.winePrefix.string() + "\n" + registry + "\n";
     }
     for (const Installation& installation : found)
-        stamp += installation.system->fileStamp(MessengerExecutable(installation.folder)) + "\n";
+        stamp += installation.system->fileStamp(messengerExecutable(installation.folder)) + "\n";
     return stamp;
 }
 
-Refusal MismatchRefusal(platform::Platform& system, const std::string& folder) {
+Refusal mismatchRefusal(platform::Platform& system, const std::string& folder) {
     const std::string version = registeredVersion(system);
     const std::optional<std::string> file = fileVersion(system, folder);
     if (!mismatched(version, file))
@@ -328,14 +328,14 @@ Refusal MismatchRefusal(platform::Platform& system, const std::string& folder) {
     return {refusal::kMismatch, {folder, *file, version}};
 }
 
-std::optional<Sentence> InstallationNotice(platform::Platform& system, const std::string& folder) {
+std::optional<Sentence> installationNotice(platform::Platform& system, const std::string& folder) {
     if (!system.missingSystemRefusal().empty())
         return notice::kNoWinePrefix;
-    if (!system.fileExists(MessengerExecutable(folder)))
+    if (!system.fileExists(messengerExecutable(folder)))
         return notice::kNotInFolder;
     MessengerVersion installed;
     try {
-        installed = InstalledVersion(system, folder);
+        installed = installedVersionOf(system, folder);
     } catch (const platform::RegistryError&) {
         return {}; // the version label says what it can
     }
@@ -346,7 +346,7 @@ std::optional<Sentence> InstallationNotice(platform::Platform& system, const std
     return {};
 }
 
-std::string InstallationLine(const Installation& installation) {
+std::string installationLine(const Installation& installation) {
     std::string line =
         installation.folder + ", version " +
         (installation.version == NoMessengerVersion ? std::string("none registered") : installation.version);
@@ -357,16 +357,16 @@ std::string InstallationLine(const Installation& installation) {
     return line;
 }
 
-std::string InstallationJson(const Installation& installation) {
+std::string installationJson(const Installation& installation) {
     return "{\"prefix\":" +
            (installation.winePrefix.empty() ? std::string("null")
-                                            : JsonString(installation.winePrefix.string())) +
+                                            : jsonString(installation.winePrefix.string())) +
            ",\"made-by\":" +
-           (installation.madeBy.empty() ? std::string("null") : JsonString(installation.madeBy)) +
-           ",\"folder\":" + JsonString(installation.folder) + ",\"version\":" +
+           (installation.madeBy.empty() ? std::string("null") : jsonString(installation.madeBy)) +
+           ",\"folder\":" + jsonString(installation.folder) + ",\"version\":" +
            (installation.version == NoMessengerVersion ? std::string("null")
-                                                       : JsonString(installation.version)) +
+                                                       : jsonString(installation.version)) +
            ",\"file-version\":" +
-           (installation.fileVersion ? JsonString(*installation.fileVersion) : std::string("null")) +
+           (installation.fileVersion ? jsonString(*installation.fileVersion) : std::string("null")) +
            ",\"mismatch\":" + (installation.mismatch() ? "true" : "false") + "}";
 }

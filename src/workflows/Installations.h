@@ -40,31 +40,31 @@ struct InstallationSearch {
 
 // The installations of the given systems, in the order of the systems, and within one the order above;
 // the same folder found twice is listed once. A registry value that cannot be read costs a line.
-std::vector<Installation> FindInstallations(const std::vector<platform::MessengerSystem>& systems,
+std::vector<Installation> findInstallations(const std::vector<platform::MessengerSystem>& systems,
                                             const InstallationSearch& search);
 // Those of every system this program would search (platform::messengerSystems).
-std::vector<Installation> FindInstallations(const InstallationSearch& search);
+std::vector<Installation> findInstallations(const InstallationSearch& search);
 
 // What the answer of a search of every system depends on: which systems there are, their registries and
 // the executables it found, in that order (so the stamp with none found begins every other). Empty when a
 // system cannot tell, so that no answer is reused.
-std::string InstallationsStamp(const InstallationSearch& search, const std::vector<Installation>& found);
+std::string installationsStamp(const InstallationSearch& search, const std::vector<Installation>& found);
 
 // Whether two versions are the same release: "10.0.0.1270" and "10, 0, 0, 1270" are.
-bool SameRelease(std::string_view a, std::string_view b);
+bool sameRelease(std::string_view a, std::string_view b);
 
 // Why an advert run must not change the installation in `folder`: its executable is of another release
 // than the registered one. The sentence names both and the folder, and ends "Nothing was changed."; empty
 // when they agree, when either is unknown, or when no executable is there.
-Refusal MismatchRefusal(platform::Platform& system, const std::string& folder);
+Refusal mismatchRefusal(platform::Platform& system, const std::string& folder);
 
 // What the advert page says below its folder box when it cannot work on `folder` as a registered
 // installation, and what to do: no Wine prefix, no messenger there, or a messenger with nothing
 // registered (then the version is its executable's); empty when nothing needs saying.
-std::optional<Sentence> InstallationNotice(platform::Platform& system, const std::string& folder);
+std::optional<Sentence> installationNotice(platform::Platform& system, const std::string& folder);
 
 // The installation as a line for people: "C:\...\Messenger, version 10.0.0.1270 (prefix /home/u/.wine,
 // made by wine)", marked when mismatched.
-std::string InstallationLine(const Installation& installation);
+std::string installationLine(const Installation& installation);
 // As JSON: prefix (null on Windows), made-by, folder, version, file-version, mismatch.
-std::string InstallationJson(const Installation& installation);
+std::string installationJson(const Installation& installation);

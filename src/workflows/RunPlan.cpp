@@ -46,7 +46,7 @@ std::string_view featureName(PatchId id) {
 // The patch whose pattern became its replacement over this changed range, by the bytes themselves.
 std::string patchName(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
                       std::size_t begin, std::size_t end) {
-    for (const Patch& patch : Patches()) {
+    for (const Patch& patch : patchTable()) {
         const std::size_t length = patch.pattern.size();
         if (end - begin > length || after.size() < length)
             continue;
@@ -99,7 +99,7 @@ std::string settingJson(const std::optional<std::int32_t>& value) {
 
 } // namespace
 
-RunPlan PlanOf(StagedSystem& staged, const std::vector<std::string>& lines) {
+RunPlan planOf(StagedSystem& staged, const std::vector<std::string>& lines) {
     RunPlan plan;
     for (const StagedSystem::File& file : staged.files()) {
         if (!file.bytes && !file.before)
@@ -121,12 +121,12 @@ RunPlan PlanOf(StagedSystem& staged, const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         if (line.starts_with(kBackup))
             plan.backup = line.substr(kBackup.size());
-    plan.journal = PendingJournal(staged.inner());
+    plan.journal = pendingJournalOf(staged.inner());
     plan.lines = lines;
     return plan;
 }
 
-std::string RunPlanText(const RunPlan& plan) {
+std::string runPlanText(const RunPlan& plan) {
     std::string text = "A dry run: nothing was changed.\n";
     if (!plan.journal.empty()) {
         text += "An interrupted run is finished first:\n";
@@ -156,34 +156,34 @@ std::string RunPlanText(const RunPlan& plan) {
     return text;
 }
 
-std::string RunPlanJson(const RunPlan& plan) {
+std::string runPlanJson(const RunPlan& plan) {
     std::string json = "{\"files\":[";
     for (std::size_t i = 0; i < plan.files.size(); ++i) {
         const PlannedFile& file = plan.files[i];
-        json += std::string(i ? "," : "") + "{\"path\":" + JsonString(file.path) +
-                ",\"action\":" + JsonString(file.action) + ",\"size\":" + std::to_string(file.size) + "}";
+        json += std::string(i ? "," : "") + "{\"path\":" + jsonString(file.path) +
+                ",\"action\":" + jsonString(file.action) + ",\"size\":" + std::to_string(file.size) + "}";
     }
     json += "],\"patches\":[";
     for (std::size_t i = 0; i < plan.patches.size(); ++i) {
         const PlannedPatch& patch = plan.patches[i];
-        json += std::string(i ? "," : "") + "{\"name\":" + JsonString(patch.name) +
+        json += std::string(i ? "," : "") + "{\"name\":" + jsonString(patch.name) +
                 ",\"offset\":" + std::to_string(patch.offset) +
-                ",\"before\":" + JsonString(hex(patch.before)) +
-                ",\"after\":" + JsonString(hex(patch.after)) + "}";
+                ",\"before\":" + jsonString(hex(patch.before)) +
+                ",\"after\":" + jsonString(hex(patch.after)) + "}";
     }
     json += "],\"registry\":[";
     for (std::size_t i = 0; i < plan.registry.size(); ++i) {
         const PlannedSetting& setting = plan.registry[i];
-        json += std::string(i ? "," : "") + "{\"name\":" + JsonString(setting.name) +
+        json += std::string(i ? "," : "") + "{\"name\":" + jsonString(setting.name) +
                 ",\"before\":" + settingJson(setting.before) + ",\"after\":" + settingJson(setting.after) +
                 "}";
     }
-    json += "],\"backup\":" + (plan.backup.empty() ? std::string("null") : JsonString(plan.backup));
+    json += "],\"backup\":" + (plan.backup.empty() ? std::string("null") : jsonString(plan.backup));
     json += ",\"journal\":[";
     for (std::size_t i = 0; i < plan.journal.size(); ++i)
-        json += std::string(i ? "," : "") + JsonString(plan.journal[i]);
+        json += std::string(i ? "," : "") + jsonString(plan.journal[i]);
     json += "],\"lines\":[";
     for (std::size_t i = 0; i < plan.lines.size(); ++i)
-        json += std::string(i ? "," : "") + JsonString(plan.lines[i]);
+        json += std::string(i ? "," : "") + jsonString(plan.lines[i]);
     return json + "]}";
 }

@@ -31,7 +31,7 @@ struct RunPlan {
     std::vector<std::string> lines;
 };
 
-RunPlan PlanOf(StagedSystem& staged, const std::vector<std::string>& lines);
-std::string RunPlanText(const RunPlan& plan);
+RunPlan planOf(StagedSystem& staged, const std::vector<std::string>& lines);
+std::string runPlanText(const RunPlan& plan);
 // One JSON object: "files", "patches", "registry", "backup", "journal" and "lines".
-std::string RunPlanJson(const RunPlan& plan);
+std::string runPlanJson(const RunPlan& plan);

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <iterator>
 
-std::string JsonString(std::string_view text) {
+std::string jsonString(std::string_view text) {
     std::string quoted = "\"";
     for (std::size_t at = 0; at < text.size();) {
         const auto c = static_cast<unsigned char>(text[at]);
@@ -213,7 +213,7 @@ const SentenceForm& onOff(bool on) {
 
 } // namespace
 
-std::vector<ReportLine> StatusLines(const InstallationStatus& status) {
+std::vector<ReportLine> statusLines(const InstallationStatus& status) {
     std::vector<ReportLine> lines;
     const auto line = [&lines](int indent, Sentence text) { lines.push_back({indent, std::move(text)}); };
     const auto blank = [&lines] { lines.push_back({0, Sentence::verbatim({})}); };
@@ -291,60 +291,60 @@ std::vector<ReportLine> StatusLines(const InstallationStatus& status) {
     return lines;
 }
 
-std::string StatusText(const InstallationStatus& status) {
+std::string statusText(const InstallationStatus& status) {
     std::string text;
-    for (const ReportLine& line : StatusLines(status))
+    for (const ReportLine& line : statusLines(status))
         text += std::string(std::size_t(line.indent), ' ') + line.text.english() + "\n";
     return text;
 }
 
-std::string StatusJson(const InstallationStatus& status) {
+std::string statusJson(const InstallationStatus& status) {
     std::string json =
-        "{\"program\":" + JsonString(status.program) + ",\"folder\":" + JsonString(status.folder);
+        "{\"program\":" + jsonString(status.program) + ",\"folder\":" + jsonString(status.folder);
     json += ",\"installation\":{\"prefix\":" +
-            (status.winePrefix.empty() ? std::string("null") : JsonString(status.winePrefix)) +
-            ",\"made-by\":" + (status.madeBy.empty() ? std::string("null") : JsonString(status.madeBy)) +
-            ",\"found-by\":" + JsonString(status.foundBy) + "}";
+            (status.winePrefix.empty() ? std::string("null") : jsonString(status.winePrefix)) +
+            ",\"made-by\":" + (status.madeBy.empty() ? std::string("null") : jsonString(status.madeBy)) +
+            ",\"found-by\":" + jsonString(status.foundBy) + "}";
     // No version registered is null, as the text's "none registered".
     json += ",\"messenger\":{\"version\":" +
-            (status.version == NoMessengerVersion ? std::string("null") : JsonString(status.version)) +
+            (status.version == NoMessengerVersion ? std::string("null") : jsonString(status.version)) +
             ",\"supported\":" + (status.supported ? "true" : "false") + ",\"registered\":" +
             (status.registered && status.version != NoMessengerVersion ? "true" : "false") +
             ",\"running\":" + (status.running ? "true" : "false") +
             ",\"executable\":" + (status.executable ? "true" : "false") +
-            ",\"file-version\":" + (status.fileVersion ? JsonString(*status.fileVersion) : "null") +
+            ",\"file-version\":" + (status.fileVersion ? jsonString(*status.fileVersion) : "null") +
             ",\"mismatch\":" + (status.mismatch ? "true" : "false") + "}";
     json += ",\"adverts\":{";
     for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
-        json += (i ? "," : "") + JsonString(StatusAdverts[i].key) + ":" +
-                JsonString(words(kAdvertWords, status.adverts[i]));
-    json += "},\"backup\":" + JsonString(words(kBackupWords, status.backup));
-    json += ",\"backup-file\":" + JsonString(status.backupPath) + ",\"earlier-backups\":[";
+        json += (i ? "," : "") + jsonString(StatusAdverts[i].key) + ":" +
+                jsonString(words(kAdvertWords, status.adverts[i]));
+    json += "},\"backup\":" + jsonString(words(kBackupWords, status.backup));
+    json += ",\"backup-file\":" + jsonString(status.backupPath) + ",\"earlier-backups\":[";
     for (std::size_t i = 0; i < status.earlierBackups.size(); ++i)
-        json += (i ? "," : "") + JsonString(status.earlierBackups[i]);
+        json += (i ? "," : "") + jsonString(status.earlierBackups[i]);
     json += "]";
     // The file is there but its colour could not be read: a null colour.
     json += ",\"html\":" +
             (status.htmlColor
                  ? std::string("{\"color\":") +
-                       (isHtmlColor(*status.htmlColor) ? JsonString(*status.htmlColor) : "null") + "}"
+                       (isHtmlColor(*status.htmlColor) ? jsonString(*status.htmlColor) : "null") + "}"
                  : std::string("null"));
     json += ",\"skins\":{";
     for (std::size_t i = 0; i < StatusSkins.size(); ++i)
-        json += (i ? "," : "") + JsonString(StatusSkins[i].key) + ":" +
-                JsonString(words(kSkinWords, status.skins[i].state));
+        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" +
+                jsonString(words(kSkinWords, status.skins[i].state));
     json += "},\"originals-kept\":{";
     for (std::size_t i = 0; i < StatusSkins.size(); ++i)
-        json += (i ? "," : "") + JsonString(StatusSkins[i].key) + ":" +
+        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" +
                 (status.skins[i].originalKept ? "true" : "false");
     json += "},\"ui-options\":[";
     for (std::size_t i = 0; i < status.uiOptions.size(); ++i)
-        json += (i ? "," : "") + JsonString(status.uiOptions[i]);
-    json += "],\"registry\":{\"multiple-instances\":" + JsonString(onOffWord(status.multipleInstances)) +
-            ",\"auto-start\":" + JsonString(onOffWord(status.autoStart)) +
-            ",\"smiley-search\":" + JsonString(onOffWord(status.smileySearch)) + "},\"pending-journal\":[";
+        json += (i ? "," : "") + jsonString(status.uiOptions[i]);
+    json += "],\"registry\":{\"multiple-instances\":" + jsonString(onOffWord(status.multipleInstances)) +
+            ",\"auto-start\":" + jsonString(onOffWord(status.autoStart)) +
+            ",\"smiley-search\":" + jsonString(onOffWord(status.smileySearch)) + "},\"pending-journal\":[";
     for (std::size_t i = 0; i < status.pendingJournal.size(); ++i)
-        json += std::string(i ? "," : "") + JsonString(status.pendingJournal[i]);
+        json += std::string(i ? "," : "") + jsonString(status.pendingJournal[i]);
     json += "]}";
     return json;
 }

@@ -15,10 +15,10 @@ struct ReportLine {
 // The installation's status for people (grouped lines, each state in words; as sentences for the window,
 // as English text for the command line and the report) and for scripts (one JSON object whose keys
 // stay as they are).
-std::vector<ReportLine> StatusLines(const InstallationStatus& status);
-std::string StatusText(const InstallationStatus& status);
-std::string StatusJson(const InstallationStatus& status);
+std::vector<ReportLine> statusLines(const InstallationStatus& status);
+std::string statusText(const InstallationStatus& status);
+std::string statusJson(const InstallationStatus& status);
 
 // A JSON string of the text; always valid JSON: a byte that is not part of UTF-8 (a folder in the ANSI
 // code page) becomes U+FFFD.
-std::string JsonString(std::string_view text);
+std::string jsonString(std::string_view text);

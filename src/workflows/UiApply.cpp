@@ -5,8 +5,8 @@
 
 #include <array>
 
-Refusal UiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList) {
-    if (Refusal refusal = ChangeRefusal(system, run.folder, run.ticked.any(), false); !refusal.empty())
+Refusal uiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList) {
+    if (Refusal refusal = changeRefusal(system, run.folder, run.ticked.any(), false); !refusal.empty())
         return refusal;
     // The template is the installation's own friend list, marked; one not recognised stays untouched.
     const InstalledSkins skins(system, run.folder);
@@ -23,14 +23,14 @@ Refusal UiRunRefusal(platform::Platform& system, const UiRun& run, std::string& 
     return {};
 }
 
-void ApplyUi(platform::Platform& system, const UiRun& run, std::string friendList, std::string_view emptyCard,
-             const AddLine& addLine) {
+void applyUiRun(platform::Platform& system, const UiRun& run, std::string friendList,
+                std::string_view emptyCard, const AddLine& addLine) {
     const InstalledSkins skins(system, run.folder);
     std::array<bool, UiOption::Count> ticked{};
     for (int option = 0; option < UiOption::Count; ++option)
         ticked[option] = run.ticked[option];
     // The skin is edited as bytes: every byte outside the edits goes back out unchanged.
-    ApplyUiOptions(
+    applyUiOptionsTo(
         friendList, ticked, [&] { skins.write(Skin::ContactCard, emptyCard); }, addLine);
     skins.write(Skin::FriendList, friendList);
 }

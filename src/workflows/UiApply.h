@@ -15,9 +15,9 @@ struct UiRun {
 };
 
 // Why the run may not start, or empty; `friendList` receives the marked friend list to edit.
-Refusal UiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList);
+Refusal uiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList);
 
 // Edits and writes; the status line of each ticked option follows its edits. `emptyCard` is the contact
 // card without any section.
-void ApplyUi(platform::Platform& system, const UiRun& run, std::string friendList, std::string_view emptyCard,
-             const AddLine& addLine);
+void applyUiRun(platform::Platform& system, const UiRun& run, std::string friendList,
+                std::string_view emptyCard, const AddLine& addLine);

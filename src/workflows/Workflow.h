@@ -36,15 +36,15 @@ private:
 };
 
 // A refusal that a file cannot be written, ended as a sentence and saying that nothing changed.
-Refusal NothingChanged(std::string_view refusal);
+Refusal nothingChangedRefusal(std::string_view refusal);
 
 // A folder inside another Wine prefix is that prefix's installation: never one prefix's files with another's
 // registry. The refusal naming that prefix, or empty.
-Refusal ForeignFolderRefusal(platform::Platform& system, const std::string& folder);
+Refusal foreignFolderRefusal(platform::Platform& system, const std::string& folder);
 
 // The checks before a page changes the messenger, in their order; the first that fails gives the
 // sentence to show, else empty. A run that writes the registry also needs it writable.
-Refusal ChangeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
+Refusal changeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
                       bool writesRegistry);
 
 // The installed executable and the backup as they are now (each nothing when absent or unreadable), and
@@ -56,18 +56,18 @@ struct InstalledBackup {
     // earlier version of this program left the original of this installation.
     std::string backupPath;
     bool backupLeftByEarlierVersion = false;
-    std::string version;    // InstalledVersion's, "0.0.0.0" for none or an unreadable value
+    std::string version;    // installedVersionOf's, "0.0.0.0" for none or an unreadable value
     bool registered = true; // false: the version is the executable's, nothing being registered
     std::int32_t mainAdvertOffset = 0;
     std::uint8_t major = 0;
     BackupState state = BackupState::Absent;
 };
-InstalledBackup ReadInstalledBackup(platform::Platform& system, const std::string& folder);
+InstalledBackup readInstalledBackup(platform::Platform& system, const std::string& folder);
 
 // Backups an earlier version left in the working folder or beside the program, there now, that are not
 // the installation's backup: left where they are, and named by the status.
-std::vector<std::string> OtherEarlierBackups(platform::Platform& system, const InstalledBackup& installed);
+std::vector<std::string> otherEarlierBackups(platform::Platform& system, const InstalledBackup& installed);
 
 // A run that changes the installation first copies a backup an earlier version left of its original into
 // its store, leaving the file where it lies. FileCreateError or FileError when it cannot be written there.
-void TakeInEarlierBackup(platform::Platform& system, const std::string& folder);
+void takeInEarlierBackup(platform::Platform& system, const std::string& folder);

@@ -43,7 +43,7 @@ struct Messenger {
 
     Outcome run(const std::vector<std::string>& arguments, const cli::Settings& settings = {}) {
         std::ostringstream out, err;
-        const int exit = cli::Run(installation.system(), arguments, settings, out, err);
+        const int exit = cli::runCommandLine(installation.system(), arguments, settings, out, err);
         return {exit, out.str(), err.str()};
     }
     std::string json() { return run({"status", "--json"}).out; }
@@ -463,14 +463,14 @@ TEST(CommandLineTest, AdvertsAppliedFromTheCommandLineEqualTheWindowsRun) {
     ASSERT_EQ(byCommand.run({"apply", "--adverts", "all"}).exit, 0);
     platform::Platform& system = byWindow.installation.system();
     PatchEngine engine(system);
-    engine.setMajorVersion(MajorVersion(ReadMessengerVersion(system)));
+    engine.setMajorVersion(majorVersionOf(readMessengerVersion(system)));
     const AdvertRun run{kFolder,
                         {AdvertOption::MainAdvert, AdvertOption::ChangeRoomBanner,
                          AdvertOption::ChatRoomAdvert, AdvertOption::WebcamAdverts,
                          AdvertOption::VideoCallAdvert, AdvertOption::ImStatusbarAdvert}};
     AdvertPlan plan;
-    ASSERT_EQ(AdvertRunRefusal(system, run, plan), "");
-    ApplyAdverts(
+    ASSERT_EQ(advertRunRefusal(system, run, plan), "");
+    applyAdvertRun(
         engine, system, run, plan, [] {}, [](const Sentence&) {});
     EXPECT_EQ(byCommand.installation.system().readFile(kExe), system.readFile(kExe));
 }
@@ -509,7 +509,7 @@ TEST(CommandLineTest, ADryRunDescribesTheRunExactlyAndChangesNothing) {
         std::string expected = "\"lines\":[";
         const auto lines = linesOf(real.out);
         for (std::size_t i = 0; i < lines.size(); ++i)
-            expected += (i ? "," : "") + JsonString(lines[i]);
+            expected += (i ? "," : "") + jsonString(lines[i]);
         EXPECT_TRUE(contains(planned.out, expected + "]}")) << planned.out << "\nthe run said:\n" << real.out;
         EXPECT_NE(m.installation.system().readFile(kExe), before);
     }
@@ -567,7 +567,7 @@ TEST(CommandLineTest, TheUpdateCheckTellsByItsExitCode) {
         << unreachable.err;
     // The command line's own settings ask for the program's section, whatever its file is called.
     const Outcome own = messenger.run({"update", "--check"},
-                                      {server.url("/newer.txt"), cli::DefaultSettings().updateSection});
+                                      {server.url("/newer.txt"), cli::defaultSettings().updateSection});
     EXPECT_EQ(own.exit, 10) << own.err;
 }
 
@@ -619,7 +619,7 @@ TEST(CommandLineTest, AFailedStepEndsTheRunFailed) {
         platform::Platform& system = messenger.installation.system();
         ASSERT_EQ(messenger.run({"apply", "--adverts", "all"}).exit, 0);
         const auto patched = system.readFile(kExe);
-        const standin::UnreadableFile unreadable(system.nativePath(BackupPath(system, kFolder)));
+        const standin::UnreadableFile unreadable(system.nativePath(backupPathOf(system, kFolder)));
         const Outcome outcome = messenger.run({"clean", "--restore-backup", "--remove-html"});
         EXPECT_EQ(outcome.exit, 1) << outcome.err;
         EXPECT_EQ(outcome.out,
@@ -694,14 +694,15 @@ TEST(CommandLineTest, WithoutItsWinePrefixACommandSaysSoAndMakesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.front() + (c.arguments.size() > 1 ? " " + c.arguments[1] : ""));
         std::ostringstream out, err;
-        EXPECT_EQ(cli::Run(system, c.arguments, {server.url("/same.txt"), "Quellix"}, out, err), c.exit);
+        EXPECT_EQ(cli::runCommandLine(system, c.arguments, {server.url("/same.txt"), "Quellix"}, out, err),
+                  c.exit);
         if (c.exit == 1) {
             EXPECT_TRUE(err.str().starts_with("No Wine prefix at " + prefix.string())) << err.str();
             // JSON asked for is JSON given, with the reason.
             const bool json =
                 std::find(c.arguments.begin(), c.arguments.end(), "--json") != c.arguments.end();
             EXPECT_EQ(out.str(), json ? "{\"program\":\"1.0.4.8\",\"error\":" +
-                                            JsonString(err.str().substr(0, err.str().size() - 1)) + "}\n"
+                                            jsonString(err.str().substr(0, err.str().size() - 1)) + "}\n"
                                       : "");
         }
         EXPECT_FALSE(std::filesystem::exists(prefix));
@@ -711,7 +712,7 @@ TEST(CommandLineTest, WithoutItsWinePrefixACommandSaysSoAndMakesNothing) {
     const std::string path = std::getenv("PATH");
     ::setenv("PATH", (scratch.installation.root() / "no-wine-here").c_str(), 1);
     std::ostringstream out, err;
-    EXPECT_EQ(cli::Run(system, {"status"}, {}, out, err), 1);
+    EXPECT_EQ(cli::runCommandLine(system, {"status"}, {}, out, err), 1);
     ::setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(err.str(), "No Wine prefix at " + prefix.string() +
                              ", and Wine is not installed: install it (sudo apt install wine), then Yahoo "

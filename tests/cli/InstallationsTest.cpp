@@ -32,7 +32,7 @@ struct Outcome {
 
 Outcome run(platform::Platform& system, const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
-    const int exit = cli::Run(system, arguments, {}, out, err);
+    const int exit = cli::runCommandLine(system, arguments, {}, out, err);
     return {exit, out.str(), err.str()};
 }
 
@@ -242,7 +242,8 @@ TEST(MismatchTest, AnAdvertRunRefusesAFolderOfAnotherReleaseThanTheRegisteredOne
               "removed at the places of another. Install Yahoo Messenger again, or choose the folder "
               "of the registered version. Nothing was changed.\n");
     EXPECT_EQ(contentOf(exe), before);
-    EXPECT_FALSE(messenger.system().fileExists(BackupPath(messenger.system(), messenger.messengerFolder())));
+    EXPECT_FALSE(
+        messenger.system().fileExists(backupPathOf(messenger.system(), messenger.messengerFolder())));
 
     const Outcome status = run(messenger.system(), {"status", "--json"});
     EXPECT_TRUE(contains(status.out, "\"file-version\":\"9.0.0.2162\",\"mismatch\":true")) << status.out;
@@ -272,7 +273,7 @@ TEST_F(WorkingFolders, EachInstallationHasOneBackupWhereverTheProgramIsStarted) 
     ASSERT_EQ(run(first.system(), {"apply", "--adverts", "all"}).exit, 0);
     ASSERT_EQ(run(second.system(), {"apply", "--adverts", "main"}).exit, 0);
     const fs::path firstBackup =
-        first.system().nativePath(BackupPath(first.system(), first.messengerFolder()));
+        first.system().nativePath(backupPathOf(first.system(), first.messengerFolder()));
     EXPECT_EQ(contentOf(firstBackup), original) << "the other installation's apply left it alone";
     EXPECT_FALSE(fs::exists("YahooMessenger.bak")) << "nothing in the working folder";
 
@@ -299,7 +300,7 @@ TEST_F(WorkingFolders, ABackupAnEarlierVersionLeftInTheWorkingFolderIsTakenInOnl
         << apply.out << apply.err;
     EXPECT_EQ(contentOf("YahooMessenger.bak"), original)
         << "copied into the store: another installation of the release may claim it too";
-    EXPECT_EQ(contentOf(system.nativePath(BackupPath(system, messenger.messengerFolder()))), original);
+    EXPECT_EQ(contentOf(system.nativePath(backupPathOf(system, messenger.messengerFolder()))), original);
 
     // Another installation's backup (here: not this one's original) stays where it is, named by the status.
     std::ofstream("YahooMessenger.bak", std::ios::binary) << "MZ another program";
@@ -373,7 +374,7 @@ TEST_F(FakeHomeTest, AFolderInAnotherPrefixIsThatPrefixsInstallation) {
 
     // The window's workflows refuse it, naming the prefix.
     platform::wine::WinePlatform window(here);
-    EXPECT_TRUE(ForeignFolderRefusal(window, windows)
+    EXPECT_TRUE(foreignFolderRefusal(window, windows)
                     .english()
                     .starts_with("The folder \"" + windows + "\" lies in the Wine prefix " + there.string()));
 }
@@ -422,10 +423,10 @@ TEST(PrefixTest, APrefixWithoutDriveCIsSaidToBeBroken) {
 
 namespace {
 
-// An earlier version named the store for the folder's text: FNV-1a of FolderIdentity, in hexadecimal.
+// An earlier version named the store for the folder's text: FNV-1a of folderIdentity, in hexadecimal.
 std::string earlierKey(const std::string& folder) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char c : FolderIdentity(folder))
+    for (unsigned char c : folderIdentity(folder))
         hash = (hash ^ c) * 0x100000001b3ull;
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
@@ -436,7 +437,7 @@ TEST(IdentityTest, AStoreAnEarlierVersionKeptUnderTheTypedFolderIsFoundAndMovedO
     standin::Installation messenger(standin::startsWithWindows());
     platform::Platform& system = messenger.system();
     const std::string typed = "C:\\Program Files\\Yahoo!\\.\\Messenger";
-    const fs::path earlier = system.nativePath(InstallationStoreRoot(system) + "\\" + earlierKey(typed));
+    const fs::path earlier = system.nativePath(installationStoreRoot(system) + "\\" + earlierKey(typed));
     standin::writeText(earlier / "YahooMessenger.bak",
                        contentOf(system.nativePath(messenger.messengerFolder() + "\\YahooMessenger.exe")));
     EXPECT_TRUE(

@@ -14,18 +14,18 @@ TEST(AdvertHtmlTest, ColoursAreWrittenRedGreenBlueInUpperCase) {
         {0xFFFFFFFF, "#FFFFFF"}, {0x12FFFFFF, "#FFFFFF"}, {0, "#000000"},
     };
     for (const auto& [color, html] : cases)
-        EXPECT_EQ(ColorToHtml(color), html) << std::hex << color;
+        EXPECT_EQ(colorToHtml(color), html) << std::hex << color;
 }
 
 TEST(AdvertHtmlTest, TheFileIsTheOneLinePageAndALineBreak) {
     standin::Installation messenger;
-    WriteReplacementFile(messenger.system(), 0x0000FF);
+    writeReplacementFile(messenger.system(), 0x0000FF);
     const auto bytes = messenger.system().readFile(HtmlReplacementPath);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
               "<html><body bgcolor=\"#FF0000\" style=\"overflow: hidden;\"></body></html>\r\n");
-    WriteReplacementFile(messenger.system(), 0xC0B00A); // truncated, not appended
+    writeReplacementFile(messenger.system(), 0xC0B00A); // truncated, not appended
     const auto again = messenger.system().readFile(HtmlReplacementPath);
-    EXPECT_EQ(std::string(again.begin(), again.end()), AdvertPage(0xC0B00A) + "\r\n");
+    EXPECT_EQ(std::string(again.begin(), again.end()), advertPageHtml(0xC0B00A) + "\r\n");
 }
 
 } // namespace

@@ -23,10 +23,10 @@ standin::Options release(const char* version, std::size_t size) {
 }
 
 void patch(Image& image, PatchId id, int occurrence = 0) {
-    const Patch& p = PatchFor(id);
+    const Patch& p = patchFor(id);
     std::size_t from = 0;
     for (int i = 0;; ++i) {
-        const auto at = FindFirst(std::span(image).subspan(from), p.pattern, {});
+        const auto at = findFirst(std::span(image).subspan(from), p.pattern, {});
         ASSERT_TRUE(at) << p.name;
         if (i == occurrence) {
             std::copy(p.replacement.begin(), p.replacement.end(), image.begin() + long(from + *at));
@@ -45,14 +45,14 @@ struct Case {
 TEST(BackupRelationTest, AnImageComesFromTheBackupOnlyThroughOurPatches) {
     const standin::Options options = release("10.0.0.1270", 5 * standin::MiB);
     const Image backup = standin::executableImage(options);
-    const std::int32_t mainAdvert = MainAdvertOffset("10.0.0.1270");
+    const std::int32_t mainAdvert = mainAdvertOffsetOf("10.0.0.1270");
     const Case cases[] = {
         {"the same bytes", [](Image&) {}, BackupRelation::Equal},
         {"the main advert switched", [&](Image& image) { image[std::size_t(mainAdvert)] = 0x56; },
          BackupRelation::Derived},
         {"every patch once",
          [](Image& image) {
-             for (const Patch& p : Patches())
+             for (const Patch& p : patchTable())
                  patch(image, p.id);
          },
          BackupRelation::Derived},
@@ -79,27 +79,27 @@ TEST(BackupRelationTest, AnImageComesFromTheBackupOnlyThroughOurPatches) {
     for (const Case& c : cases) {
         Image image = backup;
         c.change(image);
-        EXPECT_EQ(RelationToBackup(image, backup, mainAdvert), c.expected) << c.name;
+        EXPECT_EQ(relationToBackup(image, backup, mainAdvert), c.expected) << c.name;
     }
     // Without a main advert offset (a release not in the table) its byte is no place of ours.
     Image switched = backup;
     switched[std::size_t(mainAdvert)] = 0x56;
-    EXPECT_EQ(RelationToBackup(switched, backup, 0), BackupRelation::ChangedElsewhere);
+    EXPECT_EQ(relationToBackup(switched, backup, 0), BackupRelation::ChangedElsewhere);
     // The places are the backup's: an installed image holding an address the backup lacks is changed.
     standin::Options fewer = options;
     fewer.adverts = {};
-    EXPECT_EQ(RelationToBackup(backup, standin::executableImage(fewer), mainAdvert),
+    EXPECT_EQ(relationToBackup(backup, standin::executableImage(fewer), mainAdvert),
               BackupRelation::ChangedElsewhere);
 }
 
 TEST(BackupRelationTest, TheVersionResourceNamesTheFileVersion) {
     standin::Options options = release("11.0.0.1751", 6 * standin::MiB);
-    EXPECT_EQ(FileVersionOf(standin::executableImage(options)), "11.0.0.1751");
+    EXPECT_EQ(fileVersionOf(standin::executableImage(options)), "11.0.0.1751");
     options.versionResource = "9.0.0.2162";
-    EXPECT_EQ(FileVersionOf(standin::executableImage(options)), "9.0.0.2162");
+    EXPECT_EQ(fileVersionOf(standin::executableImage(options)), "9.0.0.2162");
     options.versionResource.reset();
-    EXPECT_EQ(FileVersionOf(standin::executableImage(options)), std::nullopt);
-    EXPECT_EQ(FileVersionOf(Image{}), std::nullopt);
+    EXPECT_EQ(fileVersionOf(standin::executableImage(options)), std::nullopt);
+    EXPECT_EQ(fileVersionOf(Image{}), std::nullopt);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST_P(FindFirstTest, FindsTheLowestOccurrence) {
     std::vector<std::uint8_t> image(c.imageSize, 0);
     for (std::size_t at : c.placedAt)
         std::copy(pattern.begin(), pattern.end(), image.begin() + static_cast<long>(at));
-    EXPECT_EQ(FindFirst(image, pattern, {}), c.expected);
+    EXPECT_EQ(findFirst(image, pattern, {}), c.expected);
 }
 
 // One scan per group of alike patterns finds what a scan per pattern finds: overlapping starts, a
@@ -55,10 +55,10 @@ TEST(FindEachFirstTest, FindsWhatFindFirstFindsForEachPattern) {
         bytes("http://dddd"), bytes("urls-end"),    bytes("urls-mid"),
         bytes("urls-end!"),   bytes("t"),           bytes("")};
     std::vector<std::span<const std::uint8_t>> views(patterns.begin(), patterns.end());
-    const auto found = FindEachFirst(image, views);
+    const auto found = findEachFirst(image, views);
     ASSERT_EQ(found.size(), patterns.size());
     for (std::size_t i = 0; i < patterns.size(); ++i)
-        EXPECT_EQ(found[i], FindFirst(image, patterns[i], {}))
+        EXPECT_EQ(found[i], findFirst(image, patterns[i], {}))
             << std::string(patterns[i].begin(), patterns[i].end());
 }
 
@@ -82,7 +82,7 @@ TEST(FindFirstTest, PumpsOnATimeBudgetNotPerByte) {
     };
     int pumps = 0;
     const std::vector<std::uint8_t> image(64 * 1024 * 1024, 0);
-    EXPECT_FALSE(FindFirst(
+    EXPECT_FALSE(findFirst(
         image, bytes("urls"), [&] { ++pumps; }, clock));
 
     // 256 chunks of 256 KiB, one reading each plus one per pump: a pump every 16 ms of (fake) work.
@@ -93,10 +93,10 @@ TEST(FindFirstTest, PumpsOnATimeBudgetNotPerByte) {
 
 TEST(MatchBytesTest, ComparesUpToAndIncludingTheLastIndex) {
     const auto pattern = bytes("abcdef");
-    EXPECT_TRUE(MatchBytes(pattern.data(), 5, bytes("abcdef").data()));
-    EXPECT_FALSE(MatchBytes(pattern.data(), 5, bytes("abcdeX").data()));
-    EXPECT_TRUE(MatchBytes(pattern.data(), 4, bytes("abcdeX").data()));
-    EXPECT_FALSE(MatchBytes(pattern.data(), 0, bytes("Xbcdef").data()));
+    EXPECT_TRUE(matchBytes(pattern.data(), 5, bytes("abcdef").data()));
+    EXPECT_FALSE(matchBytes(pattern.data(), 5, bytes("abcdeX").data()));
+    EXPECT_TRUE(matchBytes(pattern.data(), 4, bytes("abcdeX").data()));
+    EXPECT_FALSE(matchBytes(pattern.data(), 0, bytes("Xbcdef").data()));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void PrintTo(const MajorCase& c, std::ostream* out) {
 class MajorVersionTest : public testing::TestWithParam<MajorCase> {};
 
 TEST_P(MajorVersionTest, TakesTheLowEightBitsOfTheFirstField) {
-    EXPECT_EQ(MajorVersion(GetParam().version), GetParam().major) << GetParam().version;
+    EXPECT_EQ(majorVersionOf(GetParam().version), GetParam().major) << GetParam().version;
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, MajorVersionTest,
@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, MajorVersionTest,
 TEST(MajorVersionTest, AFirstFieldThatIsNotANumberIsAnErrorNamingIt) {
     for (const char* version : {"abc.1", ".5", "1x.0", "99999999999.0"}) {
         try {
-            MajorVersion(version);
+            majorVersionOf(version);
             ADD_FAILURE() << version << " was accepted";
         } catch (const ConversionError& error) {
             const std::string field = std::string(version).substr(0, std::string(version).find('.'));
@@ -55,7 +55,7 @@ TEST(MainAdvertOffsetTest, MatchesWholeVersionsOnly) {
         {"", 0},
     };
     for (const auto& [version, offset] : cases)
-        EXPECT_EQ(MainAdvertOffset(version), offset) << version;
+        EXPECT_EQ(mainAdvertOffsetOf(version), offset) << version;
 }
 
 TEST(MainAdvertOffsetTest, EveryRowIsDistinctAndNonZero) {
@@ -63,7 +63,7 @@ TEST(MainAdvertOffsetTest, EveryRowIsDistinctAndNonZero) {
     for (const SupportedVersion& row : SupportedVersions) {
         EXPECT_NE(row.offset, 0) << row.version;
         EXPECT_TRUE(versions.insert(row.version).second) << row.version;
-        EXPECT_EQ(MainAdvertOffset(row.version), row.offset);
+        EXPECT_EQ(mainAdvertOffsetOf(row.version), row.offset);
     }
 }
 
@@ -80,7 +80,7 @@ class ReadMessengerVersionTest : public testing::TestWithParam<VersionCase> {};
 
 TEST_P(ReadMessengerVersionTest, ReadsTheRegisteredVersion) {
     standin::Installation messenger(GetParam().options);
-    EXPECT_EQ(ReadMessengerVersion(messenger.system()), GetParam().expected);
+    EXPECT_EQ(readMessengerVersion(messenger.system()), GetParam().expected);
 }
 
 standin::Options versionOptions(std::optional<std::string> version, bool win64 = true) {
@@ -103,7 +103,7 @@ TEST(ReadMessengerVersionTest, AVersionOfAnotherTypeIsAnErrorNamingTheValue) {
     options.productVersion = standin::dword(10);
     standin::Installation messenger(options);
     try {
-        ReadMessengerVersion(messenger.system());
+        readMessengerVersion(messenger.system());
         FAIL() << "a DWORD version was read as text";
     } catch (const platform::RegistryError& error) {
         EXPECT_STREQ(error.what(), "Invalid data type for 'ProductVersion'");

@@ -63,9 +63,9 @@ TEST_F(PatchEngineTest, EveryPatchReplacesItsAddressOnceAtTheLowestOffset) {
                            PatchId::VideoCall,          PatchId::AdvertUrls};
     std::vector<std::uint8_t> expected = before;
     for (const PatchId id : ids) {
-        EXPECT_TRUE(m_engine->applyPatch(id)) << PatchFor(id).name;
-        EXPECT_FALSE(m_engine->applyPatch(id)) << PatchFor(id).name << " found a second time";
-        const auto& replacement = PatchFor(id).replacement;
+        EXPECT_TRUE(m_engine->applyPatch(id)) << patchFor(id).name;
+        EXPECT_FALSE(m_engine->applyPatch(id)) << patchFor(id).name << " found a second time";
+        const auto& replacement = patchFor(id).replacement;
         std::copy(replacement.begin(), replacement.end(), expected.begin() + placed(m_options, id));
     }
     EXPECT_EQ(m_engine->image(), expected);
@@ -78,7 +78,7 @@ TEST_F(PatchEngineTest, PatchesLeaveOnlyTheDocumentedBytesDifferent) {
     ASSERT_TRUE(m_engine->applyPatch(PatchId::WebcamViewer));
     const auto& image = m_engine->image();
     const auto chat = image.begin() + placed(m_options, PatchId::ChatRoomAdvert);
-    const auto& pattern = PatchFor(PatchId::ChatRoomAdvert).pattern;
+    const auto& pattern = patchFor(PatchId::ChatRoomAdvert).pattern;
     for (std::size_t i = 0; i < pattern.size(); ++i)
         EXPECT_EQ(chat[static_cast<long>(i)], (i < 2 || i == 72 || i == 73) ? 0 : pattern[i]) << i;
     const auto cam = image.begin() + placed(m_options, PatchId::WebcamViewer);
@@ -147,7 +147,7 @@ TEST_P(MainAdvertTest, SwitchesTheByteOnceForTheMajorVersion) {
     install(options);
     m_engine->setMajorVersion(GetParam().major);
     m_engine->load();
-    const std::int32_t offset = MainAdvertOffset(GetParam().version);
+    const std::int32_t offset = mainAdvertOffsetOf(GetParam().version);
     ASSERT_EQ(m_engine->image()[offset], GetParam().before);
     EXPECT_TRUE(m_engine->patchMainAdvert(offset));
     EXPECT_EQ(m_engine->image()[offset], GetParam().after);
@@ -165,7 +165,7 @@ TEST_F(PatchEngineTest, MainAdvertRefusesOffsetsThatDoNotHoldTheUnpatchedByte) {
     m_engine->setMajorVersion(9); // the stand-in is release 10: its byte is 0x57, not 0x84
     m_engine->load();
     const auto before = m_engine->image();
-    EXPECT_FALSE(m_engine->patchMainAdvert(MainAdvertOffset("10.0.0.1270")));
+    EXPECT_FALSE(m_engine->patchMainAdvert(mainAdvertOffsetOf("10.0.0.1270")));
     m_engine->setMajorVersion(10);
     EXPECT_FALSE(m_engine->patchMainAdvert(0)) << "the executable's first byte is 'M'";
     EXPECT_FALSE(m_engine->patchMainAdvert(-1));
@@ -266,7 +266,7 @@ TEST_F(PatchEngineTest, OnlyOurAdvertPatchesMarkAnImageAsPatched) {
         {"Urls", PatchId::AdvertUrls},
     };
     install();
-    const std::int32_t offset = MainAdvertOffset(*m_options.version);
+    const std::int32_t offset = mainAdvertOffsetOf(*m_options.version);
     for (const auto& [name, patch] : cases) {
         m_engine->load();
         m_engine->setMajorVersion(10);

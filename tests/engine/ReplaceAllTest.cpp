@@ -14,14 +14,14 @@ TEST(ReplaceAllTest, ReplacesEveryOccurrenceLeftToRightWithoutRescanning) {
          "<!-- <textbutton/><!-- {/Email} -->"},
     };
     for (auto [text, search, replacement, expected] : cases) {
-        ReplaceAll(text, search, replacement);
+        replaceAll(text, search, replacement);
         EXPECT_EQ(text, expected) << search;
     }
 }
 
 TEST(ReplaceAllTest, CommentingOutARegionMakesItOneComment) {
     std::string text = "a<!-- {Voice} --><textbutton id=\"Voice\" /><!-- {/Voice} -->b";
-    CommentOut(text, "Voice");
+    commentOut(text, "Voice");
     EXPECT_EQ(text, "a<!-- <textbutton id=\"Voice\" /> -->b");
 }
 

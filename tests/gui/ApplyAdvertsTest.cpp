@@ -31,13 +31,13 @@ std::vector<std::uint8_t> patchedImage(const standin::Options& options,
     for (PatchId id : patches)
         for (const auto& advert : options.adverts)
             if (advert.patch == id) {
-                const auto& replacement = PatchFor(id).replacement;
+                const auto& replacement = patchFor(id).replacement;
                 std::copy(replacement.begin(), replacement.end(),
                           image.begin() + (advert.offset < 0 ? std::int64_t(image.size()) + advert.offset
                                                              : advert.offset));
             }
     if (mainAdvert)
-        image[MainAdvertOffset(*options.version)] -= 1;
+        image[mainAdvertOffsetOf(*options.version)] -= 1;
     return image;
 }
 
@@ -47,13 +47,13 @@ struct Run : MainWindowFixture {
 
     void tick(std::initializer_list<int> items) {
         for (int item : items)
-            ListItem(window.advertsPage().form()->advertOptions, item)->setCheckState(0, Qt::Checked);
+            listItem(window.advertsPage().form()->advertOptions, item)->setCheckState(0, Qt::Checked);
     }
     void apply() { QTest::mouseClick(window.advertsPage().form()->applyButton, Qt::LeftButton); }
     QStringList ticked() {
         QStringList result;
         for (int i = 0; i < 9; ++i)
-            if (ListItem(window.advertsPage().form()->advertOptions, i)->checkState(0) == Qt::Checked)
+            if (listItem(window.advertsPage().form()->advertOptions, i)->checkState(0) == Qt::Checked)
                 result << QString::number(i);
         return result;
     }
@@ -146,9 +146,9 @@ private slots:
                  std::nullopt);
 
         QVERIFY(run.ticked().isEmpty());
-        QCOMPARE(ListItem(run.window.advertsPage().form()->advertOptions, 6)->text(0),
+        QCOMPARE(listItem(run.window.advertsPage().form()->advertOptions, 6)->text(0),
                  QString("Disable Multiple Instances of Yahoo Messenger 11, 10, 9, or 8"));
-        QCOMPARE(ListItem(run.window.advertsPage().form()->advertOptions, 8)->text(0),
+        QCOMPARE(listItem(run.window.advertsPage().form()->advertOptions, 8)->text(0),
                  QString("Enable Smiley Search"));
         QVERIFY(run.window.advertsPage().form()->editReplacementButton->isVisible());
         QVERIFY(run.window.engine().image().empty());
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(run.file(backup), original);
 
         run.window.form()->pages->setCurrentWidget(run.window.tab(MainWindow::Clean));
-        ListItem(run.window.cleanPage().form()->cleanOptions, 0)->setCheckState(0, Qt::Checked);
+        listItem(run.window.cleanPage().form()->cleanOptions, 0)->setCheckState(0, Qt::Checked);
         run.status.close();
         QTest::mouseClick(run.window.cleanPage().form()->applyButton, Qt::LeftButton);
         QCOMPARE(run.status.lines().first(), QString("Yahoo Messenger Backup: Successfully Restored"));
@@ -277,7 +277,7 @@ private slots:
     void preconditionsAreTestedInOrder() {
         Run run(standin::startsWithWindows());
         standin::RunningMessenger messenger(run.fixture.installation());
-        QTRY_VERIFY(IsMessengerRunning(run.fixture.system()));
+        QTRY_VERIFY(messengerRuns(run.fixture.system()));
 
         const std::pair<QString, QString> cases[] = {
             {"C:\\Nowhere",
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(!run.exists(backup));
         QVERIFY(!run.exists("C:\\BlankQLXP.html"));
 
-        ListItem(run.window.advertsPage().form()->advertOptions, 8)->setCheckState(0, Qt::Unchecked);
+        listItem(run.window.advertsPage().form()->advertOptions, 8)->setCheckState(0, Qt::Unchecked);
         run.apply(); // the executable alone needs no registry
         QCOMPARE(run.status.lines().last(), QString("Save: Successfully saved changes to Yahoo Messenger"));
     }

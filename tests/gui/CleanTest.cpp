@@ -25,7 +25,7 @@ struct Clean : MainWindowFixture {
 
     void tick(std::initializer_list<int> items) {
         for (int item : items)
-            ListItem(window.cleanPage().form()->cleanOptions, item)->setCheckState(0, Qt::Checked);
+            listItem(window.cleanPage().form()->cleanOptions, item)->setCheckState(0, Qt::Checked);
     }
     void apply() { QTest::mouseClick(window.cleanPage().form()->applyButton, Qt::LeftButton); }
     std::vector<std::uint8_t> file(const std::string& path) { return fixture.system().readFile(path); }
@@ -44,7 +44,7 @@ private slots:
         const auto original = clean.file(kFolder + "\\YahooMessenger.exe");
         clean.fixture.installation().writeBackup(original);
         auto patched = original; // the main advert removed since the backup
-        patched[std::size_t(MainAdvertOffset("10.0.0.1270"))] = 0x56;
+        patched[std::size_t(mainAdvertOffsetOf("10.0.0.1270"))] = 0x56;
         clean.fixture.system().writeFile(kFolder + "\\YahooMessenger.exe", patched);
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
         StoredFiles storage(clean.fixture.system());
@@ -55,7 +55,7 @@ private slots:
         QVERIFY(!clean.window.advertsPage().form()->editReplacementButton->isHidden());
 
         clean.tick({CleanOption::MessengerBackup, CleanOption::HtmlReplacementFile, CleanOption::UiChanges});
-        QCOMPARE(ListItem(clean.window.cleanPage().form()->cleanOptions, 0)->checkState(0), Qt::Checked);
+        QCOMPARE(listItem(clean.window.cleanPage().form()->cleanOptions, 0)->checkState(0), Qt::Checked);
         clean.apply();
         QCOMPARE(clean.status.lines(), QStringList({"Yahoo Messenger Backup: Successfully Restored",
                                                     "HTML Replacement File: Successfully Removed",
@@ -70,7 +70,7 @@ private slots:
                  storage.content(StoredFiles::OriginalFriendList));
         QCOMPARE(clean.file(kSkins + "ContactCard\\ContactCard.xml"),
                  storage.content(StoredFiles::OriginalContactCard));
-        QVERIFY(!AnyChecked(clean.window.cleanPage().form()->cleanOptions));
+        QVERIFY(!anyChecked(clean.window.cleanPage().form()->cleanOptions));
         QVERIFY(clean.window.advertsPage().form()->editReplacementButton->isHidden());
     }
 
@@ -78,9 +78,9 @@ private slots:
         Clean clean;
         // A backup made while the messenger was in that folder.
         platform::Platform& system = clean.fixture.system();
-        const std::string backup = BackupPath(system, "C:\\Nowhere");
+        const std::string backup = backupPathOf(system, "C:\\Nowhere");
         std::filesystem::create_directories(
-            clean.fixture.native(InstallationStoreFolder(system, "C:\\Nowhere")));
+            clean.fixture.native(installationStoreFolder(system, "C:\\Nowhere")));
         system.writeFile(backup, std::vector<std::uint8_t>{'b', 'a', 'c', 'k', 'u', 'p'});
         clean.fixture.createFile(clean.fixture.native("C:\\BlankQLXP.html"));
         clean.window.advertsPage().form()->folderEdit->setText("C:\\Nowhere");
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(!clean.status.isVisible());
         QVERIFY(clean.fixture.system().fileExists("C:\\BlankQLXP.html"));
         QVERIFY(system.fileExists(backup));
-        QVERIFY(AnyChecked(clean.window.cleanPage().form()->cleanOptions));
+        QVERIFY(anyChecked(clean.window.cleanPage().form()->cleanOptions));
     }
 
     // Skins whose originals are unknown stop the run before anything changes, the HTML file included.
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(!clean.status.isVisible());
         QVERIFY(clean.fixture.system().fileExists("C:\\BlankQLXP.html"));
         QVERIFY(filesUnder(clean.fixture.native(kFolder)) == before);
-        QVERIFY(AnyChecked(clean.window.cleanPage().form()->cleanOptions));
+        QVERIFY(anyChecked(clean.window.cleanPage().form()->cleanOptions));
     }
 
     // Every change of the three pages undone: the skins are byte for byte what the messenger had.
@@ -145,16 +145,16 @@ private slots:
         const auto before = skinFiles();
         auto* ui = clean.window.form();
         ui->pages->setCurrentWidget(clean.window.tab(MainWindow::Adverts));
-        ListItem(clean.window.advertsPage().form()->advertOptions, AdvertOption::MainAdvert)
+        listItem(clean.window.advertsPage().form()->advertOptions, AdvertOption::MainAdvert)
             ->setCheckState(0, Qt::Checked);
-        ListItem(clean.window.advertsPage().form()->advertOptions, AdvertOption::ImStatusbarAdvert)
+        listItem(clean.window.advertsPage().form()->advertOptions, AdvertOption::ImStatusbarAdvert)
             ->setCheckState(0, Qt::Checked);
         QTest::mouseClick(clean.window.advertsPage().form()->applyButton, Qt::LeftButton);
         ui->pages->setCurrentWidget(clean.window.tab(MainWindow::UiOptions));
         for (std::initializer_list<int> options :
              {std::initializer_list<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}, {7}}) {
             for (int option : options)
-                ListItem(clean.window.uiOptionsPage().form()->uiOptions, option)
+                listItem(clean.window.uiOptionsPage().form()->uiOptions, option)
                     ->setCheckState(0, Qt::Checked);
             QTest::mouseClick(clean.window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         }
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(clean.fixture.system().fileExists(clean.fixture.installation().backupPath()), !restored);
         QCOMPARE(clean.fixture.system().fileExists("C:\\BlankQLXP.html"), !restored);
         QCOMPARE(clean.status.isVisible(), restored);
-        QCOMPARE(AnyChecked(clean.window.cleanPage().form()->cleanOptions), !restored);
+        QCOMPARE(anyChecked(clean.window.cleanPage().form()->cleanOptions), !restored);
     }
 
     void nothingTickedIsReportedBeforeTheRunningMessenger() {

@@ -25,7 +25,7 @@ private slots:
         ColorDialog::setNextAnswer(QColor(0x0A, 0xB0, 0xC0));
         QTest::mouseClick(editor.form()->backgroundSwatch, Qt::RightButton); // any button's release opens it
         QCOMPARE(ColorDialog::remembered(), QColor(0x0A, 0xB0, 0xC0));
-        QCOMPARE(PreviewHtml(), QString::fromStdString(AdvertPage(0xC0B00A)));
+        QCOMPARE(previewHtml(), QString::fromStdString(advertPageHtml(0xC0B00A)));
 
         ColorDialog::setNextAnswer(std::nullopt); // cancelled: nothing changes
         QTest::mouseClick(window.advertsPage().form()->backgroundSwatch, Qt::LeftButton);
@@ -44,7 +44,7 @@ private slots:
         HtmlFileEditor editor(window.engine(), fixture.system());
         fixture.createFile(fixture.native("C:\\BlankQLXP.html"), "the user's page");
         editor.show();
-        if (PreviewHtml().isEmpty()) {
+        if (previewHtml().isEmpty()) {
             MessageBox::setNextAnswer(QMessageBox::Ok);
             QTest::mouseClick(editor.form()->saveButton, Qt::LeftButton);
             QCOMPARE(MessageBox::lastText(), QString("Choose a background color first, then save."));
@@ -102,7 +102,7 @@ private slots:
     }
 
     void aPointOffEveryScreenReadsAsAllOnes() {
-        QCOMPARE(DesktopPixel(-100000, -100000), ColorRef(0xFFFFFFFF));
+        QCOMPARE(desktopPixel(-100000, -100000), ColorRef(0xFFFFFFFF));
     }
 };
 

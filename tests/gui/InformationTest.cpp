@@ -36,13 +36,13 @@ private slots:
         window.form()->pages->setCurrentWidget(window.tab(MainWindow::AboutAdverts));
         window.show();
         auto* about = window.aboutAdvertsPage().form();
-        ListItem(about->advertList, row)->setSelected(true);
+        listItem(about->advertList, row)->setSelected(true);
         QCOMPARE(about->advertPreview->pixmap().size(), shown);
         // Every preview is a window under a blue title bar: swapped colour channels would show it orange.
         const QColor title = about->advertPreview->pixmap().toImage().pixelColor(shown.width() / 2, 3);
         QVERIFY2(title.blue() > title.red() + 60, qPrintable(title.name()));
-        QCOMPARE(about->advertDescription->text(), ListItem(about->advertList, row)->text(1));
-        QCOMPARE(PreviewSize(QSize(189, 202), QSize(300, 300)), QSize(202, 202));
+        QCOMPARE(about->advertDescription->text(), listItem(about->advertList, row)->text(1));
+        QCOMPARE(previewSize(QSize(189, 202), QSize(300, 300)), QSize(202, 202));
     }
 
     void theLastChangedRowStaysShown() {
@@ -57,13 +57,13 @@ private slots:
         auto* about = window.aboutAdvertsPage().form();
         QCOMPARE(about->advertPreview->pixmap().size(),
                  QSize(100, 202)); // row 0 at start-up, nothing selected
-        ListItem(about->advertList, 1)->setSelected(true);
-        about->advertList->setCurrentItem(ListItem(about->advertList, 4)); // moves the selection: 1 out, 4 in
+        listItem(about->advertList, 1)->setSelected(true);
+        about->advertList->setCurrentItem(listItem(about->advertList, 4)); // moves the selection: 1 out, 4 in
         QCOMPARE(about->advertPreview->pixmap().size(), QSize(175, 202));
-        QCOMPARE(about->advertDescription->text(), ListItem(about->advertList, 4)->text(1));
+        QCOMPARE(about->advertDescription->text(), listItem(about->advertList, 4)->text(1));
         about->advertList->clearSelection(); // unselecting keeps the row's picture and description
         QCOMPARE(about->advertPreview->pixmap().size(), QSize(175, 202));
-        QCOMPARE(about->advertDescription->text(), ListItem(about->advertList, 4)->text(1));
+        QCOMPARE(about->advertDescription->text(), listItem(about->advertList, 4)->text(1));
     }
 
     void theHelpWindowIsOneWindowLoadedOnce() {

@@ -30,7 +30,7 @@ struct StatusFixture : MainWindowFixture {
     void applyAdverts(std::initializer_list<int> items) {
         window.form()->pages->setCurrentWidget(window.tab(MainWindow::Adverts));
         for (int item : items)
-            ListItem(window.advertsPage().form()->advertOptions, item)->setCheckState(0, Qt::Checked);
+            listItem(window.advertsPage().form()->advertOptions, item)->setCheckState(0, Qt::Checked);
         QTest::mouseClick(window.advertsPage().form()->applyButton, Qt::LeftButton);
     }
 };

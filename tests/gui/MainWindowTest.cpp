@@ -44,8 +44,8 @@ standin::Options optionsFor(const Machine& machine) {
 // '1' for each item of the list the predicate holds for.
 template <typename Predicate> QString mask(QTreeWidget* list, Predicate holds) {
     QString result;
-    for (int i = 0; i < ItemCount(list); ++i)
-        result += holds(ListItem(list, i)) ? QLatin1Char('1') : QLatin1Char('0');
+    for (int i = 0; i < itemCount(list); ++i)
+        result += holds(listItem(list, i)) ? QLatin1Char('1') : QLatin1Char('0');
     return result;
 }
 
@@ -256,10 +256,10 @@ private slots:
         window.show();
         QTest::mouseClick(window.advertsPage().form()->checkAllButton, Qt::LeftButton);
         QCOMPARE(checkedMask(window.advertsPage().form()->advertOptions), QString("111110010"));
-        QVERIFY(AnyAdvertChecked(window.advertsPage().form()->advertOptions));
-        QVERIFY(ReplacementNeeded(window.advertsPage().form()->advertOptions));
-        UncheckAll(window.advertsPage().form()->advertOptions);
-        QVERIFY(!AnyChecked(window.advertsPage().form()->advertOptions));
+        QVERIFY(anyAdvertChecked(window.advertsPage().form()->advertOptions));
+        QVERIFY(replacementNeeded(window.advertsPage().form()->advertOptions));
+        uncheckAll(window.advertsPage().form()->advertOptions);
+        QVERIFY(!anyChecked(window.advertsPage().form()->advertOptions));
 
         GuiFixture ten(optionsFor({"10.0.0.1270", true}));
         MainWindow tenWindow(ten.system());
@@ -279,11 +279,11 @@ private slots:
                                                                {3, {true, true}},   {4, {true, false}},
                                                                {5, {false, false}}, {8, {false, false}}};
         for (const auto& [index, expected] : cases) {
-            UncheckAll(list);
-            ListItem(list, index)->setCheckState(0, Qt::Checked);
-            QVERIFY(AnyChecked(list));
-            QCOMPARE(AnyAdvertChecked(list), expected.first);
-            QCOMPARE(ReplacementNeeded(list), expected.second);
+            uncheckAll(list);
+            listItem(list, index)->setCheckState(0, Qt::Checked);
+            QVERIFY(anyChecked(list));
+            QCOMPARE(anyAdvertChecked(list), expected.first);
+            QCOMPARE(replacementNeeded(list), expected.second);
         }
     }
 
@@ -305,10 +305,10 @@ private slots:
         MainWindow window(fixture.system());
         QVERIFY(searched(window));
         window.show();
-        QCOMPARE(ListItem(window.advertsPage().form()->advertOptions, 6)->text(0),
+        QCOMPARE(listItem(window.advertsPage().form()->advertOptions, 6)->text(0),
                  QString(on ? "Disable" : "Enable") +
                      " Multiple Instances of Yahoo Messenger 11, 10, 9, or 8");
-        QCOMPARE(ListItem(window.advertsPage().form()->advertOptions, 8)->text(0),
+        QCOMPARE(listItem(window.advertsPage().form()->advertOptions, 8)->text(0),
                  QString(on ? "Disable" : "Enable") + " Smiley Search");
         QCOMPARE(window.advertsPage().form()->editReplacementButton->isVisible(), on);
     }
@@ -331,11 +331,11 @@ private slots:
                  QString("C:\\Program Files\\Yahoo!\\Messenger"));
         QCOMPARE(window.engine().messengerFolder(), std::string("C:\\Program Files\\Yahoo!\\Messenger"));
         QCOMPARE(window.aboutAdvertsPage().form()->advertDescription->text(),
-                 ListItem(window.aboutAdvertsPage().form()->advertList, 0)->text(1));
-        QCOMPARE(ItemCount(window.versionsPage().form()->supportedVersions), 21);
-        QVERIFY(!(ListItem(window.versionsPage().form()->supportedVersions, 0)->flags() &
+                 listItem(window.aboutAdvertsPage().form()->advertList, 0)->text(1));
+        QCOMPARE(itemCount(window.versionsPage().form()->supportedVersions), 21);
+        QVERIFY(!(listItem(window.versionsPage().form()->supportedVersions, 0)->flags() &
                   Qt::ItemIsUserCheckable));
-        QCOMPARE(ListItem(window.versionsPage().form()->supportedVersions, 20)->text(0),
+        QCOMPARE(listItem(window.versionsPage().form()->supportedVersions, 20)->text(0),
                  QString("Yahoo Messenger 9.0.0.2018"));
         QVERIFY(MessageBox::lastText().isEmpty());
     }
@@ -407,13 +407,13 @@ private slots:
         QCOMPARE(heard(run.window.advertsPage().form()->version), QString("10.0.0.1270"));
         ui->pages->setCurrentWidget(run.window.tab(MainWindow::UiOptions));
         QCOMPARE(heard(run.window.uiOptionsPage().form()->version), QString("10.0.0.1270"));
-        ListItem(run.window.uiOptionsPage().form()->uiOptions, UiOption::ContactCard)
+        listItem(run.window.uiOptionsPage().form()->uiOptions, UiOption::ContactCard)
             ->setCheckState(0, Qt::Checked);
         QTest::mouseClick(run.window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         QCOMPARE(run.status.heading(), QString("Applying Options Complete"));
         QCOMPARE(heard(run.status.findChild<QLabel*>("headingLabel")), QString("Applying Options Complete"));
         ui->pages->setCurrentWidget(run.window.tab(MainWindow::AboutAdverts));
-        ListItem(run.window.aboutAdvertsPage().form()->advertList, 2)->setSelected(true);
+        listItem(run.window.aboutAdvertsPage().form()->advertList, 2)->setSelected(true);
         QCOMPARE(heard(run.window.aboutAdvertsPage().form()->advertDescription),
                  run.window.aboutAdvertsPage().form()->advertDescription->text());
     }

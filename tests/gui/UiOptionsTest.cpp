@@ -115,7 +115,7 @@ private slots:
         std::string text = templateText();
         QStringList reported;
         int contactCards = 0;
-        ApplyUiOptions(
+        applyUiOptionsTo(
             text, options, [&] { ++contactCards; },
             [&](const Sentence& line) { reported << QString::fromStdString(line.english()); });
         QCOMPARE(reported, lines);
@@ -152,11 +152,11 @@ private slots:
             return std::string(bytes.begin(), bytes.end());
         };
 
-        ListItem(window.uiOptionsPage().form()->uiOptions, UiOption::InsiderButton)
+        listItem(window.uiOptionsPage().form()->uiOptions, UiOption::InsiderButton)
             ->setCheckState(0, Qt::Checked);
         QTest::mouseClick(window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         QVERIFY(!live(friendList(), "Insider"));
-        ListItem(window.uiOptionsPage().form()->uiOptions, UiOption::EmailButton)
+        listItem(window.uiOptionsPage().form()->uiOptions, UiOption::EmailButton)
             ->setCheckState(0, Qt::Checked);
         QTest::mouseClick(window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         QVERIFY(live(friendList(), "Insider"));
@@ -164,9 +164,9 @@ private slots:
         QCOMPARE(status.lines(),
                  QStringList({"Insider Button: Successfully Removed", "Email Button: Successfully Removed"}));
         QCOMPARE(status.heading(), QString("Applying Options Complete"));
-        QVERIFY(!AnyChecked(window.uiOptionsPage().form()->uiOptions));
+        QVERIFY(!anyChecked(window.uiOptionsPage().form()->uiOptions));
 
-        ListItem(window.uiOptionsPage().form()->uiOptions, UiOption::ContactCard)
+        listItem(window.uiOptionsPage().form()->uiOptions, UiOption::ContactCard)
             ->setCheckState(0, Qt::Checked);
         QTest::mouseClick(window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         const auto card = fixture.system().readFile(kSkins + "ContactCard\\ContactCard.xml");
@@ -184,11 +184,11 @@ private slots:
         write(fixture.system(), kFriendList, own);
         auto* ui = window.form();
         ui->pages->setCurrentWidget(window.tab(MainWindow::UiOptions));
-        ListItem(window.uiOptionsPage().form()->uiOptions, UiOption::MobileButton)
+        listItem(window.uiOptionsPage().form()->uiOptions, UiOption::MobileButton)
             ->setCheckState(0, Qt::Checked);
         QTest::mouseClick(window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
-        std::string expected = *FriendListTemplate(own);
-        CommentOut(expected, "Mobile");
+        std::string expected = *friendListTemplateOf(own);
+        commentOut(expected, "Mobile");
         QCOMPARE(text(fixture.system().readFile(kFriendList)), expected);
         const std::string kept =
             InstalledSkins(fixture.system(), std::string(standin::DefaultFolder)).storeFolder() +
@@ -247,17 +247,17 @@ private slots:
         const auto before = filesUnder(fixture.native(std::string(standin::DefaultFolder)));
         auto* ui = window.form();
         ui->pages->setCurrentWidget(window.tab(MainWindow::UiOptions));
-        ListItem(window.uiOptionsPage().form()->uiOptions, UiOption::VoiceButton)
+        listItem(window.uiOptionsPage().form()->uiOptions, UiOption::VoiceButton)
             ->setCheckState(0, Qt::Checked);
-        ListItem(window.uiOptionsPage().form()->uiOptions, UiOption::ContactCard)
+        listItem(window.uiOptionsPage().form()->uiOptions, UiOption::ContactCard)
             ->setCheckState(0, Qt::Checked);
         MessageBox::setNextAnswer(QMessageBox::Ok);
         QTest::mouseClick(window.uiOptionsPage().form()->applyButton, Qt::LeftButton);
         QVERIFY2(MessageBox::lastText().startsWith(message), qPrintable(MessageBox::lastText()));
         QVERIFY(!status.isVisible());
-        QVERIFY(AnyChecked(window.uiOptionsPage().form()->uiOptions));
+        QVERIFY(anyChecked(window.uiOptionsPage().form()->uiOptions));
         QVERIFY(filesUnder(fixture.native(std::string(standin::DefaultFolder))) == before);
-        QVERIFY(!std::filesystem::exists(fixture.native(InstallationStoreRoot(system))));
+        QVERIFY(!std::filesystem::exists(fixture.native(installationStoreRoot(system))));
     }
 };
 

@@ -912,7 +912,7 @@ private slots:
     void timesAreShownAsATimeOfDayAcrossMidnight() {
         UpdateDownloadDialog box;
         box.setSizeFormat(
-            [](std::int64_t size) { return QString::fromStdString(FormatFileSize(size, SizeUnit::Auto)); });
+            [](std::int64_t size) { return QString::fromStdString(formatFileSize(size, SizeUnit::Auto)); });
         UpdateDownloadDialog::clock = [] { return QDateTime(QDate(2026, 12, 16), QTime(23, 59, 50)); };
         box.sized(4000); // the clock starts here
         UpdateDownloadDialog::clock = [] { return QDateTime(QDate(2026, 12, 17), QTime(0, 0, 30)); };

@@ -243,7 +243,7 @@ TEST_F(KilledRunTest, ApplyAndCleanKilledAnywhereLeaveWholeFilesAndFinishWhenRun
     standin::layOutPrefix(start / "prefix", standin::startsWithWindows());
     platform::wine::WinePlatform laidOut(start / "prefix");
     m_backup =
-        fs::relative(laidOut.nativePath(BackupPath(laidOut, std::string(standin::DefaultFolder))), start)
+        fs::relative(laidOut.nativePath(backupPathOf(laidOut, std::string(standin::DefaultFolder))), start)
             .generic_string();
     fs::create_directories(start / "work");
     fs::create_directories(start / "home");
@@ -285,7 +285,7 @@ TEST_F(KilledRunTest, TwoRunsAtOnceNeverLoseTheOriginal) {
     standin::layOutPrefix(start / "prefix", standin::startsWithWindows());
     platform::wine::WinePlatform laidOut(start / "prefix");
     m_backup =
-        fs::relative(laidOut.nativePath(BackupPath(laidOut, std::string(standin::DefaultFolder))), start)
+        fs::relative(laidOut.nativePath(backupPathOf(laidOut, std::string(standin::DefaultFolder))), start)
             .generic_string();
     fs::create_directories(start / "work");
     fs::create_directories(start / "home");

@@ -60,7 +60,7 @@ protected:
 winetest::ScratchFolder* WineInteropTest::s_scratch = nullptr;
 
 TEST_F(WineInteropTest, WeReadWhatWineWrote) {
-    EXPECT_EQ(ReadMessengerVersion(m_system), "10.0.0.1270")
+    EXPECT_EQ(readMessengerVersion(m_system), "10.0.0.1270")
         << "HKLM through the 32-bit view of a win64 prefix";
     MessengerSettings engine(m_system);
     EXPECT_TRUE(engine.smileySearchOn());

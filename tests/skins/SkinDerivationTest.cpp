@@ -33,7 +33,7 @@ bool wellFormed(const std::string& text) {
 
 // Whether an element with this id is live, that is not inside a comment.
 bool live(const std::string& text, std::string_view id) {
-    const auto scan = ScanXml(text);
+    const auto scan = scanXml(text);
     return scan && std::any_of(scan->elements.begin(), scan->elements.end(),
                                [&](const XmlElement& element) { return element.id == id; });
 }
@@ -42,7 +42,7 @@ std::string edited(std::string text, std::initializer_list<int> options) {
     std::array<bool, 9> ticked{};
     for (int option : options)
         ticked[option] = true;
-    ApplyUiOptions(
+    applyUiOptionsTo(
         text, ticked, [] {}, [](const Sentence&) {});
     return text;
 }
@@ -59,32 +59,32 @@ std::string reformattedFriendList() {
 }
 
 TEST(SkinDerivationTest, TheMessengersOwnSkinsGiveTheEditedOnesByteForByte) {
-    EXPECT_EQ(ImWindowWithoutAdvert(stored(StoredFiles::OriginalImWindow)),
+    EXPECT_EQ(imWindowWithoutAdvertOf(stored(StoredFiles::OriginalImWindow)),
               stored(StoredFiles::ImWindowWithoutAdvert));
-    EXPECT_EQ(FriendListTemplate(stored(StoredFiles::OriginalFriendList)),
+    EXPECT_EQ(friendListTemplateOf(stored(StoredFiles::OriginalFriendList)),
               stored(StoredFiles::MarkedFriendList));
 }
 
 TEST(SkinDerivationTest, EverySkinThisProgramWroteGivesBackTheOriginal) {
-    EXPECT_EQ(RecoverImWindow(stored(StoredFiles::OriginalImWindow)), stored(StoredFiles::OriginalImWindow));
-    EXPECT_EQ(RecoverImWindow(stored(StoredFiles::ImWindowWithoutAdvert)),
+    EXPECT_EQ(recoverImWindow(stored(StoredFiles::OriginalImWindow)), stored(StoredFiles::OriginalImWindow));
+    EXPECT_EQ(recoverImWindow(stored(StoredFiles::ImWindowWithoutAdvert)),
               stored(StoredFiles::OriginalImWindow));
     const std::string original = stored(StoredFiles::OriginalFriendList);
     const std::string markedUp = stored(StoredFiles::MarkedFriendList);
     const std::initializer_list<int> applies[] = {{},  {0}, {1, 2, 3}, {5},
                                                   {6}, {7}, {6, 7},    {0, 1, 2, 3, 5, 6, 7, 8}};
-    EXPECT_EQ(RecoverFriendList(original), original);
+    EXPECT_EQ(recoverFriendList(original), original);
     for (const auto& options : applies)
-        EXPECT_EQ(RecoverFriendList(edited(markedUp, options)), original) << "options " << options.size();
+        EXPECT_EQ(recoverFriendList(edited(markedUp, options)), original) << "options " << options.size();
     const std::string emptyCard = stored(StoredFiles::EmptyContactCard);
-    EXPECT_EQ(RecoverContactCard(stored(StoredFiles::OriginalContactCard), emptyCard),
+    EXPECT_EQ(recoverContactCard(stored(StoredFiles::OriginalContactCard), emptyCard),
               stored(StoredFiles::OriginalContactCard));
-    EXPECT_EQ(RecoverContactCard(emptyCard, emptyCard), std::nullopt) << "its original is gone";
+    EXPECT_EQ(recoverContactCard(emptyCard, emptyCard), std::nullopt) << "its original is gone";
 }
 
 TEST(SkinDerivationTest, AReformattedFriendListIsMarkedByItsElements) {
     const std::string original = reformattedFriendList();
-    const auto marked = FriendListTemplate(original);
+    const auto marked = friendListTemplateOf(original);
     ASSERT_TRUE(marked);
     EXPECT_TRUE(wellFormed(*marked));
     const std::string none = edited(*marked, {4});
@@ -98,7 +98,7 @@ TEST(SkinDerivationTest, AReformattedFriendListIsMarkedByItsElements) {
     }
     for (std::string_view id : {"Spacer", "FriendList", "NewToolbar", "PluginPanel"})
         EXPECT_TRUE(live(all, id)) << id;
-    EXPECT_EQ(RecoverFriendList(all), original);
+    EXPECT_EQ(recoverFriendList(all), original);
 }
 
 TEST(SkinDerivationTest, AnUnrecognisedSkinIsNotEdited) {
@@ -116,8 +116,8 @@ TEST(SkinDerivationTest, AnUnrecognisedSkinIsNotEdited) {
         {"not well-formed", friends.substr(0, friends.size() / 2)},
     };
     for (const auto& [why, skin] : friendLists) {
-        EXPECT_EQ(FriendListTemplate(skin), std::nullopt) << why;
-        EXPECT_EQ(RecoverFriendList(skin), std::nullopt) << why;
+        EXPECT_EQ(friendListTemplateOf(skin), std::nullopt) << why;
+        EXPECT_EQ(recoverFriendList(skin), std::nullopt) << why;
     }
     const std::pair<const char*, std::string> imWindows[] = {
         {"a label missing", replaced(imWindow, "id=\"IMWnd.StatusBarGap\"", "id=\"IMWnd.Gap\"")},
@@ -126,8 +126,8 @@ TEST(SkinDerivationTest, AnUnrecognisedSkinIsNotEdited) {
         {"not well-formed", imWindow + "</theme>"},
     };
     for (const auto& [why, skin] : imWindows) {
-        EXPECT_EQ(ImWindowWithoutAdvert(skin), std::nullopt) << why;
-        EXPECT_EQ(RecoverImWindow(skin), std::nullopt) << why;
+        EXPECT_EQ(imWindowWithoutAdvertOf(skin), std::nullopt) << why;
+        EXPECT_EQ(recoverImWindow(skin), std::nullopt) << why;
     }
 }
 

@@ -74,7 +74,7 @@ void removeHtmlFile() {
 void removeKeptSkins(platform::Platform& system) {
 #if defined(QUELLIX_STANDIN_STORED_SKINS)
     std::error_code error;
-    fs::remove_all(system.nativePath(InstallationStoreRoot(system)), error);
+    fs::remove_all(system.nativePath(installationStoreRoot(system)), error);
 #else
     (void)system;
 #endif

@@ -19,12 +19,12 @@ std::vector<AdvertPlacement> defaultAdverts() {
 }
 
 std::string Installation::backupPath() {
-    return BackupPath(system(), messengerFolder());
+    return backupPathOf(system(), messengerFolder());
 }
 
 void Installation::writeBackup(std::span<const std::uint8_t> bytes) {
     std::filesystem::create_directories(
-        system().nativePath(InstallationStoreFolder(system(), messengerFolder())));
+        system().nativePath(installationStoreFolder(system(), messengerFolder())));
     system().writeFile(backupPath(), bytes);
 }
 
@@ -53,7 +53,7 @@ void writeVersionResource(std::vector<std::uint8_t>& image, std::size_t at, cons
             parts[part] = parts[part] * 10 + std::uint32_t(c - '0');
     }
     std::vector<std::uint8_t> bytes = {0x34, 0x03, 0x34, 0x00, 0x00, 0x00};
-    const auto key = Utf16Bytes("VS_VERSION_INFO");
+    const auto key = utf16Bytes("VS_VERSION_INFO");
     bytes.insert(bytes.end(), key.begin(), key.end());
     bytes.insert(bytes.end(), 4, 0); // terminator and padding
     const auto put32 = [&bytes](std::uint32_t value) {
@@ -91,16 +91,16 @@ std::vector<std::uint8_t> executableImage(const Options& options) {
         options.version || !options.versionResource || options.versionResource->empty()
             ? version
             : *options.versionResource;
-    const std::int32_t offset = MainAdvertOffset(release);
+    const std::int32_t offset = mainAdvertOffsetOf(release);
     if (offset > 0 && static_cast<std::size_t>(offset) < image.size()) {
-        const std::uint8_t major = MajorVersion(release);
+        const std::uint8_t major = majorVersionOf(release);
         const bool newRelease = major == 10 || major == 11;
         image[static_cast<std::size_t>(offset)] = newRelease ? (options.mainAdvertPatched ? 0x56 : 0x57)
                                                              : (options.mainAdvertPatched ? 0x83 : 0x84);
     }
 
     for (const AdvertPlacement& advert : options.adverts) {
-        const auto& pattern = PatchFor(advert.patch).pattern;
+        const auto& pattern = patchFor(advert.patch).pattern;
         const std::int64_t at =
             advert.offset < 0 ? static_cast<std::int64_t>(image.size()) + advert.offset : advert.offset;
         if (at < 0 || static_cast<std::size_t>(at) + pattern.size() > image.size())
@@ -144,7 +144,7 @@ void writeMessengerFolder(const std::filesystem::path& folder, const Options& op
     }
     std::uint8_t major = 0;
     try {
-        major = options.version ? MajorVersion(*options.version) : 0;
+        major = options.version ? majorVersionOf(*options.version) : 0;
     } catch (const ConversionError&) {
         // a version that is not a number has no skins by default
     }

@@ -35,10 +35,10 @@ std::string signedLines(const UpdateStatement& statement, TestKey key) {
 
 UpdateStatement statementFor(std::string_view program, std::string_view version, std::string_view installer,
                              std::string_view bytes) {
-    const auto digest = BytesDigest({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+    const auto digest = bytesDigest({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
                                     DigestAlgorithm::SHA256);
     return {std::string(program), std::string(version), std::string(installer), std::int64_t(bytes.size()),
-            DigestHex(digest, false)};
+            digestHex(digest, false)};
 }
 
 } // namespace standin

@@ -28,7 +28,7 @@ std::string signWithTestKey(std::string_view message, TestKey which) {
         !BCRYPT_SUCCESS(
             BCryptImportKeyPair(provider, nullptr, BCRYPT_ECCPRIVATE_BLOB, &key, blob, sizeof blob, 0)))
         throw std::runtime_error("the test key cannot be made");
-    std::vector<unsigned char> digest = BytesDigest(
+    std::vector<unsigned char> digest = bytesDigest(
         {reinterpret_cast<const std::uint8_t*>(message.data()), message.size()}, DigestAlgorithm::SHA256);
     UpdateSignature signature{};
     ULONG length = 0;
@@ -39,7 +39,7 @@ std::string signWithTestKey(std::string_view message, TestKey which) {
     BCryptCloseAlgorithmProvider(provider, 0);
     if (!signedIt || length != signature.size())
         throw std::runtime_error("the test key cannot sign");
-    return DigestHex(signature, false);
+    return digestHex(signature, false);
 }
 
 } // namespace standin

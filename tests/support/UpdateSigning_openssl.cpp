@@ -46,7 +46,7 @@ std::string signWithTestKey(std::string_view message, TestKey which) {
     if (!signedIt)
         throw std::runtime_error("the test key cannot sign");
     der.resize(length);
-    return DigestHex(*rawSignature(der), false);
+    return digestHex(*rawSignature(der), false);
 }
 
 } // namespace standin

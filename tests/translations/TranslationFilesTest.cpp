@@ -43,7 +43,8 @@ std::vector<Message> messagesOf(const QString& path) {
                     message.source = xml.readElementText();
                 } else if (xml.name() == QLatin1String("translation")) {
                     message.type = xml.attributes().value(QLatin1String("type")).toString();
-                    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                    while (xml.readNext() != QXmlStreamReader::EndElement ||
+                           xml.name() != QLatin1String("translation")) {
                         if (xml.isCharacters())
                             message.translation += xml.text();
                         else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
@@ -56,7 +57,8 @@ std::vector<Message> messagesOf(const QString& path) {
             messages.push_back(message);
         }
     }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ":" << xml.lineNumber() << ": " << xml.errorString().toStdString();
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ":" << xml.lineNumber() << ": "
+                                 << xml.errorString().toStdString();
     return messages;
 }
 
@@ -71,7 +73,8 @@ QStringList placeholders(const QString& text) {
 }
 
 int accelerators(const QString& text) {
-    return int(QString(text).remove(QStringLiteral("&&")).count(QRegularExpression(QStringLiteral("&[^\\s&]"))));
+    return int(
+        QString(text).remove(QStringLiteral("&&")).count(QRegularExpression(QStringLiteral("&[^\\s&]"))));
 }
 
 std::string where(const QString& file, const Message& m) {
@@ -84,7 +87,8 @@ TEST(TranslationFilesTest, EveryEntryIsFinishedAndKeepsItsPlaceholdersAndAcceler
         if (QFile::exists(kSource + QStringLiteral("/translations/qt_%1.ts").arg(language)))
             files << QStringLiteral("qt_%1.ts").arg(language);
         for (const QString& file : files) {
-            const std::vector<Message> messages = messagesOf(kSource + QStringLiteral("/translations/") + file);
+            const std::vector<Message> messages =
+                messagesOf(kSource + QStringLiteral("/translations/") + file);
             EXPECT_FALSE(messages.empty()) << file.toStdString();
             for (const Message& m : messages) {
                 EXPECT_TRUE(m.type.isEmpty()) << where(file, m) << " is " << m.type.toStdString();
@@ -109,7 +113,8 @@ TEST(TranslationFilesTest, EveryHelpDocumentIsWhole) {
         const QString path = kSource + QStringLiteral("/translations/help/help_%1.html").arg(language);
         const QString html = read(path);
         EXPECT_EQ(count(html, "<li>"), count(english, "<li>")) << path.toStdString();
-        EXPECT_EQ(count(html, "class=\"heading\""), count(english, "class=\"heading\"")) << path.toStdString();
+        EXPECT_EQ(count(html, "class=\"heading\""), count(english, "class=\"heading\""))
+            << path.toStdString();
         EXPECT_TRUE(html.contains(QLatin1String("charset=utf-8"))) << path.toStdString();
         EXPECT_NE(html, english) << path.toStdString() << " is not translated";
     }
@@ -117,13 +122,15 @@ TEST(TranslationFilesTest, EveryHelpDocumentIsWhole) {
 
 TEST(TranslationFilesTest, TheDesktopEntryAndTheAppStreamFileSpeakEveryLanguage) {
     const QString entry = read(kSource + QStringLiteral("/packaging/io.github.quellix.Quellix.desktop"));
-    const QString metainfo = read(kSource + QStringLiteral("/packaging/io.github.quellix.Quellix.metainfo.xml"));
+    const QString metainfo =
+        read(kSource + QStringLiteral("/packaging/io.github.quellix.Quellix.metainfo.xml"));
     for (const QString& language : kLanguages) {
         for (const char* key : {"Name", "GenericName", "Comment", "Keywords"})
             EXPECT_TRUE(entry.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language)))
                 << key << "[" << language.toStdString() << "]";
         for (const char* element : {"summary", "p", "li"})
-            EXPECT_TRUE(metainfo.contains(QStringLiteral("<%1 xml:lang=\"%2\">").arg(QLatin1String(element), language)))
+            EXPECT_TRUE(metainfo.contains(
+                QStringLiteral("<%1 xml:lang=\"%2\">").arg(QLatin1String(element), language)))
                 << element << " in " << language.toStdString();
     }
 }

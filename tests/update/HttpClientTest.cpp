@@ -81,7 +81,7 @@ TEST(HttpClientTest, HeadGivesTheRawHeaderLines) {
               {Server::response("200 OK", {"Server: test", "Content-Length: 1234"}, std::string(1234, 'x'))});
     HttpClient client;
     const HttpResponse response = client.head(server.url("/Setup.exe"));
-    EXPECT_EQ(ContentLength(response.headerLines), 1234);
+    EXPECT_EQ(contentLength(response.headerLines), 1234);
     EXPECT_EQ(server.requests().at(0).rfind("HEAD /Setup.exe HTTP/1.0", 0), 0u);
 }
 
@@ -183,12 +183,12 @@ TEST(HttpClientTest, TheUpdateQueryLearnsAVersionOrFails) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         const UpdateAnswer answer =
-            QueryUpdate(server.url("/" + std::to_string(i) + ".txt"), "Quellix", "1.0.4.8", 5000, {});
+            queryUpdate(server.url("/" + std::to_string(i) + ".txt"), "Quellix", "1.0.4.8", 5000, {});
         EXPECT_EQ(answer.failure, c.failure) << c.name;
         EXPECT_EQ(answer.version, c.version) << c.name;
         EXPECT_EQ(answer.newer, c.newer) << c.name;
     }
-    const UpdateAnswer gone = QueryUpdate(server.url("/gone.txt"), "Quellix", "1.0.4.8", 5000, {});
+    const UpdateAnswer gone = queryUpdate(server.url("/gone.txt"), "Quellix", "1.0.4.8", 5000, {});
     EXPECT_EQ(gone.failure, "Failed: 404 Not Found");
     EXPECT_FALSE(gone.newer);
 }

@@ -106,8 +106,8 @@ TEST(HttpsSchannelTest, TheServersOwnCertificateIsFoundInAnyOrder) {
     };
     for (const auto& c : cases) {
         const std::size_t own = c.own == none ? c.chain.size() : std::size_t(c.own);
-        EXPECT_EQ(ServerCertificateIndex(c.chain), own) << c.name;
-        const std::string refusal = ServerTrustRefusal(c.chain, "localhost");
+        EXPECT_EQ(serverCertificateIndex(c.chain), own) << c.name;
+        const std::string refusal = serverTrustRefusal(c.chain, "localhost");
         if (c.refusal) {
             EXPECT_TRUE(
                 refusal.starts_with("The server's certificate is not one Windows trusts for \"localhost\""))
@@ -116,7 +116,7 @@ TEST(HttpsSchannelTest, TheServersOwnCertificateIsFoundInAnyOrder) {
         } else {
             EXPECT_EQ(refusal, "") << c.name;
         }
-        EXPECT_TRUE(ServerTrustRefusal(c.chain, "127.0.0.1")
+        EXPECT_TRUE(serverTrustRefusal(c.chain, "127.0.0.1")
                         .starts_with("The server's certificate is not one Windows trusts for \"127.0.0.1\""))
             << c.name;
     }

@@ -22,7 +22,7 @@ TEST(UpdateTextTest, VersionsCompareFieldByFieldAsNumbers) {
         {"1.0.4.8", "1.0.4.08", false}, {"18446744073709551615", "1", true},
     };
     for (const auto& [announced, running, newer] : cases)
-        EXPECT_EQ(IsNewerVersion(announced, running), newer) << announced << " against " << running;
+        EXPECT_EQ(isNewerVersion(announced, running), newer) << announced << " against " << running;
 }
 
 // Whatever an update file holds, only a version is ever offered.
@@ -30,12 +30,12 @@ TEST(UpdateTextTest, AnythingButAVersionIsNeverNewer) {
     for (const char* announced :
          {"1.0.4.9a", "1.0..9", "1.0.4.9.", ".1.0.4.9", "-2", "+2", " 2", "2 ", "1,0,4,9", "0x10", "<html>",
           "v2", "18446744073709551616", "\xEF\xBC\x92" /* a full-width 2 */, "9.9.9.9\n"}) {
-        EXPECT_FALSE(IsNewerVersion(announced, "1.0.4.8")) << announced;
-        EXPECT_FALSE(IsVersionNumber(announced)) << announced;
+        EXPECT_FALSE(isNewerVersion(announced, "1.0.4.8")) << announced;
+        EXPECT_FALSE(isVersionNumber(announced)) << announced;
     }
-    EXPECT_FALSE(IsNewerVersion("9.9.9.9", "1.0.4.8-beta")) << "a running version that is none";
-    EXPECT_TRUE(IsVersionNumber("1.0.4.8"));
-    EXPECT_TRUE(IsVersionNumber("7"));
+    EXPECT_FALSE(isNewerVersion("9.9.9.9", "1.0.4.8-beta")) << "a running version that is none";
+    EXPECT_TRUE(isVersionNumber("1.0.4.8"));
+    EXPECT_TRUE(isVersionNumber("7"));
 }
 
 TEST(UpdateTextTest, TheSectionIsTheProgramNameUpToItsFirstDot) {
@@ -48,7 +48,7 @@ TEST(UpdateTextTest, TheSectionIsTheProgramNameUpToItsFirstDot) {
         {"C:\\Windows\\system32\\RUNDLL32.EXE", "x.dll,Run", "RUNDLL32"},
     };
     for (const auto& [executable, argument, section] : cases)
-        EXPECT_EQ(SectionNameFor(executable, argument), section) << executable << " " << argument;
+        EXPECT_EQ(sectionNameFor(executable, argument), section) << executable << " " << argument;
 }
 
 TEST(UpdateTextTest, TheUpdateFileReadsAsTheSystemReadsProfiles) {
@@ -93,21 +93,21 @@ TEST(UpdateTextTest, SizesUseTheirUnitAndWholeNumbers) {
         {1099511627776LL, Unit::GigaBytes, "1,024 GB"},
     };
     for (const auto& [size, unit, text] : cases)
-        EXPECT_EQ(FormatFileSize(size, unit), text) << size << " in unit " << int(unit);
-    EXPECT_EQ(FormatFileSize(1234567, Unit::Bytes, "."), "1.234.567 B");
+        EXPECT_EQ(formatFileSize(size, unit), text) << size << " in unit " << int(unit);
+    EXPECT_EQ(formatFileSize(1234567, Unit::Bytes, "."), "1.234.567 B");
 }
 
 TEST(UpdateTextTest, DownloadNamesComeFromTheAddressAndMustBePlain) {
-    EXPECT_EQ(UrlFileName("https://example.org/files/Setup.exe"), "Setup.exe");
-    EXPECT_EQ(UrlFileName("Setup.exe"), "Setup.exe");
-    EXPECT_EQ(UrlFileName("https://example.org/files/"), "");
+    EXPECT_EQ(urlFileName("https://example.org/files/Setup.exe"), "Setup.exe");
+    EXPECT_EQ(urlFileName("Setup.exe"), "Setup.exe");
+    EXPECT_EQ(urlFileName("https://example.org/files/"), "");
     for (const char* name :
          {"Setup.exe", "Quellix 1.0.4.9.exe", "setup", "com10.exe", "compact.exe", "lpt.txt"})
-        EXPECT_TRUE(IsPlainFileName(name)) << name;
+        EXPECT_TRUE(isPlainFileName(name)) << name;
     for (const char* name :
          {"", ".", "..", "a\\b.exe", "a/b", "C:x.exe", "con", "CON.exe", "lpt1.txt", "com9", "x?.exe",
           "trailing.", "tab\t.exe", "CONIN$", "conout$.exe", "COM\xC2\xB9.exe", "lpt\xC2\xB3", "com0"})
-        EXPECT_FALSE(IsPlainFileName(name)) << name;
+        EXPECT_FALSE(isPlainFileName(name)) << name;
 }
 
 TEST(UpdateTextTest, TheSizeComesFromTheFirstExactContentLengthLine) {
@@ -123,23 +123,23 @@ TEST(UpdateTextTest, TheSizeComesFromTheFirstExactContentLengthLine) {
         {{"Server: x"}, 0},
     };
     for (const auto& [lines, size] : cases)
-        EXPECT_EQ(ContentLength(lines), size) << (lines.empty() ? "" : lines.back());
+        EXPECT_EQ(contentLength(lines), size) << (lines.empty() ? "" : lines.back());
 }
 
 TEST(UpdateTextTest, HashesAreUpperCaseHexAndCompareInEitherCase) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "quellix-hash-test.bin";
     std::ofstream(file, std::ios::binary) << "The quick brown fox jumps over the lazy dog";
-    EXPECT_EQ(FileHash(file, HashType::CRC32), "414FA339");
-    EXPECT_EQ(FileHash(file, HashType::MD5), "9E107D9D372BB6826BD81D3542A419D6");
-    EXPECT_EQ(FileHash(file, HashType::SHA1), "2FD4E1C67A2D28FCED849EE1BB76E7391B93EB12");
-    EXPECT_TRUE(HashMatches(file, HashType::MD5, "9E107D9D372BB6826BD81D3542A419D6"));
-    EXPECT_TRUE(HashMatches(file, HashType::MD5, "9e107d9d372bb6826bd81d3542a419d6")) << "lower case";
-    EXPECT_TRUE(HashMatches(file, HashType::SHA1, "2fd4e1c67a2d28fced849ee1bb76e7391b93EB12")) << "mixed";
-    EXPECT_TRUE(HashMatches(file, HashType::CRC32, "414fa339"));
-    EXPECT_FALSE(HashMatches(file, HashType::SHA1, "2fd4e1c67a2d28fced849ee1bb76e7391b93eb13"));
-    EXPECT_FALSE(HashMatches(file, HashType::CRC32, "414FA339 ")) << "only case is forgiven";
-    EXPECT_FALSE(HashMatches(file, HashType::SHA1, "")) << "nothing to check against";
-    EXPECT_TRUE(HashMatches(file, HashType::None, ""));
+    EXPECT_EQ(fileHash(file, HashType::CRC32), "414FA339");
+    EXPECT_EQ(fileHash(file, HashType::MD5), "9E107D9D372BB6826BD81D3542A419D6");
+    EXPECT_EQ(fileHash(file, HashType::SHA1), "2FD4E1C67A2D28FCED849EE1BB76E7391B93EB12");
+    EXPECT_TRUE(hashMatches(file, HashType::MD5, "9E107D9D372BB6826BD81D3542A419D6"));
+    EXPECT_TRUE(hashMatches(file, HashType::MD5, "9e107d9d372bb6826bd81d3542a419d6")) << "lower case";
+    EXPECT_TRUE(hashMatches(file, HashType::SHA1, "2fd4e1c67a2d28fced849ee1bb76e7391b93EB12")) << "mixed";
+    EXPECT_TRUE(hashMatches(file, HashType::CRC32, "414fa339"));
+    EXPECT_FALSE(hashMatches(file, HashType::SHA1, "2fd4e1c67a2d28fced849ee1bb76e7391b93eb13"));
+    EXPECT_FALSE(hashMatches(file, HashType::CRC32, "414FA339 ")) << "only case is forgiven";
+    EXPECT_FALSE(hashMatches(file, HashType::SHA1, "")) << "nothing to check against";
+    EXPECT_TRUE(hashMatches(file, HashType::None, ""));
     std::filesystem::remove(file);
 }
 

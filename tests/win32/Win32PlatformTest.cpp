@@ -52,18 +52,18 @@ private:
 
 TEST(Win32PlatformTest, TheMessengerRunsWhileAWindowOfItsClassExists) {
     platform::win32::Win32Platform system;
-    EXPECT_FALSE(IsMessengerRunning(system));
+    EXPECT_FALSE(messengerRuns(system));
     {
         TopLevelWindow impostor(L"NotTheMessenger", L"Yahoo! Messenger");
         ASSERT_TRUE(impostor.created());
-        EXPECT_FALSE(IsMessengerRunning(system)) << "the caption does not count";
+        EXPECT_FALSE(messengerRuns(system)) << "the caption does not count";
     }
     {
         TopLevelWindow messenger(L"YahooBuddyMain", L"Anything at all");
         ASSERT_TRUE(messenger.created());
-        EXPECT_TRUE(IsMessengerRunning(system));
+        EXPECT_TRUE(messengerRuns(system));
     }
-    EXPECT_FALSE(IsMessengerRunning(system));
+    EXPECT_FALSE(messengerRuns(system));
 }
 
 TEST(Win32PlatformTest, TheVersionIsReadFromTheThirtyTwoBitViewOnly) {
@@ -77,7 +77,7 @@ TEST(Win32PlatformTest, TheVersionIsReadFromTheThirtyTwoBitViewOnly) {
     const wchar_t version[] = L"11.0.0.1751";
     RegSetValueExW(key, L"ProductVersion", 0, REG_SZ, reinterpret_cast<const BYTE*>(version), sizeof version);
     RegCloseKey(key);
-    EXPECT_EQ(ReadMessengerVersion(messenger.system()), "0.0.0.0") << "no fallback to the 64-bit view";
+    EXPECT_EQ(readMessengerVersion(messenger.system()), "0.0.0.0") << "no fallback to the 64-bit view";
     RegDeleteKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\yahoo\\pager", KEY_WOW64_64KEY, 0);
 }
 

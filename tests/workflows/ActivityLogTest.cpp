@@ -94,7 +94,7 @@ TEST(ActivityLogTest, TheUsersHomeAndNameBecomeAPlaceholder) {
     ::setenv("HOME", "/home/alice", 1);
     ::setenv("USER", "alice", 1);
     EXPECT_EQ(
-        WithoutUser("prefix /home/alice/.wine, C:\\users\\alice\\AppData, alice's, /home/alicea, /x/alice"),
+        withoutUser("prefix /home/alice/.wine, C:\\users\\alice\\AppData, alice's, /home/alicea, /x/alice"),
         "prefix <user>/.wine, C:\\users\\<user>\\AppData, alice's, /home/alicea, /x/<user>");
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("USER", user.c_str(), 1);
@@ -128,7 +128,7 @@ TEST(ActivityLogTest, TheHomeAndNameAreFoundWhateverTheirCase) {
     };
     for (const auto& c : cases) {
         Account account(c.home, c.user);
-        EXPECT_EQ(WithoutUser(c.text), c.expected) << c.name;
+        EXPECT_EQ(withoutUser(c.text), c.expected) << c.name;
     }
 }
 
@@ -178,7 +178,7 @@ TEST(ActivityLogTest, TheReportHidesTheUserInLinesTheLogAlreadyHeld) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << "2024-01-02 03:04:05 folder C:\\Users\\ALICE\\Messenger\r\n"
                                           << "2024-01-02 03:04:06 prefix /home/Alice/.wine\r\n";
-    const std::string report = ProblemReport(installation.system(), installation.messengerFolder());
+    const std::string report = problemReport(installation.system(), installation.messengerFolder());
     EXPECT_NE(report.find("  2024-01-02 03:04:05 folder C:\\Users\\<user>\\Messenger\n"), std::string::npos)
         << report;
     EXPECT_NE(report.find("  2024-01-02 03:04:06 prefix <user>/.wine\n"), std::string::npos) << report;

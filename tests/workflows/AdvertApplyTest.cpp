@@ -92,7 +92,7 @@ TEST(AdvertApplyTest, EachRunWritesWhatItsOptionsAskAndSaysSo) {
                       original);
         }
         EXPECT_EQ(messenger.installation.system().fileExists(HtmlReplacementPath),
-                  ReplacementTicked(c.ticked));
+                  replacementTicked(c.ticked));
     }
 }
 
@@ -103,7 +103,7 @@ TEST(AdvertApplyTest, TheImWindowWrittenIsTheInstallationsOwnWithoutItsAdvert) {
     messenger.apply({AdvertOption::ImStatusbarAdvert});
     const auto written = messenger.file(path);
     EXPECT_EQ(std::string(written.begin(), written.end()),
-              ImWindowWithoutAdvert(std::string(own.begin(), own.end())));
+              imWindowWithoutAdvertOf(std::string(own.begin(), own.end())));
 }
 
 // Whatever a first run saved, the backup it made stays the original through later runs: the image is
@@ -147,7 +147,7 @@ TEST(AdvertApplyTest, AnImageCarryingOurPatchesNeverBecomesTheBackup) {
     const standin::Options stock = standin::startsWithWindows();
     const Image original = standin::executableImage(stock);
     const auto patched = [&](Image image) {
-        image[std::size_t(MainAdvertOffset("10.0.0.1270"))] = MainAdvertBytes(10).second;
+        image[std::size_t(mainAdvertOffsetOf("10.0.0.1270"))] = mainAdvertBytes(10).second;
         return image;
     };
     const auto changedElsewhere = [](Image image) {
@@ -188,7 +188,7 @@ TEST(AdvertApplyTest, AnImageCarryingOurPatchesNeverBecomesTheBackup) {
         system.writeFile(kExe, c.executable);
         if (c.backup)
             messenger.installation.writeBackup(*c.backup);
-        EXPECT_EQ(ReadInstalledBackup(system, kFolder).state, c.judged);
+        EXPECT_EQ(readInstalledBackup(system, kFolder).state, c.judged);
         EXPECT_EQ(messenger.apply({AdvertOption::VideoCallAdvert}).front(), c.line);
         if (c.backupReplaced)
             EXPECT_EQ(messenger.file(messenger.installation.backupPath()), c.executable);
@@ -224,7 +224,7 @@ TEST(AdvertApplyTest, AHeldFileRefusesTheRunBeforeAnythingChanges) {
     AdvertPlan plan;
     const AdvertRun run{
         kFolder, {AdvertOption::MainAdvert, AdvertOption::WebcamAdverts, AdvertOption::ImStatusbarAdvert}};
-    EXPECT_NE(AdvertRunRefusal(messenger.system(), run, plan).english().find("Nothing was changed."),
+    EXPECT_NE(advertRunRefusal(messenger.system(), run, plan).english().find("Nothing was changed."),
               std::string::npos);
     EXPECT_EQ(messenger.everything(), before);
 }
@@ -235,12 +235,12 @@ TEST(AdvertApplyTest, TheChecksSpeakInTheirOrder) {
     standin::RunningMessenger running(messenger.installation);
     AdvertPlan plan;
     platform::Platform& system = messenger.installation.system();
-    EXPECT_EQ(AdvertRunRefusal(system, {"C:\\Nowhere", {}}, plan), refusal::kNotLocated);
+    EXPECT_EQ(advertRunRefusal(system, {"C:\\Nowhere", {}}, plan), refusal::kNotLocated);
     for (int wait = 0; wait < 200 && !system.isMessengerRunning(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(AdvertRunRefusal(system, {kFolder, {}}, plan), refusal::kRunning);
+    EXPECT_EQ(advertRunRefusal(system, {kFolder, {}}, plan), refusal::kRunning);
     running.stop();
-    EXPECT_EQ(AdvertRunRefusal(system, {kFolder, {}}, plan), refusal::kNothingTicked);
+    EXPECT_EQ(advertRunRefusal(system, {kFolder, {}}, plan), refusal::kNothingTicked);
 }
 
 } // namespace

@@ -50,10 +50,10 @@ void planAll(ChangeRun& change) {
     EXPECT_EQ(change.begin(kFolder), "");
     const AdvertRun run{kFolder, everything()};
     AdvertPlan plan;
-    EXPECT_EQ(AdvertRunRefusal(change.staged(), run, plan), "");
+    EXPECT_EQ(advertRunRefusal(change.staged(), run, plan), "");
     PatchEngine engine(change.staged());
-    engine.setMajorVersion(MajorVersion(ReadMessengerVersion(change.staged())));
-    ApplyAdverts(
+    engine.setMajorVersion(majorVersionOf(readMessengerVersion(change.staged())));
+    applyAdvertRun(
         engine, change.staged(), run, plan, [] {}, change.collect());
 }
 
@@ -136,7 +136,7 @@ TEST(ChangeRunTest, ACommitStoppedHalfWaySaysWhatChangedAndTheNextRunFinishesIt)
     EXPECT_NE(error.find(" Changed: \""), std::string::npos) << error;
     EXPECT_NE(error.find(" Not changed: \""), std::string::npos) << error;
     EXPECT_TRUE(error.ends_with("The next run finishes the rest.")) << error;
-    const auto pending = PendingJournal(messenger.system());
+    const auto pending = pendingJournalOf(messenger.system());
     EXPECT_FALSE(pending.empty()) << "the status names what is left";
 
     ChangeRun next(messenger.system(), ChangeRun::Mode::Commit);
@@ -144,7 +144,7 @@ TEST(ChangeRunTest, ACommitStoppedHalfWaySaysWhatChangedAndTheNextRunFinishesIt)
     EXPECT_EQ(next.englishLines(), std::vector<std::string>{"Interrupted Run: Successfully Finished"});
     next.commit([](const Sentence&) {});
     auto finished = filesUnder(messenger.root());
-    EXPECT_TRUE(PendingJournal(messenger.system()).empty());
+    EXPECT_TRUE(pendingJournalOf(messenger.system()).empty());
     EXPECT_EQ(finished, done) << "the same files as a run that was never stopped";
 }
 
@@ -173,7 +173,7 @@ TEST(ChangeRunTest, ADryRunShowsThePatchesAndSettingsAndChangesNothing) {
     const auto before = filesUnder(messenger.root());
     ChangeRun change(messenger.system(), ChangeRun::Mode::DryRun);
     planAll(change);
-    const RunPlan shown = PlanOf(change.staged(), change.englishLines());
+    const RunPlan shown = planOf(change.staged(), change.englishLines());
     EXPECT_EQ(filesUnder(messenger.root()), before);
 
     std::map<std::string, std::string> actions;
@@ -196,7 +196,7 @@ TEST(ChangeRunTest, ADryRunShowsThePatchesAndSettingsAndChangesNothing) {
     ASSERT_EQ(shown.registry.size(), 4u) << "multiple instances, the flag and both Run values";
     EXPECT_EQ(shown.registry[0].name, "HKEY_CURRENT_USER\\Software\\yahoo\\pager\\Test\\Plural");
     EXPECT_EQ(shown.registry[0].after, 1);
-    EXPECT_EQ(RunPlanJson(shown).find("{\"files\":[{\"path\":"), 0u);
+    EXPECT_EQ(runPlanJson(shown).find("{\"files\":[{\"path\":"), 0u);
 }
 
 } // namespace

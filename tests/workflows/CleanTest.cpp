@@ -96,7 +96,7 @@ TEST(CleanTest, AKeptOriginalChangedSinceItWasKeptIsNeverWrittenBack) {
     const std::string imWindow = kSkins + "IMWindow\\IMWindow.xml";
     const auto deriveImWindow = [](Messenger& m) {
         AdvertPlan plan;
-        return AdvertRunRefusal(m.system(), {kFolder, {AdvertOption::ImStatusbarAdvert}}, plan).english();
+        return advertRunRefusal(m.system(), {kFolder, {AdvertOption::ImStatusbarAdvert}}, plan).english();
     };
     const struct {
         const char* name;
@@ -129,7 +129,7 @@ TEST(CleanTest, AKeptOriginalChangedSinceItWasKeptIsNeverWrittenBack) {
         EXPECT_EQ(outcome.refusal, refusal);
         EXPECT_EQ(c.derive(messenger), refusal);
         EXPECT_TRUE(messenger.everything() == before) << "nothing changed";
-        const auto status = ReadInstallationStatus(messenger.system(), kFolder);
+        const auto status = readInstallationStatus(messenger.system(), kFolder);
         for (std::size_t i = 0; i < status.skins.size(); ++i)
             EXPECT_EQ(status.skins[i].originalKept, i != static_cast<std::size_t>(c.skin)) << i;
     }

@@ -45,7 +45,7 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
-// Just enough JSON for what StatusJson writes (objects, arrays, strings, true, false, null, no blanks),
+// Just enough JSON for what statusJson writes (objects, arrays, strings, true, false, null, no blanks),
 // strict about strings; it keeps each string and null by where it stands ("messenger.version").
 class JsonReader {
 public:
@@ -146,7 +146,7 @@ private:
                 out += '\t';
                 break;
             case 'u': {
-                // StatusJson escapes only below U+0080 and writes U+FFFD itself.
+                // statusJson escapes only below U+0080 and writes U+FFFD itself.
                 if (m_at + 4 > m_text.size())
                     return false;
                 unsigned code = 0;
@@ -218,7 +218,7 @@ TEST(StatusJsonTest, AnyBytesGiveValidJsonAndValidCharactersSurvive) {
         {"every byte in rising order", everyByte, everyByteRead},
     };
     for (const auto& c : cases) {
-        const std::string json = StatusJson(statusWith(c.bytes, "#FFFFFF"));
+        const std::string json = statusJson(statusWith(c.bytes, "#FFFFFF"));
         EXPECT_TRUE(isUtf8(json)) << c.name;
         EXPECT_EQ(json.find('\x7F'), std::string::npos) << c.name << ": delete is escaped";
         JsonReader reader(json);
@@ -251,7 +251,7 @@ TEST(StatusJsonTest, TheHtmlColourIsAColourOrNull) {
         {"no file", std::nullopt, R"("html":null)"},
     };
     for (const auto& c : cases) {
-        const std::string json = StatusJson(statusWith("C:\\Messenger", c.color));
+        const std::string json = statusJson(statusWith("C:\\Messenger", c.color));
         EXPECT_NE(json.find(c.json), std::string::npos) << c.name << ": " << json;
         EXPECT_TRUE(JsonReader(json).valid()) << c.name;
     }

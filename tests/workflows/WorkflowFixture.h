@@ -35,9 +35,9 @@ struct Messenger {
         PatchEngine engine(system());
         const AdvertRun run{kFolder, ticked};
         AdvertPlan plan;
-        EXPECT_EQ(AdvertRunRefusal(system(), run, plan), "");
+        EXPECT_EQ(advertRunRefusal(system(), run, plan), "");
         bool loaded = false;
-        ApplyAdverts(
+        applyAdvertRun(
             engine, system(), run, plan, [&] { loaded = true; },
             [&](const Sentence& line) { lines.push_back(line.english()); });
         EXPECT_TRUE(loaded);
@@ -48,15 +48,15 @@ struct Messenger {
     std::string applyUi(const UiTicks& ticked, std::vector<std::string>* lines = nullptr) {
         const UiRun run{kFolder, ticked};
         std::string friendList;
-        if (Refusal refusal = UiRunRefusal(system(), run, friendList); !refusal.empty())
+        if (Refusal refusal = uiRunRefusal(system(), run, friendList); !refusal.empty())
             return refusal.english();
         const auto card = StoredFiles(system()).content(StoredFiles::EmptyContactCard);
-        ApplyUi(system(), run, std::move(friendList),
-                std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
-                [&](const Sentence& line) {
-                    if (lines)
-                        lines->push_back(line.english());
-                });
+        applyUiRun(system(), run, std::move(friendList),
+                   std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
+                   [&](const Sentence& line) {
+                       if (lines)
+                           lines->push_back(line.english());
+                   });
         return {};
     }
 
@@ -68,17 +68,17 @@ struct Messenger {
     CleanOutcome clean(const CleanTicks& ticked, bool answer = false) {
         CleanOutcome outcome;
         const CleanRun run{kFolder, ticked};
-        EXPECT_EQ(CleanRefusal(system(), run), "");
+        EXPECT_EQ(cleanRefusal(system(), run), "");
         CleanPlan plan;
-        outcome.refusal = PlanClean(system(), run, plan, [&](const Sentence&) {
+        outcome.refusal = planClean(system(), run, plan, [&](const Sentence&) {
                               outcome.asked = true;
                               return answer;
                           }).english();
         outcome.declined = plan.declined;
         if (outcome.refusal.empty() && !plan.declined) {
             PatchEngine engine(system());
-            ApplyClean(engine, system(), run, plan,
-                       [&](const Sentence& line) { outcome.lines.push_back(line.english()); });
+            applyCleanRun(engine, system(), run, plan,
+                          [&](const Sentence& line) { outcome.lines.push_back(line.english()); });
         }
         return outcome;
     }

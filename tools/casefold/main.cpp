@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Run {
+struct runCommandLine {
     unsigned first, last;
     int delta;
     unsigned stride; // 1: every code point of the run, 2: every other
@@ -28,13 +28,13 @@ unsigned folded(unsigned c) {
 int main() {
     if (!std::setlocale(LC_ALL, "C.UTF-8"))
         return 1;
-    std::vector<Run> runs;
+    std::vector<runCommandLine> runs;
     for (unsigned c = 0x80; c < 0x10000; ++c) {
         const unsigned lower = folded(c);
         if (lower == c)
             continue;
         const int delta = int(lower) - int(c);
-        Run* last = runs.empty() ? nullptr : &runs.back();
+        runCommandLine* last = runs.empty() ? nullptr : &runs.back();
         if (last && last->delta == delta && c == last->last + last->stride &&
             (last->first != last->last || c - last->last <= 2)) {
             last->last = c;
@@ -49,7 +49,7 @@ int main() {
     }
     std::printf("// Made by tools/casefold; do not edit. {first, last, delta, stride} for every code point\n"
                 "// above U+007F that Wine folds.\n");
-    for (const Run& run : runs)
+    for (const runCommandLine& run : runs)
         std::printf("{0x%04X, 0x%04X, %d, %u},\n", run.first, run.last, run.delta, run.stride);
     return 0;
 }

@@ -48,7 +48,7 @@ std::string publicHex(EVP_PKEY* key) {
                                         &length) != 1 ||
         length != point.size())
         fail("the key is no uncompressed P-256 key");
-    return DigestHex(point, false);
+    return digestHex(point, false);
 }
 
 int newKey(const char* path) {
@@ -82,18 +82,18 @@ std::string sign(EVP_PKEY* key, const std::string& message) {
     const auto raw = rawSignature(der);
     if (!raw)
         fail("the signature cannot be encoded");
-    return DigestHex(*raw, false);
+    return digestHex(*raw, false);
 }
 
 int signRelease(const char* keyPath, const std::string& section, const std::string& version,
                 const std::string& url, const std::filesystem::path& installer) {
     const Key key = readKey(keyPath);
-    UpdateStatement statement{section, version, UrlFileName(url), 0, {}};
+    UpdateStatement statement{section, version, urlFileName(url), 0, {}};
     std::error_code error;
     statement.size = std::int64_t(std::filesystem::file_size(installer, error));
     if (error)
         fail("cannot read " + installer.string());
-    statement.sha256 = DigestHex(FileDigest(installer, DigestAlgorithm::SHA256), false);
+    statement.sha256 = digestHex(fileDigest(installer, DigestAlgorithm::SHA256), false);
     const std::string text = formatUpdateStatement(statement);
     if (!parseUpdateStatement(text))
         fail("the version must be dotted numbers and the address must end in a plain file name");
@@ -101,7 +101,7 @@ int signRelease(const char* keyPath, const std::string& section, const std::stri
     std::cout << "[" << section << "]\n"
               << "Version=" << version << "\n"
               << "DownloadFileURL=" << url << "\n"
-              << "SHA1Hash=" << DigestHex(FileDigest(installer, DigestAlgorithm::SHA1), true) << "\n"
+              << "SHA1Hash=" << digestHex(fileDigest(installer, DigestAlgorithm::SHA1), true) << "\n"
               << "Statement=" << text << "\n"
               << "Signature=" << sign(key.get(), text) << "\n";
     return 0;

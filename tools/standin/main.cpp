@@ -38,7 +38,7 @@ std::optional<standin::RegValue> setting(const std::string& text) {
 }
 
 std::optional<PatchId> patchNamed(std::string_view name) {
-    for (const Patch& patch : Patches())
+    for (const Patch& patch : patchTable())
         if (patch.name == name)
             return patch.id;
     return std::nullopt;
@@ -52,18 +52,18 @@ void describe(const std::filesystem::path& prefix) {
     platform::wine::WinePlatform system(prefix);
     PatchEngine engine(system);
     engine.setMessengerFolder(std::string(standin::DefaultFolder));
-    const std::string version = ReadMessengerVersion(system);
-    const std::int32_t offset = MainAdvertOffset(version);
+    const std::string version = readMessengerVersion(system);
+    const std::int32_t offset = mainAdvertOffsetOf(version);
     std::printf("Prefix:               %s\n", prefix.c_str());
     std::printf("Registered version:   %s\n", version.c_str());
-    std::printf("Major version:        %u\n", MajorVersion(version));
+    std::printf("Major version:        %u\n", majorVersionOf(version));
     std::printf("Supported:            %s\n", offset ? "yes" : "no");
     std::printf("Messenger folder:     %s\n", engine.messengerFolder().c_str());
     MessengerSettings settings(system);
     std::printf("Multiple instances:   %s\n", onOff(settings.multipleInstancesOn()).c_str());
     std::printf("Start with Windows:   %s\n", onOff(settings.autoStartOn()).c_str());
     std::printf("Smiley search:        %s\n", onOff(settings.smileySearchOn()).c_str());
-    std::printf("Messenger running:    %s\n", IsMessengerRunning(system) ? "yes" : "no");
+    std::printf("Messenger running:    %s\n", messengerRuns(system) ? "yes" : "no");
     try {
         engine.load();
     } catch (const std::exception& error) {
@@ -75,8 +75,8 @@ void describe(const std::filesystem::path& prefix) {
     if (offset > 0 && static_cast<std::size_t>(offset) < image.size())
         std::printf("Main advert byte:     0x%02X at 0x%X\n", image[static_cast<std::size_t>(offset)],
                     static_cast<unsigned>(offset));
-    for (const Patch& patch : Patches()) {
-        const auto at = FindFirst(image, patch.pattern, {});
+    for (const Patch& patch : patchTable()) {
+        const auto at = findFirst(image, patch.pattern, {});
         if (at)
             std::printf("Advert %-14s at 0x%zX\n", (std::string(patch.name) + ":").c_str(), *at);
         else
