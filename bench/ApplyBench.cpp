@@ -39,7 +39,7 @@ void Apply(benchmark::State& state) {
     while (window.searching())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     StatusWindow status([&window] { return window.advertFolder(); }, system);
-    theStatusWindow = &status;
+    g_statusWindow = &status;
     window.show();
     for (auto _ : state) {
         state.PauseTiming();
@@ -54,7 +54,7 @@ void Apply(benchmark::State& state) {
         if (status.heading() != QStringLiteral("Applying Options Complete"))
             state.SkipWithError("the run did not complete");
     }
-    theStatusWindow = nullptr;
+    g_statusWindow = nullptr;
 }
 BENCHMARK(Apply)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 

@@ -143,10 +143,10 @@ void AllRules(benchmark::State& state) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     for (auto _ : state) {
         RuleInputs adverts(engine, installation().system());
-        for (const OptionRule& rule : AdvertOptionRules)
+        for (const OptionRule& rule : kAdvertOptionRules)
             benchmark::DoNotOptimize(rule.paintedGrey(adverts));
         RuleInputs clean(engine, installation().system());
-        for (const Rule rule : CleanOptionRules)
+        for (const Rule rule : kCleanOptionRules)
             benchmark::DoNotOptimize(rule(clean));
     }
 }

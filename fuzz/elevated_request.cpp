@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     };
     while (const auto request = platform::readElevatedRequest(read)) {
-        FUZZ_CHECK(request->path.size() <= platform::ElevatedPathLimit);
-        FUZZ_CHECK(request->data.size() <= platform::ElevatedDataLimit);
+        FUZZ_CHECK(request->path.size() <= platform::kElevatedPathLimit);
+        FUZZ_CHECK(request->data.size() <= platform::kElevatedDataLimit);
         // What the client frames, the step reads back the same.
         const std::string framed =
             platform::frameElevatedRequest(request->kind, request->path, request->data);

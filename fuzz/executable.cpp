@@ -101,7 +101,7 @@ void checkSearch(std::span<const std::uint8_t> image) {
     const auto each = findEachFirst(image, patterns);
     // A clock that jumps on every reading, so the pump runs between chunks.
     auto now = std::chrono::steady_clock::time_point();
-    const ScanClock clock = [&now] { return now += PumpInterval; };
+    const ScanClock clock = [&now] { return now += kPumpInterval; };
     for (std::size_t i = 0; i < patterns.size(); ++i) {
         const auto first = findFirst(
             image, patterns[i], [] {}, clock);
@@ -171,9 +171,9 @@ void checkStatus(const Bytes& image, const Bytes& backup, std::int32_t mainOffse
         status.htmlColor = words(256, 7);
     for (std::size_t i = 0; i < status.skins.size(); ++i)
         status.skins[i] = {SkinState((major >> (2 * i)) % 4), bool(mainOffset >> i & 1)};
-    for (std::size_t i = 0; i < UiOptionKeys.size(); ++i)
+    for (std::size_t i = 0; i < kUiOptionKeys.size(); ++i)
         if (mainOffset >> i & 1)
-            status.uiOptions.push_back(UiOptionKeys[i]);
+            status.uiOptions.push_back(kUiOptionKeys[i]);
     FUZZ_CHECK(fuzz::JsonCheck::valid(statusJson(status)));
     FUZZ_CHECK(!statusText(status).empty());
     FUZZ_CHECK(fuzz::JsonCheck::valid(jsonString(status.folder)));

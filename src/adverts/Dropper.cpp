@@ -23,7 +23,7 @@ void Dropper::press(Qt::MouseButton button) {
     if (button != Qt::LeftButton || sampling())
         return;
     m_timer->start();
-    QGuiApplication::setOverrideCursor(ScreenCursors::cursor(ScreenCursors::Dropper));
+    QGuiApplication::setOverrideCursor(ScreenCursors::cursor(ScreenCursors::kDropper));
     m_picture->setPixmap(m_lifted);
     m_picture->grabMouse(); // the release reaches the dropper wherever the pointer roams
 }

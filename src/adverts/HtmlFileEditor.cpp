@@ -52,8 +52,8 @@ HtmlFileEditor::~HtmlFileEditor() = default;
 
 void HtmlFileEditor::showReplacementFile() {
     // The file as it is at start-up; not reloaded when the editor is shown later.
-    const auto file = m_system.nativePath(HtmlReplacementPath);
-    if (m_system.fileExists(HtmlReplacementPath))
+    const auto file = m_system.nativePath(kHtmlReplacementPath);
+    if (m_system.fileExists(kHtmlReplacementPath))
         ui->preview->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     else
         ui->preview->setPlainText(
@@ -79,7 +79,7 @@ void HtmlFileEditor::save() {
         return;
     }
     const std::string page = g_previewHtml.toStdString() + "\r\n";
-    m_system.writeFile(HtmlReplacementPath,
+    m_system.writeFile(kHtmlReplacementPath,
                        std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
     close();
 }

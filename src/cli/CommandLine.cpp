@@ -209,7 +209,7 @@ void requireFullPath(const std::string& folder) {
         return;
     throw UsageError("The folder \"" + folder +
                      "\" must be a full Windows path with a drive letter, such as \"" +
-                     std::string(DefaultMessengerFolder) + "\".");
+                     std::string(kDefaultMessengerFolder) + "\".");
 }
 
 // The reason of a failed file operation as a sentence.
@@ -447,7 +447,7 @@ private:
             throw Refusal("No update address is set.");
         const UpdateAnswer answer =
             queryUpdate(m_settings.updateFileUrl, m_settings.updateSection, programVersion(),
-                        UpdateCheckDeadlineMilliseconds, builtInUpdateKeys());
+                        kUpdateCheckDeadlineMilliseconds, builtInUpdateKeys());
         if (!answer.failure.empty()) {
             log("  update check: " + answer.failure);
             throw Refusal("The check for a newer version failed: " + answer.failure);
@@ -466,7 +466,7 @@ private:
         static constexpr std::string_view kSettingKeys[] = {"multiple-instances", "auto-start",
                                                             "smiley-search"};
         for (int option = 0; option < AdvertOption::Count; ++option) {
-            if (!ticked[option] || !AdvertOptionRules[option].checkRefused(inputs))
+            if (!ticked[option] || !kAdvertOptionRules[option].checkRefused(inputs))
                 continue;
             const std::string_view name = option < AdvertOption::MultipleInstances
                                               ? kAdvertKeys[option]
@@ -507,7 +507,7 @@ private:
         std::optional<UiRun> ui;
         if (const auto list = parsed.value("--ui")) {
             ui = UiRun{m_folder, {}};
-            for (int item : items("--ui", *list, UiOptionKeys))
+            for (int item : items("--ui", *list, kUiOptionKeys))
                 ui->ticked.set(item);
         }
 
@@ -604,7 +604,7 @@ private:
                 if (!run.ticked[option.item])
                     continue;
                 ++tickedCount;
-                if (CleanOptionRules[option.item](inputs) ||
+                if (kCleanOptionRules[option.item](inputs) ||
                     (option.item == CleanOption::UiChanges && !uiChangesToRestore(staged, m_folder)))
                     idle.push_back(&option);
             }
@@ -655,7 +655,7 @@ private:
     ActivityLog m_log;
     bool m_logging = true;
     bool m_failedLine = false;
-    std::string m_folder = std::string(DefaultMessengerFolder);
+    std::string m_folder = std::string(kDefaultMessengerFolder);
     std::string m_foundBy = "the default folder: no installation was found";
     std::string m_madeBy;
     std::optional<std::string> m_prefixArgument;
@@ -685,7 +685,7 @@ std::string helpText() {
            "         system-notifications\n"
            "The folder is the messenger's, as Windows names it (default: the first installation \"list\"\n"
            "shows, else \"" +
-           std::string(DefaultMessengerFolder) +
+           std::string(kDefaultMessengerFolder) +
            "\").\n"
            "--prefix (Linux): the Wine prefix to work on, in place of WINEPREFIX; without either, the first\n"
            "installation's prefix.\n"

@@ -26,6 +26,6 @@ std::string advertPageHtml(ColorRef color) {
 
 void writeReplacementFile(platform::Platform& system, ColorRef color) {
     const std::string page = advertPageHtml(color) + "\r\n"; // ASCII, so the same in every ANSI code page
-    system.writeFile(HtmlReplacementPath,
+    system.writeFile(kHtmlReplacementPath,
                      std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
 }

@@ -42,7 +42,7 @@ std::optional<std::size_t> findFirst(std::span<const std::uint8_t> image,
         const std::uint8_t* hit = search(image.data() + start, image.data() + stop, pattern);
         if (hit != image.data() + stop)
             return static_cast<std::size_t>(hit - image.data());
-        if (pump && clock() - lastPump >= PumpInterval) {
+        if (pump && clock() - lastPump >= kPumpInterval) {
             pump();
             lastPump = clock();
         }

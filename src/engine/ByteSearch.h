@@ -13,10 +13,10 @@ using Pump = std::function<void()>;
 using ScanClock = std::function<std::chrono::steady_clock::time_point()>;
 
 // How much work runs between two pumps.
-inline constexpr std::chrono::milliseconds PumpInterval{16};
+inline constexpr std::chrono::milliseconds kPumpInterval{16};
 
 // The lowest offset at which `pattern` occurs in `image`, searched with a fast byte search in
-// chunks; `pump` runs whenever PumpInterval has passed since it last ran, never per byte.
+// chunks; `pump` runs whenever kPumpInterval has passed since it last ran, never per byte.
 std::optional<std::size_t> findFirst(std::span<const std::uint8_t> image,
                                      std::span<const std::uint8_t> pattern, const Pump& pump,
                                      const ScanClock& clock = std::chrono::steady_clock::now);

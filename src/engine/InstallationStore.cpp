@@ -75,17 +75,17 @@ std::string storeRecordPath(platform::Platform& system, std::string_view messeng
 }
 
 std::string backupPathOf(platform::Platform& system, std::string_view messengerFolder) {
-    return installationStoreFolder(system, messengerFolder) + "\\" + std::string(BackupFileName);
+    return installationStoreFolder(system, messengerFolder) + "\\" + std::string(kBackupFileName);
 }
 
 std::vector<std::string> earlierBackupPaths(platform::Platform& system) {
-    std::vector<std::string> paths{std::string(BackupFileName)};
+    std::vector<std::string> paths{std::string(kBackupFileName)};
     const std::string programFolder = system.programFolderPath();
     if (programFolder.empty())
         return paths;
     // The program's folder is spelled as this system spells it: a native folder on Linux.
     const char separator = programFolder.front() == '/' ? '/' : '\\';
-    const std::string besideProgram = programFolder + separator + std::string(BackupFileName);
+    const std::string besideProgram = programFolder + separator + std::string(kBackupFileName);
     // Two names of one file only when a file is there; most often there is none.
     std::error_code error;
     const std::filesystem::path beside = system.nativePath(besideProgram);
@@ -121,7 +121,7 @@ std::optional<std::string> backupOfInstallation(platform::Platform& system,
     try {
         version = installedVersionOf(system, messengerFolder).version;
     } catch (const platform::RegistryError&) {
-        version = NoMessengerVersion;
+        version = kNoMessengerVersion;
     }
     std::uint8_t major = 0;
     try {

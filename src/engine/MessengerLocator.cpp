@@ -12,9 +12,9 @@ std::string readMessengerVersion(platform::Platform& system) {
     const auto key = system.openRegistryKey(platform::RegistryRoot::LocalMachine, "SOFTWARE\\yahoo\\pager",
                                             platform::RegistryAccess::Read);
     if (!key)
-        return std::string(NoMessengerVersion);
+        return std::string(kNoMessengerVersion);
     std::string version = key->readString("ProductVersion");
-    return version.empty() ? std::string(NoMessengerVersion) : version;
+    return version.empty() ? std::string(kNoMessengerVersion) : version;
 }
 
 namespace {
@@ -52,11 +52,11 @@ std::optional<std::string> supportedFileVersion(platform::Platform& system, std:
 
 MessengerVersion installedVersionOf(platform::Platform& system, std::string_view folder) {
     std::string registered = readMessengerVersion(system);
-    if (registered != NoMessengerVersion)
+    if (registered != kNoMessengerVersion)
         return {std::move(registered), true};
     if (auto file = supportedFileVersion(system, folder))
         return {std::move(*file), false};
-    return {std::string(NoMessengerVersion), true};
+    return {std::string(kNoMessengerVersion), true};
 }
 
 std::uint8_t majorVersionOf(std::string_view version) {
@@ -84,7 +84,7 @@ std::uint8_t majorVersionOf(std::string_view version) {
 }
 
 std::int32_t mainAdvertOffsetOf(std::string_view version) {
-    for (const SupportedVersion& row : SupportedVersions)
+    for (const SupportedVersion& row : kSupportedVersions)
         if (row.version == version)
             return row.offset;
     return 0;

@@ -23,7 +23,7 @@ struct SupportedVersion {
 };
 
 // Searched in this order; the first equal row wins.
-inline constexpr std::array<SupportedVersion, 21> SupportedVersions{{
+inline constexpr std::array<SupportedVersion, 21> kSupportedVersions{{
     {"11.0.0.1751", 0x12A37C}, {"10.0.0.1270", 0x78A6E}, {"10.0.0.1267", 0x78428}, {"10.0.0.1264", 0x7873C},
     {"10.0.0.1258", 0x786C4},  {"10.0.0.1241", 0x782D4}, {"10.0.0.1102", 0x77B66}, {"10.0.0.542", 0x7649E},
     {"10.0.0.525", 0x768C4},   {"9.0.0.2018", 0x3671D},  {"9.0.0.2034", 0x368A8},  {"9.0.0.2112", 0x38518},
@@ -33,7 +33,7 @@ inline constexpr std::array<SupportedVersion, 21> SupportedVersions{{
 }};
 
 // Means that no messenger is registered.
-inline constexpr std::string_view NoMessengerVersion = "0.0.0.0";
+inline constexpr std::string_view kNoMessengerVersion = "0.0.0.0";
 
 // HKLM "SOFTWARE\yahoo\pager" "ProductVersion" as a 32-bit program sees it, or "0.0.0.0".
 // RegistryError when the value is not a string.

@@ -52,7 +52,7 @@ bool RuleInputs::hasBackup() {
 
 bool RuleInputs::hasReplacementFile() {
     if (!m_replacement)
-        m_replacement = m_system.fileExists(HtmlReplacementPath);
+        m_replacement = m_system.fileExists(kHtmlReplacementPath);
     return *m_replacement;
 }
 
@@ -74,7 +74,7 @@ bool notEightToEleven(RuleInputs& in) {
 }
 // Starting with Windows can be switched off only for a registered messenger that has it on.
 bool notStartingWithWindows(RuleInputs& in) {
-    return in.version() == NoMessengerVersion || !in.major() || !in.autoStartOn();
+    return in.version() == kNoMessengerVersion || !in.major() || !in.autoStartOn();
 }
 bool noBackup(RuleInputs& in) {
     return !in.hasBackup();
@@ -85,7 +85,7 @@ bool noHtmlFile(RuleInputs& in) {
 
 } // namespace
 
-const std::array<OptionRule, AdvertOption::Count> AdvertOptionRules{{
+const std::array<OptionRule, AdvertOption::Count> kAdvertOptionRules{{
     {notListed, notListed},             // main advert
     {notListed, notListed},             // change room banner
     {notListed, notListed},             // chat room advert
@@ -97,4 +97,4 @@ const std::array<OptionRule, AdvertOption::Count> AdvertOptionRules{{
     {notTenOrEleven, notTenOrEleven},                 // smiley search
 }};
 
-const std::array<Rule, CleanOption::Count> CleanOptionRules{{noBackup, noHtmlFile, notTenOrEleven}};
+const std::array<Rule, CleanOption::Count> kCleanOptionRules{{noBackup, noHtmlFile, notTenOrEleven}};

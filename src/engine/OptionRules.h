@@ -44,8 +44,8 @@ struct OptionRule {
     Rule checkRefused;
 };
 
-extern const std::array<OptionRule, AdvertOption::Count> AdvertOptionRules; // in list order
-extern const std::array<Rule, CleanOption::Count> CleanOptionRules;
+extern const std::array<OptionRule, AdvertOption::Count> kAdvertOptionRules; // in list order
+extern const std::array<Rule, CleanOption::Count> kCleanOptionRules;
 
 // A messenger release this program offers version-bound options for: a number from `low` to `high`.
 bool majorWithin(RuleInputs& in, int low, int high);

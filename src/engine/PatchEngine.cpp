@@ -5,10 +5,10 @@
 #include <algorithm>
 
 namespace {
-const auto noImage = std::make_shared<const std::vector<std::uint8_t>>();
+const auto kNoImage = std::make_shared<const std::vector<std::uint8_t>>();
 }
 
-PatchEngine::PatchEngine(platform::Platform& system) : m_system(system), m_image(noImage) {}
+PatchEngine::PatchEngine(platform::Platform& system) : m_system(system), m_image(kNoImage) {}
 
 std::string PatchEngine::executablePath() const {
     return messengerExecutable(m_messengerFolder);
@@ -25,7 +25,7 @@ void PatchEngine::load() {
 }
 
 void PatchEngine::clear() {
-    m_image = noImage;
+    m_image = kNoImage;
     m_changed = nullptr;
     m_loaded = false;
 }

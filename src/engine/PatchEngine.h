@@ -21,7 +21,7 @@ public:
 };
 
 // The file name of the backup of the messenger's executable (where it lies: engine/InstallationStore.h).
-inline constexpr std::string_view BackupFileName = "YahooMessenger.bak";
+inline constexpr std::string_view kBackupFileName = "YahooMessenger.bak";
 
 // The messenger's executable in a folder given as typed: the name is appended without a separator check.
 inline std::string messengerExecutable(std::string_view folder) {

@@ -14,23 +14,23 @@ std::vector<std::uint8_t> utf16Bytes(std::string_view ascii) {
 
 namespace {
 
-static_assert(ChatCaptchaHost.size() == 22 && ChatHost.size() == 14 && AdvertHost.size() == 21);
+static_assert(kChatCaptchaHost.size() == 22 && kChatHost.size() == 14 && kAdvertHost.size() == 21);
 
 // The local blank page's path, zero-filled to the window's length.
 std::vector<std::uint8_t> blankPage(std::size_t window) {
-    auto bytes = utf16Bytes(HtmlReplacementPath);
+    auto bytes = utf16Bytes(kHtmlReplacementPath);
     bytes.resize(window, 0);
     return bytes;
 }
 
 Patch camPatch(PatchId id, std::string_view name, std::string_view query) {
     return {id, name,
-            utf16Bytes("http://" + std::string(AdvertHost) + "/client_ad.php?p=" + std::string(query)),
+            utf16Bytes("http://" + std::string(kAdvertHost) + "/client_ad.php?p=" + std::string(query)),
             blankPage(102)};
 }
 
 Patch chatAdvert() {
-    auto pattern = utf16Bytes("http://" + std::string(ChatHost) + "/c/admsg.html");
+    auto pattern = utf16Bytes("http://" + std::string(kChatHost) + "/c/admsg.html");
     pattern.insert(pattern.end(), 4, 0);
     const auto label = utf16Bytes("Chat Adurl");
     pattern.insert(pattern.end(), label.begin(), label.end());
@@ -46,7 +46,7 @@ Patch chatAdvert() {
 const std::array<Patch, 8>& patchTable() {
     static const std::array<Patch, 8> patches{{
         {PatchId::ChangeRoomBanner, "ChangeBanner",
-         utf16Bytes("http://" + std::string(ChatCaptchaHost) + "/go/captchat/leftpane"), blankPage(100)},
+         utf16Bytes("http://" + std::string(kChatCaptchaHost) + "/go/captchat/leftpane"), blankPage(100)},
         chatAdvert(),
         camPatch(PatchId::WebcamViewer, "RegCam", "247048"),
         camPatch(PatchId::WebcamViewerMedium, "MedCam", "113214"),

@@ -6,7 +6,7 @@
 #include <vector>
 
 // The HTML replacement file; its path is also written into the executable in place of advert addresses.
-inline constexpr std::string_view HtmlReplacementPath = "C:\\BlankQLXP.html";
+inline constexpr std::string_view kHtmlReplacementPath = "C:\\BlankQLXP.html";
 
 enum class PatchId {
     ChangeRoomBanner,
@@ -32,9 +32,9 @@ const std::array<Patch, 8>& patchTable();
 const Patch& patchFor(PatchId id);
 
 // The host names inside the advert addresses; their lengths are fixed by the windows.
-inline constexpr std::string_view ChatCaptchaHost = "captcha.chat.yahoo.com"; // 22 characters
-inline constexpr std::string_view ChatHost = "chat.yahoo.com";                // 14 characters
-inline constexpr std::string_view AdvertHost = "adserv.msgr.yahoo.com";       // 21 characters
+inline constexpr std::string_view kChatCaptchaHost = "captcha.chat.yahoo.com"; // 22 characters
+inline constexpr std::string_view kChatHost = "chat.yahoo.com";                // 14 characters
+inline constexpr std::string_view kAdvertHost = "adserv.msgr.yahoo.com";       // 21 characters
 
 // UTF-16LE bytes of ASCII text, as the executable stores its strings.
 std::vector<std::uint8_t> utf16Bytes(std::string_view ascii);

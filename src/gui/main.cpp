@@ -74,11 +74,11 @@ void acceptUpdateWhenAsked() {
 
 // Qt ends the process with a signal when no window system answers (a DISPLAY nobody serves): while
 // the application is made, such an end says why in one sentence and exits 1 instead.
-bool makingApplication = false;
-QtMessageHandler qtHandler = nullptr;
+bool g_makingApplication = false;
+QtMessageHandler g_qtHandler = nullptr;
 
 void sayWhyNoWindowCanShow(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtFatalMsg && makingApplication) {
+    if (type == QtFatalMsg && g_makingApplication) {
         // Qt's own advice, to reinstall, is wrong here.
         const QString display = qEnvironmentVariable("DISPLAY");
         std::fprintf(stderr,
@@ -87,7 +87,7 @@ void sayWhyNoWindowCanShow(QtMsgType type, const QMessageLogContext& context, co
                      display.isEmpty() ? "" : qPrintable(QStringLiteral(" at DISPLAY=") + display));
         std::_Exit(1);
     }
-    qtHandler(type, context, message);
+    g_qtHandler(type, context, message);
 }
 
 bool qtHasWayland() {
@@ -113,10 +113,10 @@ int main(int argc, char** argv) {
         std::cerr << missing << "\n";
         return 1;
     }
-    qtHandler = qInstallMessageHandler(sayWhyNoWindowCanShow);
-    makingApplication = true;
+    g_qtHandler = qInstallMessageHandler(sayWhyNoWindowCanShow);
+    g_makingApplication = true;
     QApplication app(argc, argv);
-    makingApplication = false;
+    g_makingApplication = false;
     QApplication::setApplicationName(QStringLiteral("Quellix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellix"));
     QApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     std::optional<SplashScreen> splash;
     if (build::kUpdateCheck) {
         splash.emplace();
-        theSplashScreen = &*splash;
+        g_splashScreen = &*splash;
         splash->showNow();
     }
 

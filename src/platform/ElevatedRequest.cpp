@@ -33,8 +33,8 @@ std::optional<ElevatedRequest> readElevatedRequest(const ElevatedRead& read) {
     ElevatedRequest request{};
     if (!read(&kind, 1) || kind < std::uint8_t(ElevatedRequestKind::Check) ||
         kind > std::uint8_t(ElevatedRequestKind::CommitStaged) || !read(&pathSize, sizeof pathSize) ||
-        pathSize > ElevatedPathLimit || !readBytes(read, request.path, pathSize) ||
-        !read(&dataSize, sizeof dataSize) || dataSize > ElevatedDataLimit ||
+        pathSize > kElevatedPathLimit || !readBytes(read, request.path, pathSize) ||
+        !read(&dataSize, sizeof dataSize) || dataSize > kElevatedDataLimit ||
         !readBytes(read, request.data, dataSize))
         return std::nullopt;
     request.kind = ElevatedRequestKind(kind);

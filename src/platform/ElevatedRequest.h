@@ -27,8 +27,8 @@ struct ElevatedRequest {
     std::string data;
 };
 
-inline constexpr std::uint32_t ElevatedPathLimit = 32 * 1024;
-inline constexpr std::uint64_t ElevatedDataLimit = 1ull << 30; // far above any executable or skin
+inline constexpr std::uint32_t kElevatedPathLimit = 32 * 1024;
+inline constexpr std::uint64_t kElevatedDataLimit = 1ull << 30; // far above any executable or skin
 
 // Fills `buffer` whole from the other end; false when it is gone.
 using ElevatedRead = std::function<bool(void* buffer, std::size_t size)>;

@@ -32,7 +32,7 @@
 #include <QTimer>
 
 namespace {
-constexpr QRgb HoverPen = qRgb(255, 0, 0);
+constexpr QRgb kHoverPen = qRgb(255, 0, 0);
 }
 
 AdvertsPage::AdvertsPage(WindowState& state, QWidget* parent)
@@ -54,8 +54,8 @@ AdvertsPage::AdvertsPage(WindowState& state, QWidget* parent)
     ui->advertOptions->setItemDelegate(new AvailabilityDelegate(
         ui->advertOptions, [this] { return RuleInputs(m_state.engine, m_state.system); },
         [](int index, RuleInputs& inputs) {
-            return index >= 0 && index < int(AdvertOptionRules.size()) &&
-                   isOptionUnavailable(inputs, AdvertOptionRules[index].paintedGrey);
+            return index >= 0 && index < int(kAdvertOptionRules.size()) &&
+                   isOptionUnavailable(inputs, kAdvertOptionRules[index].paintedGrey);
         }));
     ui->folderEdit->setText(m_state.installationFolder);
     m_state.engine.setMessengerFolder(m_state.installationFolder.toStdString());
@@ -77,7 +77,7 @@ AdvertsPage::AdvertsPage(WindowState& state, QWidget* parent)
     connectHandler(ui->backgroundSwatch, &ColorSwatch::mouseReleased, this,
                    [this] { chooseBackgroundColor(); });
     connect(ui->backgroundSwatch, &ColorSwatch::mouseEntered, this,
-            [this] { ui->backgroundSwatch->setPenColor(QColor(HoverPen)); });
+            [this] { ui->backgroundSwatch->setPenColor(QColor(kHoverPen)); });
     connect(ui->backgroundSwatch, &ColorSwatch::mouseLeft, this,
             [this] { ui->backgroundSwatch->setPenColor(ColorSwatch::framePen()); });
 
@@ -116,7 +116,7 @@ bool AdvertsPage::eventFilter(QObject* watched, QEvent* event) {
     }
     // The dropper's frame shows the hover mark for the frame and the picture inside it alike.
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
-        ui->dropperFrame->setPenColor(event->type() == QEvent::Enter ? QColor(HoverPen)
+        ui->dropperFrame->setPenColor(event->type() == QEvent::Enter ? QColor(kHoverPen)
                                                                      : ColorSwatch::framePen());
     return QWidget::eventFilter(watched, event);
 }
@@ -133,7 +133,7 @@ void AdvertsPage::refresh() {
     }
     m_state.engine.setMajorVersion(major.value_or(0));
     refreshCaptions();
-    setEnabled(version != NoMessengerVersion && major.has_value());
+    setEnabled(version != kNoMessengerVersion && major.has_value());
     tellWhatIsMissing();
     tellWhetherUpdatedSinceApply();
 }
@@ -179,8 +179,8 @@ void AdvertsPage::tellWhetherUpdatedSinceApply() {
 }
 
 bool AdvertsPage::optionRefused(int index) {
-    return index >= 0 && index < int(AdvertOptionRules.size()) &&
-           isOptionUnavailable(m_state.engine, m_state.system, AdvertOptionRules[index].checkRefused);
+    return index >= 0 && index < int(kAdvertOptionRules.size()) &&
+           isOptionUnavailable(m_state.engine, m_state.system, kAdvertOptionRules[index].checkRefused);
 }
 
 void AdvertsPage::keepTickIfAllowed(QTreeWidgetItem* item) {

@@ -23,8 +23,8 @@ CleanPage::CleanPage(WindowState& state, std::function<QString()> advertFolder, 
     ui->cleanOptions->setItemDelegate(new AvailabilityDelegate(
         ui->cleanOptions, [this] { return RuleInputs(m_state.engine, m_state.system); },
         [](int index, RuleInputs& inputs) {
-            return index >= 0 && index < int(CleanOptionRules.size()) &&
-                   isOptionUnavailable(inputs, CleanOptionRules[index]);
+            return index >= 0 && index < int(kCleanOptionRules.size()) &&
+                   isOptionUnavailable(inputs, kCleanOptionRules[index]);
         }));
     ui->applyButton->setEnabled(!m_state.busy());
     connect(&m_state, &WindowState::busyChanged, ui->applyButton,
@@ -39,8 +39,8 @@ CleanPage::CleanPage(WindowState& state, std::function<QString()> advertFolder, 
 CleanPage::~CleanPage() = default;
 
 bool CleanPage::optionUnavailable(int index) {
-    return index >= 0 && index < int(CleanOptionRules.size()) &&
-           isOptionUnavailable(m_state.engine, m_state.system, CleanOptionRules[index]);
+    return index >= 0 && index < int(kCleanOptionRules.size()) &&
+           isOptionUnavailable(m_state.engine, m_state.system, kCleanOptionRules[index]);
 }
 
 void CleanPage::keepTickIfAllowed(QTreeWidgetItem* item) {

@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int QuietCheckDelayMilliseconds = 500;
+constexpr int kQuietCheckDelayMilliseconds = 500;
 
 // Tabs as narrow as Windows draws them, so all eight fit the page control's width side by side.
 class NarrowTabsStyle : public QProxyStyle {
@@ -62,8 +62,8 @@ MainWindow::MainWindow(platform::Platform& system, QWidget* parent)
     // The splash goes however this ends: an error here must not leave it up for the whole session.
     struct HideSplash {
         ~HideSplash() {
-            if (theSplashScreen)
-                theSplashScreen->hide();
+            if (g_splashScreen)
+                g_splashScreen->hide();
         }
     } hideSplash;
     // Set before the controls exist, so they take it as they are made instead of being told of a change
@@ -85,11 +85,11 @@ MainWindow::MainWindow(platform::Platform& system, QWidget* parent)
     setUpUpdateCheck();
 
     // The dropper's cursor: its tip, the hot spot, is at column 0, row 15.
-    ScreenCursors::registerCursor(ScreenCursors::Dropper,
+    ScreenCursors::registerCursor(ScreenCursors::kDropper,
                                   QCursor(pictureNamed(QStringLiteral("dropper-cursor")), 0, 15));
     // The default folder until the search, which may read hundreds of Wine prefixes, has found one.
     m_state->installationFolder =
-        QString::fromLatin1(DefaultMessengerFolder.data(), qsizetype(DefaultMessengerFolder.size()));
+        QString::fromLatin1(kDefaultMessengerFolder.data(), qsizetype(kDefaultMessengerFolder.size()));
     m_advertsPage = &page<AdvertsPage>(Adverts);
     m_state->advertFolder = [this] { return advertFolder(); };
     connect(m_finder, &InstallationFinder::finished, this,
@@ -336,12 +336,12 @@ void MainWindow::checkForUpdate() {
         bool& flag;
         ~Reset() {
             flag = false;
-            if (theSplashScreen)
-                theSplashScreen->hide();
+            if (g_splashScreen)
+                g_splashScreen->hide();
         }
     } reset{m_checking};
-    if (theSplashScreen)
-        theSplashScreen->showNow();
+    if (g_splashScreen)
+        g_splashScreen->showNow();
     m_updateCheck->checkNow(false);
 }
 
@@ -360,7 +360,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         // comes back from the window system later) never waits for the update code to load, and it
         // never holds the window: a newer version is offered when it is known and nothing else is under way.
         m_updateChecked = true;
-        QTimer::singleShot(QuietCheckDelayMilliseconds, this, [this] {
+        QTimer::singleShot(kQuietCheckDelayMilliseconds, this, [this] {
             runHandler(this, [this] {
                 m_updateCheck->checkInBackground(
                     [this] { return !busy() && !m_checking && !QApplication::activeModalWidget(); });

@@ -65,7 +65,7 @@ bool replacementNeeded(const QTreeWidget* list) {
 }
 
 void refreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, platform::Platform& system) {
-    editButton->setVisible(system.fileExists(HtmlReplacementPath));
+    editButton->setVisible(system.fileExists(kHtmlReplacementPath));
     MessengerSettings settings(system);
     listItem(list, AdvertOption::MultipleInstances)
         ->setText(0,

@@ -30,23 +30,23 @@ WindowState::WindowState(platform::Platform& system, QObject* parent)
 }
 
 WindowState::~WindowState() {
-    forget(theStatusWindow, m_statusWindow);
-    forget(theHelpWindow, m_helpWindow);
-    forget(theHtmlFileEditor, m_htmlFileEditor);
+    forget(g_statusWindow, m_statusWindow);
+    forget(g_helpWindow, m_helpWindow);
+    forget(g_htmlFileEditor, m_htmlFileEditor);
 }
 
 StatusWindow& WindowState::statusWindow() {
-    return madeWhenNeeded(theStatusWindow, m_statusWindow,
+    return madeWhenNeeded(g_statusWindow, m_statusWindow,
                           [this] { return std::make_unique<StatusWindow>(advertFolder, system); });
 }
 
 HelpWindow& WindowState::helpWindow() {
-    return madeWhenNeeded(theHelpWindow, m_helpWindow,
+    return madeWhenNeeded(g_helpWindow, m_helpWindow,
                           [this] { return std::make_unique<HelpWindow>(storedFiles); });
 }
 
 HtmlFileEditor& WindowState::htmlFileEditor() {
-    return madeWhenNeeded(theHtmlFileEditor, m_htmlFileEditor,
+    return madeWhenNeeded(g_htmlFileEditor, m_htmlFileEditor,
                           [this] { return std::make_unique<HtmlFileEditor>(engine, system); });
 }
 

@@ -1,6 +1,6 @@
 #include "shell/Windows.h"
 
-SplashScreen* theSplashScreen = nullptr;
-StatusWindow* theStatusWindow = nullptr;
-HelpWindow* theHelpWindow = nullptr;
-HtmlFileEditor* theHtmlFileEditor = nullptr;
+SplashScreen* g_splashScreen = nullptr;
+StatusWindow* g_statusWindow = nullptr;
+HelpWindow* g_helpWindow = nullptr;
+HtmlFileEditor* g_htmlFileEditor = nullptr;

@@ -8,7 +8,7 @@ class StatusWindow;
 class HelpWindow;
 class HtmlFileEditor;
 
-extern SplashScreen* theSplashScreen;
-extern StatusWindow* theStatusWindow;
-extern HelpWindow* theHelpWindow;
-extern HtmlFileEditor* theHtmlFileEditor;
+extern SplashScreen* g_splashScreen;
+extern StatusWindow* g_statusWindow;
+extern HelpWindow* g_helpWindow;
+extern HtmlFileEditor* g_htmlFileEditor;

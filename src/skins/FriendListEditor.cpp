@@ -50,28 +50,28 @@ void applyUiOptionsTo(std::string& text, const std::array<bool, 9>& ticked,
         addLine(status_line::kContactCardRemoved);
     }
     if (ticked[5]) {
-        replaceAll(text, PluginEdge, PluginEdgeNone);
-        replaceAll(text, PluginPanel, PluginPanelNone);
+        replaceAll(text, kPluginEdge, kPluginEdgeNone);
+        replaceAll(text, kPluginPanel, kPluginPanelNone);
         commentOut(text, "Plugin");
         addLine(status_line::kPluginsRemoved);
     }
     const bool contacts = ticked[6], updates = ticked[7];
     if (contacts) {
-        replaceAll(text, Toolbar, ToolbarNone);
-        replaceAll(text, Left, LeftNone);
+        replaceAll(text, kToolbar, kToolbarNone);
+        replaceAll(text, kLeft, kLeftNone);
         commentOut(text, "ConTab");
         addLine(status_line::kContactsTabRemoved);
         if (updates) {
-            replaceAll(text, Right, RightNone);
+            replaceAll(text, kRight, kRightNone);
             commentOut(text, "YUpdate");
             addLine(status_line::kUpdatesTabRemoved);
         }
     } else if (updates) {
         // The Contacts tab stays and takes the whole toolbar; this case reports no line.
-        replaceAll(text, Left, LeftWhole);
+        replaceAll(text, kLeft, kLeftWhole);
         replaceAll(text, regionOpening("ConTab"), "");
         replaceAll(text, regionClosing("ConTab"), "");
-        replaceAll(text, Right, RightNone);
+        replaceAll(text, kRight, kRightNone);
         commentOut(text, "YUpdate");
     }
     if (ticked[8]) {

@@ -14,25 +14,25 @@ inline std::string regionClosing(std::string_view region) {
 }
 
 namespace panels {
-inline constexpr std::string_view Toolbar = "<dockpanel id=\"NewToolbar\" dock=\"top\" width=\"100%\" >";
-inline constexpr std::string_view ToolbarNone = "<dockpanel id=\"NewToolbar\" dock=\"top\" width=\"0\" >";
-inline constexpr std::string_view Left = "<dockpanel id=\"NewToolbarLeft\" dock=\"left\" width=\"50%\" >";
-inline constexpr std::string_view LeftNone = "<dockpanel id=\"NewToolbarLeft\" dock=\"left\" width=\"0\" >";
-inline constexpr std::string_view LeftWhole =
+inline constexpr std::string_view kToolbar = "<dockpanel id=\"NewToolbar\" dock=\"top\" width=\"100%\" >";
+inline constexpr std::string_view kToolbarNone = "<dockpanel id=\"NewToolbar\" dock=\"top\" width=\"0\" >";
+inline constexpr std::string_view kLeft = "<dockpanel id=\"NewToolbarLeft\" dock=\"left\" width=\"50%\" >";
+inline constexpr std::string_view kLeftNone = "<dockpanel id=\"NewToolbarLeft\" dock=\"left\" width=\"0\" >";
+inline constexpr std::string_view kLeftWhole =
     "<dockpanel id=\"NewToolbarLeft\" dock=\"left\" width=\"100%\" >";
-inline constexpr std::string_view Right = "<dockpanel id=\"NewToolbarRight\" dock=\"right\" width=\"51%\" >";
-inline constexpr std::string_view RightNone =
+inline constexpr std::string_view kRight = "<dockpanel id=\"NewToolbarRight\" dock=\"right\" width=\"51%\" >";
+inline constexpr std::string_view kRightNone =
     "<dockpanel id=\"NewToolbarRight\" dock=\"right\" width=\"0\" >";
-inline constexpr std::string_view PluginEdge =
+inline constexpr std::string_view kPluginEdge =
     "<dockpanel id=\"BottomPluginEdge\" dock=\"bottom\" height=\"7\" width=\"100%\" "
     "imagefile=\"BottomPluginEdge.png\" resizemargin=\"7,0,7,0\" />";
-inline constexpr std::string_view PluginEdgeNone =
+inline constexpr std::string_view kPluginEdgeNone =
     "<dockpanel id=\"BottomPluginEdge\" dock=\"bottom\" height=\"0\" width=\"0\" "
     "imagefile=\"BottomPluginEdge.png\" resizemargin=\"0,0,0,0\" />";
-inline constexpr std::string_view PluginPanel =
+inline constexpr std::string_view kPluginPanel =
     "<dockpanel id=\"PluginPanel\" dock=\"bottom\" imagefile=\"PluginPanel.png\" "
     "width=\"100%\" resizemargin=\"5,5,5,5\" margin=\"5,3,5,0\" spacersize=\"5\" >";
-inline constexpr std::string_view PluginPanelNone =
+inline constexpr std::string_view kPluginPanelNone =
     "<dockpanel id=\"PluginPanel\" dock=\"bottom\" imagefile=\"PluginPanel.png\" "
     "width=\"0\" resizemargin=\"0,0,0,0\" margin=\"0,0,0,0\" spacersize=\"0\" >";
 
@@ -41,13 +41,13 @@ struct Edit {
     std::string_view edited;
     std::string_view original;
 };
-inline constexpr Edit Edits[] = {
-    {ToolbarNone, Toolbar},
-    {LeftNone, Left},
-    {LeftWhole, Left},
-    {RightNone, Right},
-    {PluginEdgeNone, PluginEdge},
-    {PluginPanelNone, PluginPanel},
+inline constexpr Edit kEdits[] = {
+    {kToolbarNone, kToolbar},
+    {kLeftNone, kLeft},
+    {kLeftWhole, kLeft},
+    {kRightNone, kRight},
+    {kPluginEdgeNone, kPluginEdge},
+    {kPluginPanelNone, kPluginPanel},
 };
-inline constexpr std::string_view Originals[] = {Toolbar, Left, Right, PluginEdge, PluginPanel};
+inline constexpr std::string_view kOriginals[] = {kToolbar, kLeft, kRight, kPluginEdge, kPluginPanel};
 } // namespace panels

@@ -55,7 +55,7 @@ std::string installedVersion(platform::Platform& system, const std::string& fold
     try {
         return installedVersionOf(system, folder).version;
     } catch (const platform::RegistryError&) {
-        return std::string(NoMessengerVersion);
+        return std::string(kNoMessengerVersion);
     }
 }
 

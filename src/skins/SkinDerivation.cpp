@@ -133,12 +133,12 @@ std::optional<std::string> imWindowWithoutAdvertOf(std::string_view original) {
 }
 
 std::optional<std::string> friendListTemplateOf(std::string_view original) {
-    for (std::string_view tag : panels::Originals)
+    for (std::string_view tag : panels::kOriginals)
         if (count(original, tag) != 1)
             return std::nullopt;
     // A text holding what the options write (a marker, an edited panel) already could not be told from
     // the skin edited from it, nor recovered from that.
-    for (const panels::Edit& edit : panels::Edits)
+    for (const panels::Edit& edit : panels::kEdits)
         if (original.find(edit.edited) != std::string_view::npos)
             return std::nullopt;
     for (const Region& region : kRegions)
@@ -207,7 +207,7 @@ std::optional<std::string> recoverFriendList(std::string_view installed) {
     if (!original)
         return std::nullopt;
     if (edited) {
-        for (const panels::Edit& edit : panels::Edits)
+        for (const panels::Edit& edit : panels::kEdits)
             if (original->find(edit.original) == std::string::npos && count(*original, edit.edited) == 1)
                 original->replace(original->find(edit.edited), edit.edited.size(), edit.original);
         // The split line before the first region.

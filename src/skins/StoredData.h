@@ -11,5 +11,5 @@ struct StoredItem {
     std::size_t packedSize;
 };
 
-extern const StoredItem StoredItems[];
-extern const int StoredItemCount;
+extern const StoredItem kStoredItems[];
+extern const int kStoredItemCount;

@@ -6,21 +6,21 @@
 #include <zlib.h>
 
 int StoredFiles::count() {
-    return StoredItemCount;
+    return kStoredItemCount;
 }
 
 std::string_view StoredFiles::name(int index) {
-    return StoredItems[index].name;
+    return kStoredItems[index].name;
 }
 
 std::string_view StoredFiles::fileName(int index) {
-    return StoredItems[index].fileName;
+    return kStoredItems[index].fileName;
 }
 
 std::vector<std::uint8_t> StoredFiles::content(int index) const {
-    if (index < 0 || index >= StoredItemCount)
+    if (index < 0 || index >= kStoredItemCount)
         throw std::out_of_range("no stored item " + std::to_string(index));
-    const StoredItem& item = StoredItems[index];
+    const StoredItem& item = kStoredItems[index];
     std::vector<std::uint8_t> bytes(item.size);
     uLongf size = item.size;
     if (uncompress(bytes.data(), &size, item.packed, item.packedSize) != Z_OK || size != item.size)

@@ -99,7 +99,7 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
 
     // An installer may take long; stalls still end it. Not one byte beyond the signed size is taken.
     settings.deadlineMilliseconds = 0;
-    settings.maxBytes = std::min(statement.size, InstallerMaxBytes);
+    settings.maxBytes = std::min(statement.size, kInstallerMaxBytes);
     m_client.setSettings(settings);
     DigestStream sha256(DigestAlgorithm::SHA256);
     HashStream extra(request.hashType);

@@ -33,7 +33,7 @@ UpdateVerdict judgeUpdate(const UpdateValues& values, std::string_view section, 
     else if (statement->installer != urlFileName(values.downloadFileUrl))
         verdict.refusal =
             "The update file's download address is not the signed installer " + statement->installer + ".";
-    else if (statement->size > InstallerMaxBytes)
+    else if (statement->size > kInstallerMaxBytes)
         verdict.refusal = "The update file's signed installer is larger than any installer of Quellix.";
     // A signed older version, replayed, is simply not newer.
     verdict.newer = verdict.refusal.empty() && isNewerVersion(statement->version, running);

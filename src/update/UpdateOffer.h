@@ -40,4 +40,4 @@ UpdateVerdict judgeUpdate(const UpdateValues& values, std::string_view section, 
 bool isOnUpdateSite(std::string_view address, std::string_view updateFileUrl);
 
 // No installer is larger than this, whatever a statement or a server says.
-inline constexpr std::int64_t InstallerMaxBytes = 512ll * 1024 * 1024;
+inline constexpr std::int64_t kInstallerMaxBytes = 512ll * 1024 * 1024;

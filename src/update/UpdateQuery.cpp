@@ -8,7 +8,7 @@ UpdateAnswer queryUpdate(std::string_view updateFileUrl, std::string_view sectio
                          const HttpClient::Pump& pump) {
     HttpClient client(pump);
     HttpSettings settings;
-    settings.maxBytes = UpdateFileMaxBytes;
+    settings.maxBytes = kUpdateFileMaxBytes;
     settings.deadlineMilliseconds = deadlineMilliseconds;
     client.setSettings(settings);
     std::string body;

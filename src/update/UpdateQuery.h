@@ -15,11 +15,11 @@ struct UpdateAnswer {
     bool newer = false;
 };
 
-// Fetches the update file (at most UpdateFileMaxBytes, within `deadlineMilliseconds`) and compares the
+// Fetches the update file (at most kUpdateFileMaxBytes, within `deadlineMilliseconds`) and compares the
 // version announced in `section` with `running`: with keys, only a signed one counts.
 UpdateAnswer queryUpdate(std::string_view updateFileUrl, std::string_view section, std::string_view running,
                          long deadlineMilliseconds, std::span<const UpdatePublicKey> keys,
                          const HttpClient::Pump& pump = {});
 
-inline constexpr std::int64_t UpdateFileMaxBytes = 64 * 1024;
-inline constexpr long UpdateCheckDeadlineMilliseconds = 15000;
+inline constexpr std::int64_t kUpdateFileMaxBytes = 64 * 1024;
+inline constexpr long kUpdateCheckDeadlineMilliseconds = 15000;

@@ -17,7 +17,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
-std::string UpdateSectionName;
+std::string g_updateSectionName;
 
 namespace {
 
@@ -41,8 +41,8 @@ UpdateCheck::UpdateCheck(platform::Platform& system, QObject* parent)
     : QObject(parent), m_system(system), m_font(QStringLiteral("Segoe UI"), 9),
       m_fontReadme(QStringLiteral("Calibri"), 9) {
     const QStringList arguments = QCoreApplication::arguments();
-    UpdateSectionName = sectionNameFor(QCoreApplication::applicationFilePath().toStdString(),
-                                       arguments.value(1).toStdString());
+    g_updateSectionName = sectionNameFor(QCoreApplication::applicationFilePath().toStdString(),
+                                         arguments.value(1).toStdString());
 }
 
 bool openWebAddress(platform::Platform& system, const QString& address) {
@@ -72,7 +72,7 @@ public:
 
     void start() {
         if (!m_owner.updateFileUrl.isEmpty())
-            fetch(m_owner.updateFileUrl, UpdateFileMaxBytes,
+            fetch(m_owner.updateFileUrl, kUpdateFileMaxBytes,
                   [this](const HttpResponse& response, QFile& file) { updateFileFetched(response, file); });
         else
             readme();
@@ -129,7 +129,7 @@ private:
         }
         UpdateValues values = response.failed() ? UpdateValues{}
                                                 : readUpdateValues(ProfileText(file.readAll().toStdString()),
-                                                                   UpdateSectionName);
+                                                                   g_updateSectionName);
         // Neither the readme nor the page is signed: only the update file's own site may name them.
         const std::string site = m_owner.updateFileUrl.toStdString();
         if (!isOnUpdateSite(values.readmeFileUrl, site))
@@ -210,7 +210,7 @@ bool UpdateCheck::checkNow(bool quiet) {
 bool UpdateCheck::conclude(Check& check, bool quiet) {
     UpdateOfferDialog& box = check.box();
     if (check.checkFailure.isEmpty())
-        box.setVerdict(judgeUpdate(box.values(), UpdateSectionName, version.toStdString(), keys));
+        box.setVerdict(judgeUpdate(box.values(), g_updateSectionName, version.toStdString(), keys));
     const UpdateVerdict& verdict = box.verdict();
     const QString failure =
         !check.checkFailure.isEmpty() ? check.checkFailure : QString::fromStdString(verdict.refusal);

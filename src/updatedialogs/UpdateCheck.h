@@ -18,7 +18,7 @@ class Platform;
 }
 
 // The update file's section for this program, set when a UpdateCheck is made.
-extern std::string UpdateSectionName;
+extern std::string g_updateSectionName;
 
 // Asks the product web site whether a newer version exists and offers it.
 class UpdateCheck : public QObject {
@@ -50,8 +50,8 @@ public:
     bool checkingInBackground() const { return m_background != nullptr; }
 
     // The whole check ends within this; the two documents are capped.
-    static constexpr int CheckDeadlineMilliseconds = int(UpdateCheckDeadlineMilliseconds);
-    static constexpr std::int64_t UpdateFileMaxBytes = ::UpdateFileMaxBytes;
+    static constexpr int CheckDeadlineMilliseconds = int(kUpdateCheckDeadlineMilliseconds);
+    static constexpr std::int64_t kUpdateFileMaxBytes = ::kUpdateFileMaxBytes;
     static constexpr std::int64_t ReadmeMaxBytes = 256 * 1024;
 
     class Check;

@@ -86,8 +86,8 @@ Refusal advertRunRefusal(platform::Platform& system, const AdvertRun& run, Adver
             written.push_back(backupPathOf(system, run.folder));
         written.push_back(messengerExecutable(run.folder));
     }
-    if (replacementTicked(run.ticked) && !system.fileExists(HtmlReplacementPath))
-        written.push_back(std::string(HtmlReplacementPath));
+    if (replacementTicked(run.ticked) && !system.fileExists(kHtmlReplacementPath))
+        written.push_back(std::string(kHtmlReplacementPath));
     // Every file the run writes, before the first is written.
     try {
         system.checkAllWritable(written);
@@ -137,7 +137,7 @@ void applyAdvertRun(PatchEngine& engine, platform::Platform& system, const Adver
                                                               : status_line::kUrlsNotPatched);
 
     if (replacementTicked(ticked)) {
-        if (system.fileExists(HtmlReplacementPath)) {
+        if (system.fileExists(kHtmlReplacementPath)) {
             addLine(status_line::kReplacementExists);
         } else {
             writeReplacementFile(system, run.color);

@@ -153,7 +153,7 @@ int commitRank(const std::string& store, const Entry& entry) {
     const std::string folded = platform::foldCase(path);
     if (folded.ends_with("\\yahoomessenger.exe"))
         return 1;
-    if (platform::equalsIgnoringCase(path, HtmlReplacementPath))
+    if (platform::equalsIgnoringCase(path, kHtmlReplacementPath))
         return 3;
     if (folded.ends_with("user.reg") && !folded.starts_with("c:"))
         return 4;

@@ -12,7 +12,7 @@
 // The refusal when another run holds the installation.
 
 // How long a run waits for another to finish before it refuses.
-inline constexpr int RunLockWaitMilliseconds = 5000;
+inline constexpr int kRunLockWaitMilliseconds = 5000;
 
 // "<local application data>\Quellix\Journal.txt": the commit a run was making, until it is made.
 std::string journalPath(platform::Platform& system);
@@ -29,7 +29,7 @@ std::string journalPath(platform::Platform& system);
 class ChangeRun {
 public:
     enum class Mode { Commit, DryRun };
-    ChangeRun(platform::Platform& system, Mode mode, int lockWaitMilliseconds = RunLockWaitMilliseconds);
+    ChangeRun(platform::Platform& system, Mode mode, int lockWaitMilliseconds = kRunLockWaitMilliseconds);
     ~ChangeRun();
     ChangeRun(const ChangeRun&) = delete;
     ChangeRun& operator=(const ChangeRun&) = delete;

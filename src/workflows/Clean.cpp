@@ -99,8 +99,8 @@ Refusal planClean(platform::Platform& system, const CleanRun& run, CleanPlan& pl
             if (plan.imWindow)
                 system.checkWritable(skins.installedPath(Skin::IMWindow));
         }
-        if (run.ticked[CleanOption::HtmlReplacementFile] && system.fileExists(HtmlReplacementPath))
-            system.checkWritable(HtmlReplacementPath);
+        if (run.ticked[CleanOption::HtmlReplacementFile] && system.fileExists(kHtmlReplacementPath))
+            system.checkWritable(kHtmlReplacementPath);
     } catch (const platform::FileCreateError& error) {
         return nothingChangedRefusal(error.what());
     }
@@ -126,8 +126,8 @@ void applyCleanRun(PatchEngine& engine, platform::Platform& system, const CleanR
         }
     }
     if (run.ticked[CleanOption::HtmlReplacementFile])
-        addLine(system.deleteFile(HtmlReplacementPath) ? status_line::kReplacementRemoved
-                                                       : status_line::kReplacementNotRemoved);
+        addLine(system.deleteFile(kHtmlReplacementPath) ? status_line::kReplacementRemoved
+                                                        : status_line::kReplacementNotRemoved);
     if (run.ticked[CleanOption::UiChanges]) {
         if (!uiChangesToRestore(system, run.folder)) {
             addLine(status_line::kUiNothingToRestore);

@@ -94,7 +94,7 @@ platform::ElevatedJudge::Installer refusedInstaller(std::string why) {
 
 std::string ElevatedRequestJudge::writeRefusal(std::string_view path, std::span<const std::uint8_t> bytes,
                                                platform::Platform& files) {
-    if (platform::equalsIgnoringCase(path, HtmlReplacementPath))
+    if (platform::equalsIgnoringCase(path, kHtmlReplacementPath))
         return isReplacementPage(text(bytes))
                    ? std::string()
                    : refused(path,

@@ -57,7 +57,7 @@ void readAdverts(InstallationStatus& status, const std::vector<std::uint8_t>& im
 }
 
 std::optional<std::string> htmlColor(platform::Platform& system) {
-    const auto page = platform::readFileIfThere(system, HtmlReplacementPath);
+    const auto page = platform::readFileIfThere(system, kHtmlReplacementPath);
     if (!page)
         return std::nullopt;
     const std::string html = text(*page);
@@ -73,7 +73,7 @@ void readUiOptions(InstallationStatus& status, std::string_view installed, std::
     const auto marked = friendListTemplateOf(original);
     if (!marked)
         return;
-    for (unsigned set = 1; set < (1u << UiOptionKeys.size()); ++set) {
+    for (unsigned set = 1; set < (1u << kUiOptionKeys.size()); ++set) {
         if (set & (1u << 4))
             continue; // the contact card is a file of its own
         std::array<bool, 9> ticked{};
@@ -85,7 +85,7 @@ void readUiOptions(InstallationStatus& status, std::string_view installed, std::
         if (edited == installed) {
             for (std::size_t i = 0; i < ticked.size(); ++i)
                 if (ticked[i])
-                    status.uiOptions.push_back(UiOptionKeys[i]);
+                    status.uiOptions.push_back(kUiOptionKeys[i]);
             return;
         }
     }
@@ -120,11 +120,11 @@ void readSkins(InstallationStatus& status, platform::Platform& system, const std
             readUiOptions(status, content, *original);
     }
     if (cardRemoved) {
-        status.uiOptions.push_back(UiOptionKeys[4]);
+        status.uiOptions.push_back(kUiOptionKeys[4]);
         std::sort(status.uiOptions.begin(), status.uiOptions.end(),
                   [](std::string_view a, std::string_view b) {
-                      return std::find(UiOptionKeys.begin(), UiOptionKeys.end(), a) <
-                             std::find(UiOptionKeys.begin(), UiOptionKeys.end(), b);
+                      return std::find(kUiOptionKeys.begin(), kUiOptionKeys.end(), a) <
+                             std::find(kUiOptionKeys.begin(), kUiOptionKeys.end(), b);
                   });
     }
 }
@@ -165,7 +165,7 @@ void readExecutable(InstallationStatus& status, platform::Platform& system, cons
     status.earlierBackups = otherEarlierBackups(system, installed);
     if (installed.executable) {
         status.fileVersion = fileVersionOf(*installed.executable);
-        status.mismatch = status.fileVersion && status.version != NoMessengerVersion &&
+        status.mismatch = status.fileVersion && status.version != kNoMessengerVersion &&
                           !sameRelease(status.version, *status.fileVersion);
         readAdverts(status, *installed.executable, installed.mainAdvertOffset, installed.major);
     }

@@ -22,7 +22,7 @@ struct AdvertItem {
     std::string_view key;  // the command line's and the JSON's name
     std::string_view name; // as the status lines name it
 };
-inline constexpr std::array<AdvertItem, 9> StatusAdverts{{
+inline constexpr std::array<AdvertItem, 9> kStatusAdverts{{
     {"main", "Main Messenger Advert"},
     {"change-room", "Change Room Banner"},
     {"chat-room", "Chat Room Advert"},
@@ -38,14 +38,14 @@ struct SkinItem {
     std::string_view key;
     std::string_view name;
 };
-inline constexpr std::array<SkinItem, 3> StatusSkins{{
+inline constexpr std::array<SkinItem, 3> kStatusSkins{{
     {"im-window", "IM window"},
     {"friend-list", "Friend list"},
     {"contact-card", "Contact card"},
 }};
 
 // The UI options by the command line's names, in list order.
-inline constexpr std::array<std::string_view, 9> UiOptionKeys{
+inline constexpr std::array<std::string_view, 9> kUiOptionKeys{
     "insider",      "email",        "mobile",
     "voice",        "contact-card", "plugins-toolbar",
     "contacts-tab", "yupdates-tab", "system-notifications"};
@@ -65,7 +65,7 @@ struct InstallationStatus {
     std::optional<std::string> fileVersion;
     bool mismatch = false; // the executable is of another release than the registered one
 
-    std::array<AdvertState, StatusAdverts.size()> adverts{};
+    std::array<AdvertState, kStatusAdverts.size()> adverts{};
     BackupState backup = BackupState::Absent;
     std::string backupPath;                  // where the backup is, or would be made
     std::vector<std::string> earlierBackups; // left by earlier versions, not this installation's
@@ -75,8 +75,8 @@ struct InstallationStatus {
         SkinState state = SkinState::Missing;
         bool originalKept = false; // kept from this release, unchanged since
     };
-    std::array<SkinStatus, StatusSkins.size()> skins{};
-    std::vector<std::string_view> uiOptions; // in effect, by UiOptionKeys
+    std::array<SkinStatus, kStatusSkins.size()> skins{};
+    std::vector<std::string_view> uiOptions; // in effect, by kUiOptionKeys
 
     bool multipleInstances = false, autoStart = false, smileySearch = false;
     // Why a setting cannot be switched yet (its key does not exist), or empty.

@@ -155,7 +155,7 @@ std::string registeredVersion(platform::Platform& system) {
     try {
         return readMessengerVersion(system);
     } catch (const platform::RegistryError&) {
-        return std::string(NoMessengerVersion);
+        return std::string(kNoMessengerVersion);
     }
 }
 
@@ -166,7 +166,7 @@ std::optional<std::string> fileVersion(platform::Platform& system, const std::st
 
 bool mismatched(std::string_view version, const std::optional<std::string>& fileVersion) {
     // A folder with nothing registered belongs to no other release.
-    return fileVersion && version != NoMessengerVersion && !sameRelease(version, *fileVersion);
+    return fileVersion && version != kNoMessengerVersion && !sameRelease(version, *fileVersion);
 }
 
 } // namespace
@@ -339,7 +339,7 @@ std::optional<Sentence> installationNotice(platform::Platform& system, const std
     } catch (const platform::RegistryError&) {
         return {}; // the version label says what it can
     }
-    if (installed.version == NoMessengerVersion)
+    if (installed.version == kNoMessengerVersion)
         return notice::kUnknownRelease;
     if (!installed.registered)
         return Sentence(notice::kNotRegistered, {installed.version});
@@ -349,7 +349,7 @@ std::optional<Sentence> installationNotice(platform::Platform& system, const std
 std::string installationLine(const Installation& installation) {
     std::string line =
         installation.folder + ", version " +
-        (installation.version == NoMessengerVersion ? std::string("none registered") : installation.version);
+        (installation.version == kNoMessengerVersion ? std::string("none registered") : installation.version);
     if (installation.mismatch())
         line += " (mismatch: YahooMessenger.exe is version " + *installation.fileVersion + ")";
     if (!installation.winePrefix.empty())
@@ -364,8 +364,8 @@ std::string installationJson(const Installation& installation) {
            ",\"made-by\":" +
            (installation.madeBy.empty() ? std::string("null") : jsonString(installation.madeBy)) +
            ",\"folder\":" + jsonString(installation.folder) + ",\"version\":" +
-           (installation.version == NoMessengerVersion ? std::string("null")
-                                                       : jsonString(installation.version)) +
+           (installation.version == kNoMessengerVersion ? std::string("null")
+                                                        : jsonString(installation.version)) +
            ",\"file-version\":" +
            (installation.fileVersion ? jsonString(*installation.fileVersion) : std::string("null")) +
            ",\"mismatch\":" + (installation.mismatch() ? "true" : "false") + "}";

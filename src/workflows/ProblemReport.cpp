@@ -10,7 +10,7 @@ std::string problemReport(platform::Platform& system, const std::string& folder)
     report += withoutUser(statusText(readInstallationStatus(system, folder)));
     report += "\nLast lines of the log\n";
     // Again: the log may hold lines another account wrote.
-    for (const std::string& line : ActivityLog(system).lastLines(ReportLogLines))
+    for (const std::string& line : ActivityLog(system).lastLines(kReportLogLines))
         report += "  " + withoutUser(line) + "\n";
     return report;
 }

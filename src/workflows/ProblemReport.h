@@ -8,4 +8,4 @@
 // installation's status and the last lines of the log.
 std::string problemReport(platform::Platform& system, const std::string& folder);
 
-inline constexpr std::size_t ReportLogLines = 200;
+inline constexpr std::size_t kReportLogLines = 200;

@@ -171,7 +171,7 @@ constexpr SentenceForm kSkinStates[] = {
     QUELLIX_SENTENCE("StatusReport", "changed by Quellix", "skin-changed"),
     QUELLIX_SENTENCE("StatusReport", "not recognised", "skin-not-recognised"),
     QUELLIX_SENTENCE("StatusReport", "missing", "skin-missing")};
-// The names, in the order of StatusAdverts, StatusSkins and UiOptionKeys.
+// The names, in the order of kStatusAdverts, kStatusSkins and kUiOptionKeys.
 constexpr SentenceForm kAdvertNames[] = {
     QUELLIX_SENTENCE("StatusReport", "Main Messenger Advert", "main"),
     QUELLIX_SENTENCE("StatusReport", "Change Room Banner", "change-room"),
@@ -196,13 +196,13 @@ constexpr SentenceForm kUiOptionNames[] = {
     QUELLIX_SENTENCE("StatusReport", "YUpdates Tab", "yupdates-tab"),
     QUELLIX_SENTENCE("StatusReport", "System Notifications", "system-notifications")};
 
-static_assert(std::size(kAdvertNames) == StatusAdverts.size() &&
-              std::size(kSkinNames) == StatusSkins.size() &&
-              std::size(kUiOptionNames) == UiOptionKeys.size());
+static_assert(std::size(kAdvertNames) == kStatusAdverts.size() &&
+              std::size(kSkinNames) == kStatusSkins.size() &&
+              std::size(kUiOptionNames) == kUiOptionKeys.size());
 
 Sentence::Value uiOptionName(std::string_view key) {
-    for (std::size_t i = 0; i < UiOptionKeys.size(); ++i)
-        if (UiOptionKeys[i] == key)
+    for (std::size_t i = 0; i < kUiOptionKeys.size(); ++i)
+        if (kUiOptionKeys[i] == key)
             return kUiOptionNames[i];
     return key;
 }
@@ -245,7 +245,7 @@ std::vector<ReportLine> statusLines(const InstallationStatus& status) {
         line(2, {kMismatch, {*status.fileVersion, status.version}});
     blank();
     line(0, kAdverts);
-    for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
+    for (std::size_t i = 0; i < kStatusAdverts.size(); ++i)
         line(2, {kItem, {kAdvertNames[i], kAdvertStates[static_cast<std::size_t>(status.adverts[i])]}});
     blank();
     line(0, {kBackup, {kBackupStates[static_cast<std::size_t>(status.backup)]}});
@@ -262,7 +262,7 @@ std::vector<ReportLine> statusLines(const InstallationStatus& status) {
                                         : Sentence(kReplacementPresent, {*status.htmlColor}));
     blank();
     line(0, kSkins);
-    for (std::size_t i = 0; i < StatusSkins.size(); ++i) {
+    for (std::size_t i = 0; i < kStatusSkins.size(); ++i) {
         const auto& skin = status.skins[i];
         const SentenceForm& state = kSkinStates[static_cast<std::size_t>(skin.state)];
         std::vector<Sentence::Value> options;
@@ -307,16 +307,16 @@ std::string statusJson(const InstallationStatus& status) {
             ",\"found-by\":" + jsonString(status.foundBy) + "}";
     // No version registered is null, as the text's "none registered".
     json += ",\"messenger\":{\"version\":" +
-            (status.version == NoMessengerVersion ? std::string("null") : jsonString(status.version)) +
+            (status.version == kNoMessengerVersion ? std::string("null") : jsonString(status.version)) +
             ",\"supported\":" + (status.supported ? "true" : "false") + ",\"registered\":" +
-            (status.registered && status.version != NoMessengerVersion ? "true" : "false") +
+            (status.registered && status.version != kNoMessengerVersion ? "true" : "false") +
             ",\"running\":" + (status.running ? "true" : "false") +
             ",\"executable\":" + (status.executable ? "true" : "false") +
             ",\"file-version\":" + (status.fileVersion ? jsonString(*status.fileVersion) : "null") +
             ",\"mismatch\":" + (status.mismatch ? "true" : "false") + "}";
     json += ",\"adverts\":{";
-    for (std::size_t i = 0; i < StatusAdverts.size(); ++i)
-        json += (i ? "," : "") + jsonString(StatusAdverts[i].key) + ":" +
+    for (std::size_t i = 0; i < kStatusAdverts.size(); ++i)
+        json += (i ? "," : "") + jsonString(kStatusAdverts[i].key) + ":" +
                 jsonString(words(kAdvertWords, status.adverts[i]));
     json += "},\"backup\":" + jsonString(words(kBackupWords, status.backup));
     json += ",\"backup-file\":" + jsonString(status.backupPath) + ",\"earlier-backups\":[";
@@ -330,12 +330,12 @@ std::string statusJson(const InstallationStatus& status) {
                        (isHtmlColor(*status.htmlColor) ? jsonString(*status.htmlColor) : "null") + "}"
                  : std::string("null"));
     json += ",\"skins\":{";
-    for (std::size_t i = 0; i < StatusSkins.size(); ++i)
-        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" +
+    for (std::size_t i = 0; i < kStatusSkins.size(); ++i)
+        json += (i ? "," : "") + jsonString(kStatusSkins[i].key) + ":" +
                 jsonString(words(kSkinWords, status.skins[i].state));
     json += "},\"originals-kept\":{";
-    for (std::size_t i = 0; i < StatusSkins.size(); ++i)
-        json += (i ? "," : "") + jsonString(StatusSkins[i].key) + ":" +
+    for (std::size_t i = 0; i < kStatusSkins.size(); ++i)
+        json += (i ? "," : "") + jsonString(kStatusSkins[i].key) + ":" +
                 (status.skins[i].originalKept ? "true" : "false");
     json += "},\"ui-options\":[";
     for (std::size_t i = 0; i < status.uiOptions.size(); ++i)

@@ -33,7 +33,7 @@ InstalledBackup readInstalledBackup(platform::Platform& system, const std::strin
         installed.version = version.version;
         installed.registered = version.registered;
     } catch (const platform::RegistryError&) {
-        installed.version = std::string(NoMessengerVersion);
+        installed.version = std::string(kNoMessengerVersion);
     }
     installed.mainAdvertOffset = mainAdvertOffsetOf(installed.version);
     try {

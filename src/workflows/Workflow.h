@@ -17,7 +17,7 @@ class Platform;
 }
 
 // Where the messenger installs itself; the folder boxes start with it.
-inline constexpr std::string_view DefaultMessengerFolder = "C:\\Program Files\\Yahoo!\\Messenger";
+inline constexpr std::string_view kDefaultMessengerFolder = "C:\\Program Files\\Yahoo!\\Messenger";
 
 // How a workflow reports: one call per status line.
 using AddLine = std::function<void(const Sentence& line)>;

@@ -20,11 +20,11 @@ TEST(AdvertHtmlTest, ColoursAreWrittenRedGreenBlueInUpperCase) {
 TEST(AdvertHtmlTest, TheFileIsTheOneLinePageAndALineBreak) {
     standin::Installation messenger;
     writeReplacementFile(messenger.system(), 0x0000FF);
-    const auto bytes = messenger.system().readFile(HtmlReplacementPath);
+    const auto bytes = messenger.system().readFile(kHtmlReplacementPath);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
               "<html><body bgcolor=\"#FF0000\" style=\"overflow: hidden;\"></body></html>\r\n");
     writeReplacementFile(messenger.system(), 0xC0B00A); // truncated, not appended
-    const auto again = messenger.system().readFile(HtmlReplacementPath);
+    const auto again = messenger.system().readFile(kHtmlReplacementPath);
     EXPECT_EQ(std::string(again.begin(), again.end()), advertPageHtml(0xC0B00A) + "\r\n");
 }
 

@@ -60,7 +60,7 @@ TEST(MainAdvertOffsetTest, MatchesWholeVersionsOnly) {
 
 TEST(MainAdvertOffsetTest, EveryRowIsDistinctAndNonZero) {
     std::set<std::string_view> versions;
-    for (const SupportedVersion& row : SupportedVersions) {
+    for (const SupportedVersion& row : kSupportedVersions) {
         EXPECT_NE(row.offset, 0) << row.version;
         EXPECT_TRUE(versions.insert(row.version).second) << row.version;
         EXPECT_EQ(mainAdvertOffsetOf(row.version), row.offset);

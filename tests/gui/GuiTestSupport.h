@@ -105,11 +105,11 @@ struct MainWindowFixture {
     explicit MainWindowFixture(const standin::Options& options = {})
         : fixture(options), window(fixture.system()),
           status([this] { return window.advertsPage().form()->folderEdit->text(); }, fixture.system()) {
-        theStatusWindow = &status;
+        g_statusWindow = &status;
         window.show();
         searched(window);
     }
-    ~MainWindowFixture() { theStatusWindow = nullptr; }
+    ~MainWindowFixture() { g_statusWindow = nullptr; }
 
     GuiFixture fixture;
     MainWindow window;

@@ -71,7 +71,7 @@ private slots:
         MainWindow window(fixture.system());
         QVERIFY(searched(window));
         HelpWindow help(window.storage());
-        theHelpWindow = &help;
+        g_helpWindow = &help;
         QTest::mouseClick(window.helpPage().form()->openHelpButton, Qt::LeftButton);
         QVERIFY(help.isVisible());
         QVERIFY(help.browser()->toPlainText().contains("Questions and Answers"));
@@ -84,7 +84,7 @@ private slots:
         QTest::mouseClick(window.helpPage().form()->openHelpButton, Qt::LeftButton);
         QVERIFY(help.isVisible());
         QCOMPARE(help.browser()->verticalScrollBar()->value(), scrolled);
-        theHelpWindow = nullptr;
+        g_helpWindow = nullptr;
     }
 
     void linksAndTheDonatePictureOpenTheirAddresses() {

@@ -387,12 +387,12 @@ private slots:
         options.plural = standin::text("1"); // read as a number while the window is made
         GuiFixture fixture(options);
         SplashScreen splash;
-        theSplashScreen = &splash;
+        g_splashScreen = &splash;
         splash.showNow();
         MessageBox::setNextAnswer(QMessageBox::Ok);
         MainWindow window(fixture.system());
         QVERIFY(searched(window));
-        theSplashScreen = nullptr;
+        g_splashScreen = nullptr;
         QCOMPARE(MessageBox::lastText(), QString("Invalid data type for 'Plural'"));
         QVERIFY(!splash.isVisible());
     }
@@ -423,8 +423,8 @@ private slots:
         MainWindowFixture run;
         HelpWindow help(run.window.storage());
         HtmlFileEditor edit(run.window.engine(), run.fixture.system());
-        theHelpWindow = &help;
-        theHtmlFileEditor = &edit;
+        g_helpWindow = &help;
+        g_htmlFileEditor = &edit;
         const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; };
         run.window.move(30, 20);
         run.window.helpPage().openHelp();
@@ -435,8 +435,8 @@ private slots:
         run.window.advertsPage().editReplacementFile();
         QVERIFY(edit.isVisible());
         QVERIFY(near(edit.frameGeometry().center(), run.window.frameGeometry().center()));
-        theHelpWindow = nullptr;
-        theHtmlFileEditor = nullptr;
+        g_helpWindow = nullptr;
+        g_htmlFileEditor = nullptr;
     }
 
     void theVersionIsShownAsPlainText() {

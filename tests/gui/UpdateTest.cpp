@@ -256,7 +256,7 @@ private slots:
     }
 
     void theSectionIsNamedAfterTheProgram() {
-        QCOMPARE(UpdateSectionName, std::string("UpdateTest"));
+        QCOMPARE(g_updateSectionName, std::string("UpdateTest"));
     }
 
     void aNewerVersionIsOfferedAnyOtherIsNot_data() {

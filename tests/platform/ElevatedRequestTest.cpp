@@ -32,14 +32,14 @@ TEST(ElevatedRequest, OnlyWholeRequestsOfAKnownKindWithinTheLimitsAreRead) {
     unknown[0] = 7;
     none[0] = 0;
     std::string longPath = platform::frameElevatedRequest(
-        ElevatedRequestKind::Check, std::string(platform::ElevatedPathLimit + 1, 'x'), "");
+        ElevatedRequestKind::Check, std::string(platform::kElevatedPathLimit + 1, 'x'), "");
     // Announces a gigabyte and sends ten bytes: refused once the bytes end, never held in memory whole.
     std::string promised = platform::frameElevatedRequest(ElevatedRequestKind::Write, skin, "");
-    const std::uint64_t huge = platform::ElevatedDataLimit;
+    const std::uint64_t huge = platform::kElevatedDataLimit;
     std::memcpy(&promised[promised.size() - 8], &huge, 8);
     promised += std::string(10, 'x');
     std::string tooMuch = promised;
-    const std::uint64_t over = platform::ElevatedDataLimit + 1;
+    const std::uint64_t over = platform::kElevatedDataLimit + 1;
     std::memcpy(&tooMuch[tooMuch.size() - 18], &over, 8);
     for (const auto& [what, bytes] : std::initializer_list<std::pair<const char*, std::string>>{
              {"an unknown kind", unknown},

@@ -263,7 +263,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Edits, RegFileEditTest,
+    kEdits, RegFileEditTest,
     testing::Values(
         EditCase{"OverwriteKeepsTheFirstSpelling", kPager, 5u, "software\\yahoo\\pager", "SMILEYSEARCH",
                  replaced(kPager, "\"SmileySearch\"=dword:00000001", "\"SmileySearch\"=dword:00000005")},

@@ -13,12 +13,12 @@ ProgramWindows::ProgramWindows(platform::Platform& system)
     : main(system), status([this] { return main.advertsPage().form()->folderEdit->text(); }, system),
       editor(main.engine(), system), help(main.storage()),
       report(system, [] { return QString::fromLatin1(standin::DefaultFolder.data()); }), offer(system) {
-    theStatusWindow = &status;
+    g_statusWindow = &status;
     download.setSizeFormat([](std::int64_t size) { return QString::number(size) + " KB"; });
 }
 
 ProgramWindows::~ProgramWindows() {
-    theStatusWindow = nullptr;
+    g_statusWindow = nullptr;
 }
 
 QStringList ProgramWindows::clipped() {

@@ -82,7 +82,7 @@ std::vector<std::uint8_t> executableImage(const Options& options) {
     if (image.size() >= 2)
         image[0] = 'M', image[1] = 'Z';
 
-    const std::string version = options.version.value_or(std::string(NoMessengerVersion));
+    const std::string version = options.version.value_or(std::string(kNoMessengerVersion));
     if (options.versionResource && image.size() >= kVersionResourceAt + 64)
         writeVersionResource(image, kVersionResourceAt,
                              options.versionResource->empty() ? version : *options.versionResource);

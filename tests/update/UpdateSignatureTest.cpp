@@ -125,7 +125,7 @@ TEST(UpdateVerdict, OnlyASignedNewerReleaseOfThisProgramIsOffered) {
     older.version = "1.0.4.7";
     other.program = "Vantrel";
     renamed.installer = "Other.exe";
-    huge.size = InstallerMaxBytes + 1;
+    huge.size = kInstallerMaxBytes + 1;
     UpdateValues unsigned_;
     unsigned_.downloadFileUrl = url;
     unsigned_.version = "1.0.5.0";

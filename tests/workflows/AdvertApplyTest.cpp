@@ -91,7 +91,7 @@ TEST(AdvertApplyTest, EachRunWritesWhatItsOptionsAskAndSaysSo) {
             EXPECT_EQ(messenger.installation.system().readFile(messenger.installation.backupPath()),
                       original);
         }
-        EXPECT_EQ(messenger.installation.system().fileExists(HtmlReplacementPath),
+        EXPECT_EQ(messenger.installation.system().fileExists(kHtmlReplacementPath),
                   replacementTicked(c.ticked));
     }
 }

@@ -56,7 +56,7 @@ TEST(CleanTest, ABackupGoesBackOnlyOverTheReleaseItWasMadeOf) {
             if (c.installedPatched)
                 messenger.apply({AdvertOption::ChatRoomAdvert, AdvertOption::VideoCallAdvert});
             messenger.installation.writeBackup(backup); // the run may have replaced it
-            messenger.system().writeFile(std::string(HtmlReplacementPath), std::vector<std::uint8_t>{'x'});
+            messenger.system().writeFile(std::string(kHtmlReplacementPath), std::vector<std::uint8_t>{'x'});
             const auto before = messenger.everything();
 
             const auto outcome =
@@ -118,7 +118,7 @@ TEST(CleanTest, AKeptOriginalChangedSinceItWasKeptIsNeverWrittenBack) {
         std::string changed = messenger.text(kept);
         changed.insert(changed.find("</theme>"), "<!-- not ours -->\r\n");
         messenger.system().writeFile(kept, std::vector<std::uint8_t>(changed.begin(), changed.end()));
-        messenger.system().writeFile(std::string(HtmlReplacementPath), std::vector<std::uint8_t>{'x'});
+        messenger.system().writeFile(std::string(kHtmlReplacementPath), std::vector<std::uint8_t>{'x'});
         const auto before = messenger.everything();
 
         const auto outcome = messenger.clean(

@@ -182,7 +182,7 @@ InstallationStatus statusWith(const std::string& folder, std::optional<std::stri
     status.version = "10.0.0.1270";
     status.fileVersion = folder;
     status.htmlColor = std::move(htmlColor);
-    status.uiOptions = {UiOptionKeys[0], UiOptionKeys[4]};
+    status.uiOptions = {kUiOptionKeys[0], kUiOptionKeys[4]};
     return status;
 }
 

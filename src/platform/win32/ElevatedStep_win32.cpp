@@ -260,7 +260,7 @@ ElevatedStep::Reply ElevatedStep::ask(ElevatedRequestKind request, std::string_v
         frameElevatedRequest(request, path, {reinterpret_cast<const char*>(data.data()), data.size()});
     const HANDLE pipe = m_pipe;
     if (!sendBytes(pipe, framed.data(), framed.size()) || !receive(pipe, reply.status) ||
-        !receiveBytes(pipe, reply.message, ElevatedPathLimit * 4))
+        !receiveBytes(pipe, reply.message, kElevatedPathLimit * 4))
         return {Failed, "The program that writes with administrator rights ended unexpectedly."};
     return reply;
 }

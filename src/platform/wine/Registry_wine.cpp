@@ -46,12 +46,12 @@ struct RecentFile {
     FileStamp stamp;
     std::shared_ptr<const RegFile> file;
 };
-thread_local RecentFile t_recent[2];
+thread_local RecentFile g_recentFiles[2];
 
 void remember(const std::string& path, const FileStamp& stamp, const std::shared_ptr<const RegFile>& file) {
-    if (t_recent[0].path != path)
-        t_recent[1] = std::move(t_recent[0]);
-    t_recent[0] = {path, stamp, file};
+    if (g_recentFiles[0].path != path)
+        g_recentFiles[1] = std::move(g_recentFiles[0]);
+    g_recentFiles[0] = {path, stamp, file};
 }
 
 std::string message(std::string_view what, std::string_view name) {
@@ -164,7 +164,7 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
     if (::stat(path.c_str(), &info) != 0)
         return nullptr;
     const FileStamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
-    for (const RecentFile& recent : t_recent)
+    for (const RecentFile& recent : g_recentFiles)
         if (recent.file && recent.path == path.native() && recent.stamp == stamp)
             return recent.file;
     {
@@ -198,7 +198,7 @@ std::shared_ptr<const RegFile> loadRegistryFile(const fs::path& path) {
 }
 
 void forgetRegistryFiles() {
-    for (RecentFile& recent : t_recent)
+    for (RecentFile& recent : g_recentFiles)
         recent = {};
     std::lock_guard lock(g_cacheMutex);
     g_cache.clear();
