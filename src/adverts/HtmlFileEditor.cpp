@@ -24,27 +24,27 @@ const QString& previewHtml() {
 }
 
 HtmlFileEditor::HtmlFileEditor(PatchEngine& engine, platform::Platform& system, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint), ui(std::make_unique<Ui::HtmlFileEditor>()),
+    : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint), m_ui(std::make_unique<Ui::HtmlFileEditor>()),
       m_engine(engine), m_system(system), m_dropperTimer(new QTimer(this)) {
     setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     setFont(font); // before the controls exist, so they are made with it rather than told of it
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setFixedSize(345, 295); // a dialog border: not resizable
-    ui->dropperPicture->setPixmap(pictureNamed(QStringLiteral("dropper")));
-    ui->backgroundSwatch->setBrushColor(Qt::white);
+    m_ui->dropperPicture->setPixmap(pictureNamed(QStringLiteral("dropper")));
+    m_ui->backgroundSwatch->setBrushColor(Qt::white);
     m_dropper = new Dropper(
-        ui->dropperPicture, m_dropperTimer, QPixmap(), [this](ColorRef color) { showColor(color); }, this);
-    ui->dropperPicture->installEventFilter(this);
+        m_ui->dropperPicture, m_dropperTimer, QPixmap(), [this](ColorRef color) { showColor(color); }, this);
+    m_ui->dropperPicture->installEventFilter(this);
 
-    connect(ui->backgroundSwatch, &ColorSwatch::mouseEntered, this,
-            [this] { ui->backgroundSwatch->setPenColor(QColor(kHoverPen)); });
-    connect(ui->backgroundSwatch, &ColorSwatch::mouseLeft, this,
-            [this] { ui->backgroundSwatch->setPenColor(ColorSwatch::framePen()); });
-    connectHandler(ui->backgroundSwatch, &ColorSwatch::mouseReleased, this,
+    connect(m_ui->backgroundSwatch, &ColorSwatch::mouseEntered, this,
+            [this] { m_ui->backgroundSwatch->setPenColor(QColor(kHoverPen)); });
+    connect(m_ui->backgroundSwatch, &ColorSwatch::mouseLeft, this,
+            [this] { m_ui->backgroundSwatch->setPenColor(ColorSwatch::framePen()); });
+    connectHandler(m_ui->backgroundSwatch, &ColorSwatch::mouseReleased, this,
                    [this] { chooseBackgroundColor(); });
-    connectHandler(ui->saveButton, &QPushButton::clicked, this, [this] { save(); });
+    connectHandler(m_ui->saveButton, &QPushButton::clicked, this, [this] { save(); });
     showReplacementFile();
 }
 
@@ -54,16 +54,16 @@ void HtmlFileEditor::showReplacementFile() {
     // The file as it is at start-up; not reloaded when the editor is shown later.
     const auto file = m_system.nativePath(kHtmlReplacementPath);
     if (m_system.fileExists(kHtmlReplacementPath))
-        ui->preview->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+        m_ui->preview->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     else
-        ui->preview->setPlainText(
+        m_ui->preview->setPlainText(
             QCoreApplication::translate("HtmlFileEditor", "The HTML Replacement File does not exist yet."));
 }
 
 void HtmlFileEditor::showColor(ColorRef color) {
-    ui->backgroundSwatch->setBrushColor(fromColorRef(color));
+    m_ui->backgroundSwatch->setBrushColor(fromColorRef(color));
     g_previewHtml = QString::fromStdString(advertPageHtml(color));
-    ui->preview->setHtml(g_previewHtml);
+    m_ui->preview->setHtml(g_previewHtml);
 }
 
 void HtmlFileEditor::chooseBackgroundColor() {
@@ -85,7 +85,7 @@ void HtmlFileEditor::save() {
 }
 
 bool HtmlFileEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->dropperPicture) {
+    if (watched == m_ui->dropperPicture) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             m_dropper->press(static_cast<QMouseEvent*>(event)->button());
@@ -94,10 +94,10 @@ bool HtmlFileEditor::eventFilter(QObject* watched, QEvent* event) {
             m_dropper->release(static_cast<QMouseEvent*>(event)->button());
             return true;
         case QEvent::Enter:
-            ui->dropperFrame->setPenColor(QColor(kHoverPen));
+            m_ui->dropperFrame->setPenColor(QColor(kHoverPen));
             break;
         case QEvent::Leave:
-            ui->dropperFrame->setPenColor(ColorSwatch::framePen());
+            m_ui->dropperFrame->setPenColor(ColorSwatch::framePen());
             break;
         default:
             break;

@@ -23,7 +23,7 @@ public:
                             QWidget* parent = nullptr);
     ~HtmlFileEditor() override;
 
-    Ui::HtmlFileEditor* form() const { return ui.get(); }
+    Ui::HtmlFileEditor* form() const { return m_ui.get(); }
 
     void chooseBackgroundColor();
     void save();
@@ -35,7 +35,7 @@ private:
     void showReplacementFile();
     void showColor(ColorRef color);
 
-    std::unique_ptr<Ui::HtmlFileEditor> ui;
+    std::unique_ptr<Ui::HtmlFileEditor> m_ui;
     PatchEngine& m_engine;
     platform::Platform& m_system;
     QTimer* m_dropperTimer;

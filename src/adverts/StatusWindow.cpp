@@ -16,15 +16,15 @@ StatusWindow::StatusWindow(std::function<QString()> advertFolder, platform::Plat
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::StatusWindow>()), m_advertFolder(std::move(advertFolder)), m_system(system) {
+      m_ui(std::make_unique<Ui::StatusWindow>()), m_advertFolder(std::move(advertFolder)), m_system(system) {
     QFont font(QStringLiteral("Trebuchet MS"));
     font.setPixelSize(12);
     setFont(font); // before the controls exist, so they are made with it rather than told of it
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
-    ui->progressBar->setStyleSheet(QStringLiteral(
+    m_ui->progressBar->setStyleSheet(QStringLiteral(
         "QProgressBar { background: #0080C0; border: none; } QProgressBar::chunk { background: #0080FF; }"));
-    connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -41,16 +41,16 @@ void StatusWindow::showStatus() {
 }
 
 void StatusWindow::addLine(const QString& line) {
-    ui->statusLines->appendPlainText(line);
+    m_ui->statusLines->appendPlainText(line);
 }
 
 void StatusWindow::finish() {
-    ui->headingLabel->setText(QCoreApplication::translate("StatusWindow", "Applying Options Complete"));
+    m_ui->headingLabel->setText(QCoreApplication::translate("StatusWindow", "Applying Options Complete"));
     setBarRunning(false);
 }
 
 void StatusWindow::setCloseEnabled(bool enabled) {
-    ui->closeButton->setEnabled(enabled);
+    m_ui->closeButton->setEnabled(enabled);
 }
 
 void StatusWindow::closeWindow() {
@@ -58,21 +58,21 @@ void StatusWindow::closeWindow() {
 }
 
 QStringList StatusWindow::lines() const {
-    const QString text = ui->statusLines->toPlainText();
+    const QString text = m_ui->statusLines->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
 QString StatusWindow::heading() const {
-    return ui->headingLabel->text();
+    return m_ui->headingLabel->text();
 }
 bool StatusWindow::barRunning() const {
-    return ui->progressBar->maximum() == 0;
+    return m_ui->progressBar->maximum() == 0;
 }
 bool StatusWindow::closeEnabled() const {
-    return ui->closeButton->isEnabled();
+    return m_ui->closeButton->isEnabled();
 }
 void StatusWindow::setOpenMessengerTicked(bool ticked) {
-    ui->openMessengerBox->setChecked(ticked);
+    m_ui->openMessengerBox->setChecked(ticked);
 }
 
 void StatusWindow::showEvent(QShowEvent* event) {
@@ -87,23 +87,23 @@ void StatusWindow::closeEvent(QCloseEvent* event) {
 }
 
 void StatusWindow::startReport() {
-    ui->headingLabel->setText(QCoreApplication::translate("StatusWindow", "Applying selected Options ..."));
+    m_ui->headingLabel->setText(QCoreApplication::translate("StatusWindow", "Applying selected Options ..."));
     setBarRunning(true);
 }
 
 void StatusWindow::endReport() {
-    if (ui->openMessengerBox->isChecked())
+    if (m_ui->openMessengerBox->isChecked())
         if (const std::string failure =
                 m_system.openProgram(messengerExecutable(m_advertFolder().toStdString()), true);
             !failure.empty()) {
             ActivityLog(m_system).write("load Yahoo Messenger: " + failure);
             MessageBox::ask(nullptr, QMessageBox::Warning, QString::fromStdString(failure), QMessageBox::Ok);
         }
-    ui->statusLines->clear();
+    m_ui->statusLines->clear();
 }
 
 void StatusWindow::setBarRunning(bool running) {
     // A range of 0 to 0 is the moving marquee; a real range stops it.
-    ui->progressBar->setRange(0, running ? 0 : 1);
-    ui->progressBar->setValue(0);
+    m_ui->progressBar->setRange(0, running ? 0 : 1);
+    m_ui->progressBar->setValue(0);
 }

@@ -44,7 +44,7 @@ private:
     void endReport();
     void setBarRunning(bool running);
 
-    std::unique_ptr<Ui::StatusWindow> ui;
+    std::unique_ptr<Ui::StatusWindow> m_ui;
     std::function<QString()> m_advertFolder;
     platform::Platform& m_system;
 };

@@ -10,21 +10,21 @@
 #include <QShowEvent>
 
 AboutAdvertsPage::AboutAdvertsPage(WindowState& state, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::AboutAdvertsPage>()), m_state(state) {
-    ui->setupUi(this);
-    prepareOptionList(ui->advertList);
-    ui->advertList->setColumnWidth(0, 180);
-    makeReadOnly(ui->advertList);
-    ui->advertList->setColumnHidden(1, true); // the descriptions, shown below the picture
-    ui->advertDescription->setTextFormat(Qt::PlainText);
-    ui->advertDescription->setText(listItem(ui->advertList, 0)->text(1));
+    : QWidget(parent), m_ui(std::make_unique<Ui::AboutAdvertsPage>()), m_state(state) {
+    m_ui->setupUi(this);
+    prepareOptionList(m_ui->advertList);
+    m_ui->advertList->setColumnWidth(0, 180);
+    makeReadOnly(m_ui->advertList);
+    m_ui->advertList->setColumnHidden(1, true); // the descriptions, shown below the picture
+    m_ui->advertDescription->setTextFormat(Qt::PlainText);
+    m_ui->advertDescription->setText(listItem(m_ui->advertList, 0)->text(1));
     // Every change of selection, the row left first and the row entered last, so the latter stays shown.
-    connectHandler(ui->advertList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connectHandler(m_ui->advertList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                    [this](const QItemSelection& selected, const QItemSelection& deselected) {
                        for (const QModelIndex& index : deselected.indexes())
-                           showAdvert(ui->advertList->itemFromIndex(index));
+                           showAdvert(m_ui->advertList->itemFromIndex(index));
                        for (const QModelIndex& index : selected.indexes())
-                           showAdvert(ui->advertList->itemFromIndex(index));
+                           showAdvert(m_ui->advertList->itemFromIndex(index));
                    });
 }
 
@@ -32,14 +32,14 @@ AboutAdvertsPage::~AboutAdvertsPage() = default;
 
 void AboutAdvertsPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (ui->advertPreview->pixmap().isNull()) // the first advert's picture, decoded when first seen
-        runHandler(this, [this] { loadPreview(m_state.storedFiles, 0, ui->advertPreview); });
+    if (m_ui->advertPreview->pixmap().isNull()) // the first advert's picture, decoded when first seen
+        runHandler(this, [this] { loadPreview(m_state.storedFiles, 0, m_ui->advertPreview); });
 }
 
 void AboutAdvertsPage::showAdvert(QTreeWidgetItem* item) {
-    const int index = itemIndex(ui->advertList, item);
+    const int index = itemIndex(m_ui->advertList, item);
     if (index < 0)
         return;
-    loadPreview(m_state.storedFiles, index, ui->advertPreview);
-    ui->advertDescription->setText(item->text(1));
+    loadPreview(m_state.storedFiles, index, m_ui->advertPreview);
+    m_ui->advertDescription->setText(item->text(1));
 }

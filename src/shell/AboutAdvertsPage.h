@@ -16,7 +16,7 @@ class AboutAdvertsPage : public QWidget {
 public:
     AboutAdvertsPage(WindowState& state, QWidget* parent);
     ~AboutAdvertsPage() override;
-    Ui::AboutAdvertsPage* form() const { return ui.get(); }
+    Ui::AboutAdvertsPage* form() const { return m_ui.get(); }
 
     void showAdvert(QTreeWidgetItem* item);
 
@@ -24,6 +24,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::AboutAdvertsPage> ui;
+    std::unique_ptr<Ui::AboutAdvertsPage> m_ui;
     WindowState& m_state;
 };

@@ -11,14 +11,14 @@
 #include "ui_AboutPage.h"
 
 AboutPage::AboutPage(WindowState& state, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::AboutPage>()) {
-    ui->setupUi(this);
-    ui->logo->setPixmap(pictureNamed(QStringLiteral("logo")));
-    makeSiteLink(ui->aboutSiteLink, state.system);
+    : QWidget(parent), m_ui(std::make_unique<Ui::AboutPage>()) {
+    m_ui->setupUi(this);
+    m_ui->logo->setPixmap(pictureNamed(QStringLiteral("logo")));
+    makeSiteLink(m_ui->aboutSiteLink, state.system);
     const QString version =
         QCoreApplication::translate("AboutPage", "Version: ") + QString::fromUtf8(build::kVersion);
-    ui->versionLine->setText(version);
-    ui->versionLine->setAccessibleName(version);
+    m_ui->versionLine->setText(version);
+    m_ui->versionLine->setAccessibleName(version);
 }
 
 AboutPage::~AboutPage() = default;

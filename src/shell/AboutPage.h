@@ -15,8 +15,8 @@ class AboutPage : public QWidget {
 public:
     AboutPage(WindowState& state, QWidget* parent);
     ~AboutPage() override;
-    Ui::AboutPage* form() const { return ui.get(); }
+    Ui::AboutPage* form() const { return m_ui.get(); }
 
 private:
-    std::unique_ptr<Ui::AboutPage> ui;
+    std::unique_ptr<Ui::AboutPage> m_ui;
 };

@@ -36,50 +36,51 @@ constexpr QRgb kHoverPen = qRgb(255, 0, 0);
 }
 
 AdvertsPage::AdvertsPage(WindowState& state, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::AdvertsPage>()), m_state(state) {
-    ui->setupUi(this);
-    ui->noticeLine->hide(); // until there is something to say: an update over removed adverts, a dead end
-    ui->version->setTextFormat(Qt::PlainText); // the registered version comes from outside
-    ui->dropperPicture->setPixmap(pictureNamed(QStringLiteral("dropper")));
+    : QWidget(parent), m_ui(std::make_unique<Ui::AdvertsPage>()), m_state(state) {
+    m_ui->setupUi(this);
+    m_ui->noticeLine->hide(); // until there is something to say: an update over removed adverts, a dead end
+    m_ui->version->setTextFormat(Qt::PlainText); // the registered version comes from outside
+    m_ui->dropperPicture->setPixmap(pictureNamed(QStringLiteral("dropper")));
     // The swatch paints itself whole (white until a colour is chosen), so the page is not painted beneath it.
-    ui->backgroundSwatch->setBrushColor(Qt::white);
+    m_ui->backgroundSwatch->setBrushColor(Qt::white);
     m_dropper = new Dropper(
-        ui->dropperPicture, new QTimer(this), QPixmap(),
-        [this](ColorRef color) { ui->backgroundSwatch->setBrushColor(fromColorRef(color)); }, this);
+        m_ui->dropperPicture, new QTimer(this), QPixmap(),
+        [this](ColorRef color) { m_ui->backgroundSwatch->setBrushColor(fromColorRef(color)); }, this);
     for (QWidget* watched :
-         {static_cast<QWidget*>(ui->dropperPicture), static_cast<QWidget*>(ui->dropperFrame)})
+         {static_cast<QWidget*>(m_ui->dropperPicture), static_cast<QWidget*>(m_ui->dropperFrame)})
         watched->installEventFilter(this);
 
-    prepareOptionList(ui->advertOptions);
-    ui->advertOptions->setItemDelegate(new AvailabilityDelegate(
-        ui->advertOptions, [this] { return RuleInputs(m_state.engine, m_state.system); },
+    prepareOptionList(m_ui->advertOptions);
+    m_ui->advertOptions->setItemDelegate(new AvailabilityDelegate(
+        m_ui->advertOptions, [this] { return RuleInputs(m_state.engine, m_state.system); },
         [](int index, RuleInputs& inputs) {
             return index >= 0 && index < int(kAdvertOptionRules.size()) &&
                    isOptionUnavailable(inputs, kAdvertOptionRules[index].paintedGrey);
         }));
-    ui->folderEdit->setText(m_state.installationFolder);
+    m_ui->folderEdit->setText(m_state.installationFolder);
     m_state.engine.setMessengerFolder(m_state.installationFolder.toStdString());
     // The engine, and with it the clean list's rules, follow the installation in this box.
-    connect(ui->folderEdit->lineEdit(), &QLineEdit::textChanged, this,
+    connect(m_ui->folderEdit->lineEdit(), &QLineEdit::textChanged, this,
             [this](const QString& text) { m_state.engine.setMessengerFolder(text.toStdString()); });
-    connect(&m_state, &WindowState::busyChanged, ui->applyButton, [this](bool busy) {
-        ui->applyButton->setEnabled(!busy);
+    connect(&m_state, &WindowState::busyChanged, m_ui->applyButton, [this](bool busy) {
+        m_ui->applyButton->setEnabled(!busy);
         if (!busy)
             tellWhatIsMissing(); // the search has said where the messenger is, or that it is nowhere
     });
-    connect(ui->folderEdit->lineEdit(), &QLineEdit::textChanged, this, [this] { tellWhatIsMissing(); });
+    connect(m_ui->folderEdit->lineEdit(), &QLineEdit::textChanged, this, [this] { tellWhatIsMissing(); });
 
-    connectHandler(ui->advertOptions, &QTreeWidget::itemChanged, this,
+    connectHandler(m_ui->advertOptions, &QTreeWidget::itemChanged, this,
                    [this](QTreeWidgetItem* item, int) { keepTickIfAllowed(item); });
-    connectHandler(ui->checkAllButton, &QPushButton::clicked, this, [this] { checkAllOptions(); });
-    connectHandler(ui->editReplacementButton, &QPushButton::clicked, this, [this] { editReplacementFile(); });
-    connectHandler(ui->applyButton, &QPushButton::clicked, this, [this] { applyAdverts(); });
-    connectHandler(ui->backgroundSwatch, &ColorSwatch::mouseReleased, this,
+    connectHandler(m_ui->checkAllButton, &QPushButton::clicked, this, [this] { checkAllOptions(); });
+    connectHandler(m_ui->editReplacementButton, &QPushButton::clicked, this,
+                   [this] { editReplacementFile(); });
+    connectHandler(m_ui->applyButton, &QPushButton::clicked, this, [this] { applyAdverts(); });
+    connectHandler(m_ui->backgroundSwatch, &ColorSwatch::mouseReleased, this,
                    [this] { chooseBackgroundColor(); });
-    connect(ui->backgroundSwatch, &ColorSwatch::mouseEntered, this,
-            [this] { ui->backgroundSwatch->setPenColor(QColor(kHoverPen)); });
-    connect(ui->backgroundSwatch, &ColorSwatch::mouseLeft, this,
-            [this] { ui->backgroundSwatch->setPenColor(ColorSwatch::framePen()); });
+    connect(m_ui->backgroundSwatch, &ColorSwatch::mouseEntered, this,
+            [this] { m_ui->backgroundSwatch->setPenColor(QColor(kHoverPen)); });
+    connect(m_ui->backgroundSwatch, &ColorSwatch::mouseLeft, this,
+            [this] { m_ui->backgroundSwatch->setPenColor(ColorSwatch::framePen()); });
 
     runHandler(this, [this] { refreshCaptions(); });
 }
@@ -87,15 +88,15 @@ AdvertsPage::AdvertsPage(WindowState& state, QWidget* parent)
 AdvertsPage::~AdvertsPage() = default;
 
 FolderEdit* AdvertsPage::folderEdit() const {
-    return ui->folderEdit;
+    return m_ui->folderEdit;
 }
 
 QString AdvertsPage::folder() const {
-    return ui->folderEdit->text();
+    return m_ui->folderEdit->text();
 }
 
 QString AdvertsPage::messengerVersionShown() const {
-    return ui->version->text();
+    return m_ui->version->text();
 }
 
 void AdvertsPage::showEvent(QShowEvent* event) {
@@ -105,7 +106,7 @@ void AdvertsPage::showEvent(QShowEvent* event) {
 }
 
 bool AdvertsPage::eventFilter(QObject* watched, QEvent* event) {
-    const bool dropper = watched == ui->dropperPicture;
+    const bool dropper = watched == m_ui->dropperPicture;
     if (dropper && event->type() == QEvent::MouseButtonPress) {
         m_dropper->press(static_cast<QMouseEvent*>(event)->button());
         return true;
@@ -116,15 +117,15 @@ bool AdvertsPage::eventFilter(QObject* watched, QEvent* event) {
     }
     // The dropper's frame shows the hover mark for the frame and the picture inside it alike.
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
-        ui->dropperFrame->setPenColor(event->type() == QEvent::Enter ? QColor(kHoverPen)
-                                                                     : ColorSwatch::framePen());
+        m_ui->dropperFrame->setPenColor(event->type() == QEvent::Enter ? QColor(kHoverPen)
+                                                                       : ColorSwatch::framePen());
     return QWidget::eventFilter(watched, event);
 }
 
 void AdvertsPage::refresh() {
     // With nothing registered, the executable's own version; the line below then says so.
     const std::string version = installedVersionOf(m_state.system, folder().toStdString()).version;
-    ui->version->setText(QString::fromStdString(version));
+    m_ui->version->setText(QString::fromStdString(version));
     std::optional<std::uint8_t> major;
     try {
         major = majorVersionOf(version);
@@ -144,20 +145,20 @@ void AdvertsPage::tellWhatIsMissing() {
     const std::optional<Sentence> said = installationNotice(m_state.system, folder().toStdString());
     const QString notice = said ? shownText(*said) : QString();
     // The folder, in the middle, gives way first.
-    ui->noticeLine->setText(ui->noticeLine->fontMetrics().elidedText(notice, Qt::ElideMiddle,
-                                                                     ui->noticeLine->contentsRect().width()));
-    ui->noticeLine->setVisible(!notice.isEmpty());
+    m_ui->noticeLine->setText(m_ui->noticeLine->fontMetrics().elidedText(
+        notice, Qt::ElideMiddle, m_ui->noticeLine->contentsRect().width()));
+    m_ui->noticeLine->setVisible(!notice.isEmpty());
 }
 
 void AdvertsPage::refreshCaptions() {
-    refreshOptionCaptions(ui->advertOptions, ui->editReplacementButton, m_state.system);
-    ui->advertOptions->viewport()->update();
+    refreshOptionCaptions(m_ui->advertOptions, m_ui->editReplacementButton, m_state.system);
+    m_ui->advertOptions->viewport()->update();
 }
 
 void AdvertsPage::forgetUpdatedLine() {
     m_updateTold = false;
     m_updateShown = false;
-    ui->noticeLine->hide();
+    m_ui->noticeLine->hide();
 }
 
 void AdvertsPage::tellWhetherUpdatedSinceApply() {
@@ -171,8 +172,8 @@ void AdvertsPage::tellWhetherUpdatedSinceApply() {
         runHandler(this, [this] {
             if (messengerUpdatedSinceApply(m_state.system, folder().toStdString())) {
                 m_updateShown = true;
-                ui->noticeLine->setText(shownText(notice::kUpdatedSinceApply));
-                ui->noticeLine->show();
+                m_ui->noticeLine->setText(shownText(notice::kUpdatedSinceApply));
+                m_ui->noticeLine->show();
             }
         });
     });
@@ -184,17 +185,17 @@ bool AdvertsPage::optionRefused(int index) {
 }
 
 void AdvertsPage::keepTickIfAllowed(QTreeWidgetItem* item) {
-    if (item->checkState(0) != Qt::Unchecked && optionRefused(itemIndex(ui->advertOptions, item)))
+    if (item->checkState(0) != Qt::Unchecked && optionRefused(itemIndex(m_ui->advertOptions, item)))
         item->setCheckState(0, Qt::Unchecked);
 }
 
 void AdvertsPage::checkAllOptions() {
-    checkAll(ui->advertOptions);
+    checkAll(m_ui->advertOptions);
 }
 
 void AdvertsPage::chooseBackgroundColor() {
     if (const auto color = ColorDialog::choose(this))
-        ui->backgroundSwatch->setBrushColor(*color);
+        m_ui->backgroundSwatch->setBrushColor(*color);
 }
 
 void AdvertsPage::editReplacementFile() {
@@ -205,9 +206,9 @@ void AdvertsPage::editReplacementFile() {
 void AdvertsPage::applyAdverts() {
     if (m_state.busy())
         return; // a click that was queued while a run was under way
-    const AdvertRun run{folder().toStdString(), ticksOf<AdvertTicks>(ui->advertOptions),
-                        toColorRef(ui->backgroundSwatch->brushColor())};
-    PageRun page(m_state, this, "Advert Options", ui->advertOptions);
+    const AdvertRun run{folder().toStdString(), ticksOf<AdvertTicks>(m_ui->advertOptions),
+                        toColorRef(m_ui->backgroundSwatch->brushColor())};
+    PageRun page(m_state, this, "Advert Options", m_ui->advertOptions);
     AdvertPlan plan;
     if (!page.start(run.folder) || page.refused(advertRunRefusal(page.system(), run, plan)))
         return;
@@ -227,7 +228,7 @@ void AdvertsPage::applyAdverts() {
             addLine);
     });
     refreshCaptions();
-    uncheckAll(ui->advertOptions);
+    uncheckAll(m_ui->advertOptions);
     status.finish();
     status.setCloseEnabled(true);
 }

@@ -20,7 +20,7 @@ public:
     AdvertsPage(WindowState& state, QWidget* parent);
     ~AdvertsPage() override;
 
-    Ui::AdvertsPage* form() const { return ui.get(); }
+    Ui::AdvertsPage* form() const { return m_ui.get(); }
     FolderEdit* folderEdit() const;
     // The messenger folder, as typed.
     QString folder() const;
@@ -53,7 +53,7 @@ private:
     // The line below the buttons says what is missing (no prefix, no messenger, nothing registered).
     void tellWhatIsMissing();
 
-    std::unique_ptr<Ui::AdvertsPage> ui;
+    std::unique_ptr<Ui::AdvertsPage> m_ui;
     WindowState& m_state;
     Dropper* m_dropper;
     bool m_updateTold = false;

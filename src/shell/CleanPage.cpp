@@ -16,23 +16,23 @@
 #include "ui_CleanPage.h"
 
 CleanPage::CleanPage(WindowState& state, std::function<QString()> advertFolder, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::CleanPage>()), m_state(state),
+    : QWidget(parent), m_ui(std::make_unique<Ui::CleanPage>()), m_state(state),
       m_advertFolder(std::move(advertFolder)) {
-    ui->setupUi(this);
-    prepareOptionList(ui->cleanOptions);
-    ui->cleanOptions->setItemDelegate(new AvailabilityDelegate(
-        ui->cleanOptions, [this] { return RuleInputs(m_state.engine, m_state.system); },
+    m_ui->setupUi(this);
+    prepareOptionList(m_ui->cleanOptions);
+    m_ui->cleanOptions->setItemDelegate(new AvailabilityDelegate(
+        m_ui->cleanOptions, [this] { return RuleInputs(m_state.engine, m_state.system); },
         [](int index, RuleInputs& inputs) {
             return index >= 0 && index < int(kCleanOptionRules.size()) &&
                    isOptionUnavailable(inputs, kCleanOptionRules[index]);
         }));
-    ui->applyButton->setEnabled(!m_state.busy());
-    connect(&m_state, &WindowState::busyChanged, ui->applyButton,
-            [this](bool busy) { ui->applyButton->setEnabled(!busy); });
-    connectHandler(ui->cleanOptions, &QTreeWidget::itemChanged, this,
+    m_ui->applyButton->setEnabled(!m_state.busy());
+    connect(&m_state, &WindowState::busyChanged, m_ui->applyButton,
+            [this](bool busy) { m_ui->applyButton->setEnabled(!busy); });
+    connectHandler(m_ui->cleanOptions, &QTreeWidget::itemChanged, this,
                    [this](QTreeWidgetItem* item, int) { keepTickIfAllowed(item); });
-    connectHandler(ui->applyButton, &QPushButton::clicked, this, [this] { applyClean(); });
-    connectHandler(ui->installationStatusButton, &QPushButton::clicked, this,
+    connectHandler(m_ui->applyButton, &QPushButton::clicked, this, [this] { applyClean(); });
+    connectHandler(m_ui->installationStatusButton, &QPushButton::clicked, this,
                    [this] { showInstallationStatus(); });
 }
 
@@ -44,7 +44,7 @@ bool CleanPage::optionUnavailable(int index) {
 }
 
 void CleanPage::keepTickIfAllowed(QTreeWidgetItem* item) {
-    if (item->checkState(0) != Qt::Unchecked && optionUnavailable(itemIndex(ui->cleanOptions, item)))
+    if (item->checkState(0) != Qt::Unchecked && optionUnavailable(itemIndex(m_ui->cleanOptions, item)))
         item->setCheckState(0, Qt::Unchecked);
 }
 
@@ -60,8 +60,8 @@ void CleanPage::showInstallationStatus() {
 void CleanPage::applyClean() {
     if (m_state.busy())
         return; // an advert run is under way and owns the image and the status window
-    const CleanRun run{m_advertFolder().toStdString(), ticksOf<CleanTicks>(ui->cleanOptions)};
-    PageRun page(m_state, this, "Clean", ui->cleanOptions);
+    const CleanRun run{m_advertFolder().toStdString(), ticksOf<CleanTicks>(m_ui->cleanOptions)};
+    PageRun page(m_state, this, "Clean", m_ui->cleanOptions);
     if (page.refused(cleanRefusal(m_state.system, run)) || !page.start(run.folder))
         return;
     StatusWindow& status = m_state.statusWindow();
@@ -82,7 +82,7 @@ void CleanPage::applyClean() {
         PatchEngine engine(staged);
         applyCleanRun(engine, staged, run, plan, addLine);
     });
-    uncheckAll(ui->cleanOptions);
+    uncheckAll(m_ui->cleanOptions);
     status.finish();
     emit cleaned();
 }

@@ -19,7 +19,7 @@ public:
     CleanPage(WindowState& state, std::function<QString()> advertFolder, QWidget* parent);
     ~CleanPage() override;
 
-    Ui::CleanPage* form() const { return ui.get(); }
+    Ui::CleanPage* form() const { return m_ui.get(); }
     // Made when first asked for.
     InstallationStatusWindow* installationStatus() const { return m_installationStatus; }
 
@@ -34,7 +34,7 @@ signals:
 private:
     void keepTickIfAllowed(class QTreeWidgetItem* item);
 
-    std::unique_ptr<Ui::CleanPage> ui;
+    std::unique_ptr<Ui::CleanPage> m_ui;
     WindowState& m_state;
     std::function<QString()> m_advertFolder;
     InstallationStatusWindow* m_installationStatus = nullptr;

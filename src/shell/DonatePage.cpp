@@ -13,20 +13,20 @@
 #include <string_view>
 
 DonatePage::DonatePage(WindowState& state, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::DonatePage>()), m_state(state) {
-    ui->setupUi(this);
-    ui->donatePicture->setPixmap(pictureNamed(QStringLiteral("donate")));
-    makeSiteLink(ui->donateSiteLink, state.system);
+    : QWidget(parent), m_ui(std::make_unique<Ui::DonatePage>()), m_state(state) {
+    m_ui->setupUi(this);
+    m_ui->donatePicture->setPixmap(pictureNamed(QStringLiteral("donate")));
+    makeSiteLink(m_ui->donateSiteLink, state.system);
     if (build::kPaymentHost.empty()) {
         // No address to send a donation to: the button does nothing, and the page says so.
-        ui->donatePicture->setEnabled(false);
-        ui->donatePicture->unsetCursor();
-        ui->donateText->setText(QCoreApplication::translate(
+        m_ui->donatePicture->setEnabled(false);
+        m_ui->donatePicture->unsetCursor();
+        m_ui->donateText->setText(QCoreApplication::translate(
             "DonatePage", "This copy of Quellix takes no donations: it was built without "
                           "an address to send them to."));
         return;
     }
-    connect(ui->donatePicture, &ClickableLabel::clicked, this, [this] { openDonationPage(); });
+    connect(m_ui->donatePicture, &ClickableLabel::clicked, this, [this] { openDonationPage(); });
 }
 
 DonatePage::~DonatePage() = default;

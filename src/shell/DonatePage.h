@@ -15,11 +15,11 @@ class DonatePage : public QWidget {
 public:
     DonatePage(WindowState& state, QWidget* parent);
     ~DonatePage() override;
-    Ui::DonatePage* form() const { return ui.get(); }
+    Ui::DonatePage* form() const { return m_ui.get(); }
 
     void openDonationPage();
 
 private:
-    std::unique_ptr<Ui::DonatePage> ui;
+    std::unique_ptr<Ui::DonatePage> m_ui;
     WindowState& m_state;
 };

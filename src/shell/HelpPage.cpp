@@ -11,11 +11,11 @@
 #include <QScreen>
 
 HelpPage::HelpPage(WindowState& state, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HelpPage>()), m_state(state) {
-    ui->setupUi(this);
-    makeSiteLink(ui->helpSiteLink, state.system);
-    connectHandler(ui->openHelpButton, &QPushButton::clicked, this, [this] { openHelp(); });
-    connect(ui->checkForUpdateButton, &QPushButton::clicked, this, &HelpPage::updateCheckAsked);
+    : QWidget(parent), m_ui(std::make_unique<Ui::HelpPage>()), m_state(state) {
+    m_ui->setupUi(this);
+    makeSiteLink(m_ui->helpSiteLink, state.system);
+    connectHandler(m_ui->openHelpButton, &QPushButton::clicked, this, [this] { openHelp(); });
+    connect(m_ui->checkForUpdateButton, &QPushButton::clicked, this, &HelpPage::updateCheckAsked);
 }
 
 HelpPage::~HelpPage() = default;

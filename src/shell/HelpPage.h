@@ -15,7 +15,7 @@ class HelpPage : public QWidget {
 public:
     HelpPage(WindowState& state, QWidget* parent);
     ~HelpPage() override;
-    Ui::HelpPage* form() const { return ui.get(); }
+    Ui::HelpPage* form() const { return m_ui.get(); }
 
     void openHelp();
 
@@ -24,6 +24,6 @@ signals:
     void updateCheckAsked();
 
 private:
-    std::unique_ptr<Ui::HelpPage> ui;
+    std::unique_ptr<Ui::HelpPage> m_ui;
     WindowState& m_state;
 };

@@ -27,13 +27,13 @@ std::function<QString(QWidget*)> InstallationStatusWindow::chooseReportFile = []
 InstallationStatusWindow::InstallationStatusWindow(platform::Platform& system,
                                                    std::function<QString()> folder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::InstallationStatusWindow>()), m_system(system), m_folder(std::move(folder)) {
-    ui->setupUi(this); // plain text in words: a screen reader reads each state as it is shown
+      m_ui(std::make_unique<Ui::InstallationStatusWindow>()), m_system(system), m_folder(std::move(folder)) {
+    m_ui->setupUi(this); // plain text in words: a screen reader reads each state as it is shown
     setFixedSize(size());
-    connectHandler(ui->refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
-    connectHandler(ui->copyButton, &QPushButton::clicked, this, [this] { copyReport(); });
-    connectHandler(ui->saveReportButton, &QPushButton::clicked, this, [this] { saveReport(); });
-    connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connectHandler(m_ui->refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
+    connectHandler(m_ui->copyButton, &QPushButton::clicked, this, [this] { copyReport(); });
+    connectHandler(m_ui->saveReportButton, &QPushButton::clicked, this, [this] { saveReport(); });
+    connect(m_ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 InstallationStatusWindow::~InstallationStatusWindow() = default;
@@ -42,11 +42,11 @@ void InstallationStatusWindow::refresh() {
     QString text;
     for (const ReportLine& line : statusLines(readInstallationStatus(m_system, m_folder().toStdString())))
         text += QString(line.indent, QLatin1Char(' ')) + shownText(line.text) + QLatin1Char('\n');
-    ui->report->setPlainText(text);
+    m_ui->report->setPlainText(text);
 }
 
 void InstallationStatusWindow::copyReport() {
-    QGuiApplication::clipboard()->setText(ui->report->toPlainText());
+    QGuiApplication::clipboard()->setText(m_ui->report->toPlainText());
 }
 
 void InstallationStatusWindow::saveReport() {

@@ -28,13 +28,13 @@ public:
     void saveReport();
 
     // Tests reach the controls through the form.
-    Ui::InstallationStatusWindow* form() const { return ui.get(); }
+    Ui::InstallationStatusWindow* form() const { return m_ui.get(); }
 
     // Tests: answers the save dialog; an empty name cancels.
     static std::function<QString(QWidget*)> chooseReportFile;
 
 private:
-    std::unique_ptr<Ui::InstallationStatusWindow> ui;
+    std::unique_ptr<Ui::InstallationStatusWindow> m_ui;
     platform::Platform& m_system;
     std::function<QString()> m_folder;
 };

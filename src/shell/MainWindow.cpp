@@ -56,7 +56,7 @@ MainWindow::MainWindow(platform::Platform& system, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::MainWindow>()), m_state(new WindowState(system, this)),
+      m_ui(std::make_unique<Ui::MainWindow>()), m_state(new WindowState(system, this)),
       m_updateCheck(new UpdateCheck(system, this)),
       m_finder(new InstallationFinder([this] { return installationSearch(); }, this)) {
     // The splash goes however this ends: an error here must not leave it up for the whole session.
@@ -69,13 +69,13 @@ MainWindow::MainWindow(platform::Platform& system, QWidget* parent)
     // Set before the controls exist, so they take it as they are made instead of being told of a change
     // one by one.
     setFont(windowFont());
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setFixedSize(521, 481);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     auto* tabStyle = new NarrowTabsStyle;
-    tabStyle->setParent(ui->pages);
-    ui->pages->tabBar()->setStyle(tabStyle);
+    tabStyle->setParent(m_ui->pages);
+    m_ui->pages->tabBar()->setStyle(tabStyle);
     for (int index = 0; index < TabCount; ++index) {
         QWidget* slot = tab(Tab(index));
         auto* layout = new QVBoxLayout(slot);
@@ -101,7 +101,7 @@ MainWindow::MainWindow(platform::Platform& system, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 QWidget* MainWindow::tab(Tab tab) const {
-    return ui->pages->widget(tab);
+    return m_ui->pages->widget(tab);
 }
 
 QWidget* MainWindow::buildPage(Tab tab) {
@@ -290,7 +290,7 @@ void MainWindow::showInstallation(const Installation& installation) {
         uiOptionsPage().folderEdit()->setText(folder);
     m_advertsPage->forgetUpdatedLine();
     m_advertsPage->refresh();
-    if (ui->pages->currentIndex() == UiOptions)
+    if (m_ui->pages->currentIndex() == UiOptions)
         uiOptionsPage().refresh();
     if (m_pages[Clean])
         if (InstallationStatusWindow* status = cleanPage().installationStatus();

@@ -38,7 +38,7 @@ public:
     explicit MainWindow(platform::Platform& system = platform::current(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Ui::MainWindow* form() const { return ui.get(); }
+    Ui::MainWindow* form() const { return m_ui.get(); }
     QWidget* tab(Tab tab) const;
     // The page of a tab once it has been built; nullptr before.
     QWidget* builtPage(Tab tab) const { return m_pages[tab]; }
@@ -90,7 +90,7 @@ private:
     void chooseInstallation(FolderEdit* box, const Installation& installation);
     void showInstallation(const Installation& installation);
 
-    std::unique_ptr<Ui::MainWindow> ui;
+    std::unique_ptr<Ui::MainWindow> m_ui;
     WindowState* m_state;
     std::array<QWidget*, TabCount> m_pages{};
     AdvertsPage* m_advertsPage = nullptr;

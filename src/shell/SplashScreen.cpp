@@ -9,12 +9,13 @@
 #include <QScreen>
 
 SplashScreen::SplashScreen(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), ui(std::make_unique<Ui::SplashScreen>()) {
-    ui->setupUi(this);
-    ui->picture->setPixmap(pictureNamed(QStringLiteral("splash")));
-    ui->title->setFont(windowFont(19));
-    ui->message->setFont(windowFont(QStringLiteral("Trebuchet MS"), 12));
-    for (QLabel* label : {ui->title, ui->message}) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      m_ui(std::make_unique<Ui::SplashScreen>()) {
+    m_ui->setupUi(this);
+    m_ui->picture->setPixmap(pictureNamed(QStringLiteral("splash")));
+    m_ui->title->setFont(windowFont(19));
+    m_ui->message->setFont(windowFont(QStringLiteral("Trebuchet MS"), 12));
+    for (QLabel* label : {m_ui->title, m_ui->message}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);

@@ -19,5 +19,5 @@ public:
     void showNow();
 
 private:
-    std::unique_ptr<Ui::SplashScreen> ui;
+    std::unique_ptr<Ui::SplashScreen> m_ui;
 };

@@ -14,22 +14,22 @@
 #include <QShowEvent>
 
 UiOptionsPage::UiOptionsPage(WindowState& state, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::UiOptionsPage>()), m_state(state) {
-    ui->setupUi(this);
-    ui->version->setTextFormat(Qt::PlainText); // the registered version comes from outside
-    prepareOptionList(ui->uiOptions);
-    ui->folderEdit->setText(m_state.installationFolder);
-    ui->applyButton->setEnabled(!m_state.busy());
-    connect(&m_state, &WindowState::busyChanged, ui->applyButton,
-            [this](bool busy) { ui->applyButton->setEnabled(!busy); });
-    connectHandler(ui->checkAllButton, &QPushButton::clicked, this, [this] { checkAllOptions(); });
-    connectHandler(ui->applyButton, &QPushButton::clicked, this, [this] { applyUiOptions(); });
+    : QWidget(parent), m_ui(std::make_unique<Ui::UiOptionsPage>()), m_state(state) {
+    m_ui->setupUi(this);
+    m_ui->version->setTextFormat(Qt::PlainText); // the registered version comes from outside
+    prepareOptionList(m_ui->uiOptions);
+    m_ui->folderEdit->setText(m_state.installationFolder);
+    m_ui->applyButton->setEnabled(!m_state.busy());
+    connect(&m_state, &WindowState::busyChanged, m_ui->applyButton,
+            [this](bool busy) { m_ui->applyButton->setEnabled(!busy); });
+    connectHandler(m_ui->checkAllButton, &QPushButton::clicked, this, [this] { checkAllOptions(); });
+    connectHandler(m_ui->applyButton, &QPushButton::clicked, this, [this] { applyUiOptions(); });
 }
 
 UiOptionsPage::~UiOptionsPage() = default;
 
 FolderEdit* UiOptionsPage::folderEdit() const {
-    return ui->folderEdit;
+    return m_ui->folderEdit;
 }
 
 void UiOptionsPage::showEvent(QShowEvent* event) {
@@ -40,19 +40,19 @@ void UiOptionsPage::showEvent(QShowEvent* event) {
 
 void UiOptionsPage::refresh() {
     RuleInputs inputs(m_state.engine, m_state.system);
-    ui->version->setText(QString::fromStdString(inputs.version()));
+    m_ui->version->setText(QString::fromStdString(inputs.version()));
     setEnabled(majorWithin(inputs, 10, 11));
 }
 
 void UiOptionsPage::checkAllOptions() {
-    checkAll(ui->uiOptions);
+    checkAll(m_ui->uiOptions);
 }
 
 void UiOptionsPage::applyUiOptions() {
     if (m_state.busy())
         return; // an advert run is under way and owns the status window
-    const UiRun run{ui->folderEdit->text().toStdString(), ticksOf<UiTicks>(ui->uiOptions)};
-    PageRun page(m_state, this, "UI Options", ui->uiOptions);
+    const UiRun run{m_ui->folderEdit->text().toStdString(), ticksOf<UiTicks>(m_ui->uiOptions)};
+    PageRun page(m_state, this, "UI Options", m_ui->uiOptions);
     std::string friendList;
     if (!page.start(run.folder) || page.refused(uiRunRefusal(page.system(), run, friendList)))
         return;
@@ -63,6 +63,6 @@ void UiOptionsPage::applyUiOptions() {
         applyUiRun(staged, run, std::move(friendList),
                    std::string_view(reinterpret_cast<const char*>(card.data()), card.size()), addLine);
     });
-    uncheckAll(ui->uiOptions);
+    uncheckAll(m_ui->uiOptions);
     status.finish();
 }

@@ -18,7 +18,7 @@ public:
     UiOptionsPage(WindowState& state, QWidget* parent);
     ~UiOptionsPage() override;
 
-    Ui::UiOptionsPage* form() const { return ui.get(); }
+    Ui::UiOptionsPage* form() const { return m_ui.get(); }
     FolderEdit* folderEdit() const;
 
     // Reads the registered version again.
@@ -30,6 +30,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::UiOptionsPage> ui;
+    std::unique_ptr<Ui::UiOptionsPage> m_ui;
     WindowState& m_state;
 };

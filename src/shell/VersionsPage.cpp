@@ -4,12 +4,12 @@
 
 #include "ui_VersionsPage.h"
 
-VersionsPage::VersionsPage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::VersionsPage>()) {
-    ui->setupUi(this);
-    prepareOptionList(ui->supportedVersions);
-    makeReadOnly(ui->supportedVersions);
-    ui->supportedVersions->setColumnHidden(1, true); // "Version Numbers" and "Offsets" are never filled
-    ui->supportedVersions->setColumnHidden(2, true);
+VersionsPage::VersionsPage(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::VersionsPage>()) {
+    m_ui->setupUi(this);
+    prepareOptionList(m_ui->supportedVersions);
+    makeReadOnly(m_ui->supportedVersions);
+    m_ui->supportedVersions->setColumnHidden(1, true); // "Version Numbers" and "Offsets" are never filled
+    m_ui->supportedVersions->setColumnHidden(2, true);
 }
 
 VersionsPage::~VersionsPage() = default;

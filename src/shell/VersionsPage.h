@@ -14,8 +14,8 @@ class VersionsPage : public QWidget {
 public:
     explicit VersionsPage(QWidget* parent);
     ~VersionsPage() override;
-    Ui::VersionsPage* form() const { return ui.get(); }
+    Ui::VersionsPage* form() const { return m_ui.get(); }
 
 private:
-    std::unique_ptr<Ui::VersionsPage> ui;
+    std::unique_ptr<Ui::VersionsPage> m_ui;
 };

@@ -12,12 +12,12 @@ std::function<void(UpdateDownloadDialog&)> UpdateDownloadDialog::whenFailed;
 
 UpdateDownloadDialog::UpdateDownloadDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::UpdateDownloadDialog>()), m_progressClock(new QTimer(this)) {
-    ui->setupUi(this);
+      m_ui(std::make_unique<Ui::UpdateDownloadDialog>()), m_progressClock(new QTimer(this)) {
+    m_ui->setupUi(this);
     setFixedSize(size());
     m_progressClock->setInterval(1000);
     connect(m_progressClock, &QTimer::timeout, this, [this] { showSpeedAndTimes(); });
-    connect(ui->cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
 UpdateDownloadDialog::~UpdateDownloadDialog() = default;
@@ -31,18 +31,18 @@ QString UpdateDownloadDialog::timeOfDay(std::int64_t seconds) {
 }
 
 void UpdateDownloadDialog::begin(const QString& fileName) {
-    ui->fileLabel->setText(fileName);
-    ui->progressBar->setValue(0);
+    m_ui->fileLabel->setText(fileName);
+    m_ui->progressBar->setValue(0);
     show();
 }
 
 void UpdateDownloadDialog::setStatus(const QString& status) {
-    ui->statusLabel->setText(status);
+    m_ui->statusLabel->setText(status);
 }
 
 void UpdateDownloadDialog::sized(std::int64_t size) {
     m_size = std::max<std::int64_t>(size, 0);
-    ui->progressBar->setMaximum(int(m_size));
+    m_ui->progressBar->setMaximum(int(m_size));
     showTransfer(0, 0);
     m_progressClock->start();
     m_startTime = clock();
@@ -50,8 +50,8 @@ void UpdateDownloadDialog::sized(std::int64_t size) {
 
 void UpdateDownloadDialog::showTransfer(std::int64_t transferred, std::int64_t percent) {
     //: %1 of %2 bytes transferred, %3 per cent
-    ui->transferLabel->setText(QCoreApplication::translate("UpdateDownloadDialog", "%1 of %2 (%3%)")
-                                   .arg(m_format(transferred), m_format(m_size), QString::number(percent)));
+    m_ui->transferLabel->setText(QCoreApplication::translate("UpdateDownloadDialog", "%1 of %2 (%3%)")
+                                     .arg(m_format(transferred), m_format(m_size), QString::number(percent)));
 }
 
 void UpdateDownloadDialog::setReceived(std::int64_t received) {
@@ -69,23 +69,23 @@ void UpdateDownloadDialog::showProgress(bool force) {
     m_shown.start();
     if (m_size > 0)
         showTransfer(m_received, m_received * 100 / m_size);
-    ui->progressBar->setValue(int(std::min<std::int64_t>(m_received, m_size)));
+    m_ui->progressBar->setValue(int(std::min<std::int64_t>(m_received, m_size)));
 }
 
 void UpdateDownloadDialog::showSpeedAndTimes() {
     const std::int64_t seconds = m_startTime.secsTo(clock());
-    ui->speedLabel->setText(QCoreApplication::translate("UpdateDownloadDialog", "%1/sec")
-                                .arg(seconds > 0 ? m_format(m_received / seconds) : m_format(0)));
-    ui->elapsedTimeLabel->setText(timeOfDay(seconds));
+    m_ui->speedLabel->setText(QCoreApplication::translate("UpdateDownloadDialog", "%1/sec")
+                                  .arg(seconds > 0 ? m_format(m_received / seconds) : m_format(0)));
+    m_ui->elapsedTimeLabel->setText(timeOfDay(seconds));
     if (m_received > 0)
-        ui->remainingTimeLabel->setText(timeOfDay((m_size - m_received) * seconds / m_received));
+        m_ui->remainingTimeLabel->setText(timeOfDay((m_size - m_received) * seconds / m_received));
 }
 
 void UpdateDownloadDialog::finish() {
     showProgress(true);
-    ui->cancelButton->setEnabled(false);
+    m_ui->cancelButton->setEnabled(false);
     m_progressClock->stop();
-    ui->progressBar->setValue(int(m_size));
+    m_ui->progressBar->setValue(int(m_size));
 }
 
 void UpdateDownloadDialog::showTransferred(std::int64_t size) {
@@ -105,7 +105,7 @@ void UpdateDownloadDialog::cancel() {
     if (m_onCancel)
         m_onCancel();
     m_cancelled = true;
-    ui->cancelButton->setEnabled(false);
+    m_ui->cancelButton->setEnabled(false);
     m_progressClock->stop();
     MessageBox::ask(this, QMessageBox::Critical,
                     QCoreApplication::translate("UpdateDownloadDialog", "The update was not completed."),
@@ -114,11 +114,11 @@ void UpdateDownloadDialog::cancel() {
 
 void UpdateDownloadDialog::showFailure(const QString& reason) {
     m_progressClock->stop();
-    ui->statusLabel->setText(reason);
-    ui->statusLabel->setToolTip(reason); // a long reason runs past the box's edge
+    m_ui->statusLabel->setText(reason);
+    m_ui->statusLabel->setToolTip(reason); // a long reason runs past the box's edge
     m_failed = true;
-    ui->cancelButton->setEnabled(true);
-    ui->cancelButton->setFocus();
+    m_ui->cancelButton->setEnabled(true);
+    m_ui->cancelButton->setFocus();
     if (whenFailed)
         QTimer::singleShot(0, this, [this] { whenFailed(*this); });
     exec();

@@ -21,7 +21,7 @@ public:
     ~UpdateDownloadDialog() override;
 
     // Tests reach the controls through the form.
-    const Ui::UpdateDownloadDialog* form() const { return ui.get(); }
+    const Ui::UpdateDownloadDialog* form() const { return m_ui.get(); }
 
     // How sizes are written (the notify dialog's formatFileSize).
     void setSizeFormat(std::function<QString(std::int64_t)> format) { m_format = std::move(format); }
@@ -59,7 +59,7 @@ public:
 
 private:
     void showTransfer(std::int64_t transferred, std::int64_t percent);
-    std::unique_ptr<Ui::UpdateDownloadDialog> ui;
+    std::unique_ptr<Ui::UpdateDownloadDialog> m_ui;
     QTimer* m_progressClock;
     QDateTime m_startTime;
     QElapsedTimer m_shown;

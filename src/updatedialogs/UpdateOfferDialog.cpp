@@ -24,14 +24,14 @@ std::function<void(UpdateOfferDialog&)> UpdateOfferDialog::whenShown;
 
 UpdateOfferDialog::UpdateOfferDialog(platform::Platform& system, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::UpdateOfferDialog>()), m_system(system) {
-    ui->setupUi(this);
+      m_ui(std::make_unique<Ui::UpdateOfferDialog>()), m_system(system) {
+    m_ui->setupUi(this);
     setFixedSize(size());
     // A plain, read-only text: what the server sends is never markup here.
-    ui->readme->setBackgroundRole(QPalette::Button);
-    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->openWebPageButton, &QPushButton::clicked, this, [this] { openWebPage(); });
-    connect(ui->downloadButton, &QPushButton::clicked, this,
+    m_ui->readme->setBackgroundRole(QPalette::Button);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->openWebPageButton, &QPushButton::clicked, this, [this] { openWebPage(); });
+    connect(m_ui->downloadButton, &QPushButton::clicked, this,
             [this] { runHandler(this, [this] { download(); }); });
 }
 
@@ -43,11 +43,11 @@ void UpdateOfferDialog::setProxy(const std::string& host, const std::string& por
 }
 
 void UpdateOfferDialog::setReadme(const QString& text) {
-    ui->readme->setPlainText(text);
+    m_ui->readme->setPlainText(text);
 }
 
 void UpdateOfferDialog::setReadmeFont(const QFont& font) {
-    ui->readme->setFont(font);
+    m_ui->readme->setFont(font);
 }
 
 void UpdateOfferDialog::showEvent(QShowEvent* event) {
@@ -67,9 +67,9 @@ void UpdateOfferDialog::openWebPage() {
 
 void UpdateOfferDialog::allowDownload() {
     const bool signedInstaller = m_verdict.statement.has_value() && !m_values.downloadFileUrl.empty();
-    ui->downloadButton->setEnabled(signedInstaller);
+    m_ui->downloadButton->setEnabled(signedInstaller);
     if (signedInstaller && !m_system.installsUpdates())
-        ui->downloadButton->setToolTip(QCoreApplication::translate(
+        m_ui->downloadButton->setToolTip(QCoreApplication::translate(
             "UpdateOfferDialog", "Opens the web page: here Quellix is updated by its package "
                                  "or a new build, not by a Windows installer."));
 }

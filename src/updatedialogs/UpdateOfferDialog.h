@@ -27,7 +27,7 @@ public:
     ~UpdateOfferDialog() override;
 
     // Tests and the check reach the controls through the form.
-    Ui::UpdateOfferDialog* form() const { return ui.get(); }
+    Ui::UpdateOfferDialog* form() const { return m_ui.get(); }
     void setReadme(const QString& text);
     void setReadmeFont(const QFont& font);
 
@@ -63,7 +63,7 @@ private:
     // (started, or cancelled). Errors are raised.
     QString downloadAndStart(UpdateDownloadDialog& download);
 
-    std::unique_ptr<Ui::UpdateOfferDialog> ui;
+    std::unique_ptr<Ui::UpdateOfferDialog> m_ui;
     platform::Platform& m_system;
     HttpSettings m_http;
     UpdateValues m_values;
