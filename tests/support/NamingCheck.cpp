@@ -68,7 +68,8 @@ bool global(const std::string& name) {
 // One statement at namespace scope, its body or initialiser taken out: what it declares, if anything.
 void judge(std::string statement, const std::string& file, std::vector<std::string>& broken) {
     statement = std::regex_replace(statement, std::regex(R"(\s+)"), " ");
-    static const std::regex skipped(R"(^\s*(using|typedef|class|struct|enum|union|namespace|friend|static_assert|template\s*<.*>\s*(class|struct))\b)");
+    static const std::regex skipped(
+        R"(^\s*(using|typedef|class|struct|enum|union|namespace|friend|static_assert|template\s*<.*>\s*(class|struct))\b)");
     if (statement.find_first_not_of(' ') == std::string::npos || std::regex_search(statement, skipped) ||
         statement.find("operator") != std::string::npos)
         return;
@@ -78,9 +79,11 @@ void judge(std::string statement, const std::string& file, std::vector<std::stri
     // A function: the name before the first parenthesis, unless qualified (a member defined outside its
     // class) or alone (a macro); a parenthesis after a '*' is a pointer to a function, a variable.
     const std::size_t open = declarator.find('(');
-    if (open != std::string::npos && declarator.find_first_not_of(' ', open + 1) != declarator.find('*', open)) {
+    if (open != std::string::npos &&
+        declarator.find_first_not_of(' ', open + 1) != declarator.find('*', open)) {
         std::size_t end = declarator.find_last_not_of(' ', open - 1) + 1, begin = end;
-        while (begin > 0 && (std::isalnum(static_cast<unsigned char>(declarator[begin - 1])) || declarator[begin - 1] == '_'))
+        while (begin > 0 && (std::isalnum(static_cast<unsigned char>(declarator[begin - 1])) ||
+                             declarator[begin - 1] == '_'))
             --begin;
         const std::string name = declarator.substr(begin, end - begin);
         const bool qualified = begin >= 2 && declarator.compare(begin - 2, 2, "::") == 0;
@@ -167,6 +170,7 @@ int main(int argc, char** argv) {
                     broken.size(), headers);
         return 1;
     }
-    std::printf("naming-check: every function, constant and global of %d headers keeps the regime\n", headers);
+    std::printf("naming-check: every function, constant and global of %d headers keeps the regime\n",
+                headers);
     return 0;
 }
