@@ -19,6 +19,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+using namespace engine;
+using namespace adverts;
+using namespace shell;
+
 extern char** environ;
 
 namespace {

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace engine;
+
 namespace bench {
 
 // The registry files of a 64-bit prefix just made by wineboot of Wine 8.0.

@@ -14,6 +14,8 @@
 
 #include <filesystem>
 
+using namespace update;
+
 extern char** environ;
 
 namespace {

@@ -25,6 +25,9 @@
 #include <system_error>
 #include <vector>
 
+using namespace engine;
+using namespace workflows;
+
 extern char** environ;
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+using namespace engine;
+
 namespace {
 
 standin::Options benchOptions() {

@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+using namespace engine;
+
 namespace {
 
 standin::Installation& installation() {

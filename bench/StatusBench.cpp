@@ -8,6 +8,9 @@
 #include "BenchSummary.h"
 #include "StandIn.h"
 
+using namespace engine;
+using namespace workflows;
+
 namespace {
 
 standin::Installation& installation() {

@@ -12,6 +12,9 @@
 #include <iterator>
 #include <unistd.h>
 
+using namespace engine;
+using namespace skins;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -124,7 +127,7 @@ void skins(const fs::path& corpus) {
             ticked[std::size_t(order[bit])] = options >> bit & 1;
         std::string edited = *marked;
         applyUiOptionsTo(
-            edited, ticked, [] {}, [](const Sentence&) {});
+            edited, ticked, [] {}, [](const platform::Sentence&) {});
         write(corpus / name, char(options) + edited);
     }
 }

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <unistd.h>
 
+using namespace engine;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 
+using namespace engine;
+using namespace workflows;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

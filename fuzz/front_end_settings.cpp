@@ -16,6 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace engine;
+using namespace skins;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+using namespace update;
+
 namespace {
 
 constexpr std::pair<SizeUnit, std::string_view> kUnits[] = {{SizeUnit::Auto, ""},

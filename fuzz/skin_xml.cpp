@@ -8,6 +8,8 @@
 #include "skins/StoredFiles.h"
 #include "skins/XmlScan.h"
 
+using namespace skins;
+
 namespace {
 
 constexpr int kFriendListOptions[] = {0, 1, 2, 3, 5, 6, 7, 8};
@@ -71,14 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(checkedScan(*marked));
         std::string edited = *marked;
         applyUiOptionsTo(
-            edited, ticked, [] {}, [](const Sentence&) {});
+            edited, ticked, [] {}, [](const platform::Sentence&) {});
         if (friendList == text)
             FUZZ_CHECK(recoverFriendList(edited) == text);
     }
     // The editor on any text: plain replacements that must end.
     std::string edited(text);
     applyUiOptionsTo(
-        edited, ticked, [] {}, [](const Sentence&) {});
+        edited, ticked, [] {}, [](const platform::Sentence&) {});
 
     // The contact card.
     FUZZ_CHECK(recoverContactCard(text, card).has_value() == (wellFormed && text != card));

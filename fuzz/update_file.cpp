@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace update;
+
 namespace {
 
 constexpr std::string_view kRunning = "1.0.4.8";

@@ -2,6 +2,10 @@
 
 #include <QColorDialog>
 
+namespace adverts {
+
+using namespace engine;
+
 namespace ColorDialog {
 namespace {
 QColor g_remembered(Qt::black);
@@ -42,3 +46,5 @@ ColorRef toColorRef(const QColor& color) {
 QColor fromColorRef(ColorRef color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
+
+} // namespace adverts

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace adverts {
+
+using namespace engine;
+
 // The colour dialog both windows share: it remembers the last confirmed colour (black at first).
 namespace ColorDialog {
 
@@ -22,3 +26,5 @@ void setNextAnswer(std::optional<QColor> answer);
 
 ColorRef toColorRef(const QColor& color);
 QColor fromColorRef(ColorRef color);
+
+} // namespace adverts

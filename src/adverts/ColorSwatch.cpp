@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace adverts {
+
 ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent) {}
 
 void ColorSwatch::setPenColor(const QColor& color) {
@@ -33,3 +35,5 @@ void ColorSwatch::leaveEvent(QEvent*) {
 void ColorSwatch::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(event->button());
 }
+
+} // namespace adverts

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace adverts {
+
 // A framed rectangle: the background-colour swatch and the dropper's frame.
 class ColorSwatch : public QWidget {
     Q_OBJECT
@@ -33,3 +35,5 @@ private:
     QColor m_pen = framePen();
     QColor m_brush;
 };
+
+} // namespace adverts

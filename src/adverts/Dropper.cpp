@@ -8,6 +8,11 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace adverts {
+
+using namespace engine;
+using namespace widgets;
+
 Dropper::Dropper(QLabel* picture, QTimer* timer, const QPixmap& lifted, std::function<void(ColorRef)> sample,
                  QObject* parent)
     : QObject(parent), m_picture(picture), m_timer(timer), m_resting(picture->pixmap()), m_lifted(lifted),
@@ -53,3 +58,5 @@ ColorRef desktopPixel(int x, int y) {
     const QRgb rgb = pixel.pixel(0, 0);
     return ColorRef(qRed(rgb)) | ColorRef(qGreen(rgb)) << 8 | ColorRef(qBlue(rgb)) << 16;
 }
+
+} // namespace adverts

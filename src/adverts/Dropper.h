@@ -10,6 +10,10 @@
 class QLabel;
 class QTimer;
 
+namespace adverts {
+
+using namespace engine;
+
 // The screen-colour dropper: pressed with the left button it lifts from its frame, the cursor becomes
 // the dropper and every 300 ms the colour under the pointer is sampled; releasing ends it.
 class Dropper : public QObject {
@@ -31,3 +35,5 @@ private:
 
 // The colour of the screen's pixel at a point, all ones when it cannot be read.
 ColorRef desktopPixel(int x, int y);
+
+} // namespace adverts

@@ -14,6 +14,11 @@
 #include <QTimer>
 #include <QUrl>
 
+namespace adverts {
+
+using namespace engine;
+using namespace widgets;
+
 namespace {
 QString g_previewHtml;
 constexpr QRgb kHoverPen = 0xFFFF0000; // pure red
@@ -105,3 +110,5 @@ bool HtmlFileEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace adverts

@@ -9,8 +9,13 @@
 namespace Ui {
 class HtmlFileEditor;
 }
-class Dropper;
 class QTimer;
+
+namespace adverts {
+
+using namespace engine;
+
+class Dropper;
 
 // The last page built in the editor; empty until a colour is chosen there.
 const QString& previewHtml();
@@ -41,3 +46,5 @@ private:
     QTimer* m_dropperTimer;
     Dropper* m_dropper;
 };
+
+} // namespace adverts

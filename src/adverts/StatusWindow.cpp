@@ -12,6 +12,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace adverts {
+
+using namespace engine;
+using namespace workflows;
+using namespace widgets;
+
 StatusWindow::StatusWindow(std::function<QString()> advertFolder, platform::Platform& system, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -107,3 +113,5 @@ void StatusWindow::setBarRunning(bool running) {
     m_ui->progressBar->setRange(0, running ? 0 : 1);
     m_ui->progressBar->setValue(0);
 }
+
+} // namespace adverts

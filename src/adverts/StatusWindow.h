@@ -12,6 +12,8 @@ namespace platform {
 class Platform;
 }
 
+namespace adverts {
+
 // Reports each "Apply Options" run line by line; can start the messenger when it closes.
 class StatusWindow : public QWidget {
     Q_OBJECT
@@ -48,3 +50,5 @@ private:
     std::function<QString()> m_advertFolder;
     platform::Platform& m_system;
 };
+
+} // namespace adverts

@@ -29,6 +29,11 @@
 #include <stdexcept>
 #include <system_error>
 
+using namespace engine;
+using namespace skins;
+using namespace update;
+using namespace workflows;
+
 namespace cli {
 namespace {
 
@@ -488,7 +493,7 @@ private:
             m_out << (parsed.has("--json") ? runPlanJson(plan) + "\n" : runPlanText(plan));
             return Done;
         }
-        change.commit([this](const Sentence& text) { line(text.english()); });
+        change.commit([this](const platform::Sentence& text) { line(text.english()); });
         return finished();
     }
 
@@ -575,7 +580,7 @@ private:
                        std::string_view(reinterpret_cast<const char*>(card.data()), card.size()), addLine);
         }
         for (std::string& text : alreadyLines)
-            addLine(Sentence::verbatim(std::move(text)));
+            addLine(platform::Sentence::verbatim(std::move(text)));
         return finish(change, parsed);
     }
 
@@ -615,7 +620,7 @@ private:
                 throw Refusal(nothingToUndo(idle));
             const AddLine addLine = change.collect();
             for (const CleanItem* option : idle)
-                addLine(Sentence::verbatim(std::string(option->nothingLine)));
+                addLine(platform::Sentence::verbatim(std::string(option->nothingLine)));
             return finish(change, parsed);
         }
         for (const CleanItem* option : idle)
@@ -624,7 +629,7 @@ private:
         CleanPlan plan;
         std::string question;
         if (std::string refusal = planClean(staged, run, plan,
-                                            [&question](const Sentence& asked) {
+                                            [&question](const platform::Sentence& asked) {
                                                 question = asked.english();
                                                 return false; // the command line never asks
                                             })
@@ -638,9 +643,9 @@ private:
         std::size_t said = 0;
         const auto sayIdleBefore = [&](int item) {
             for (; said < idle.size() && idle[said]->item < item; ++said)
-                addLine(Sentence::verbatim(std::string(idle[said]->nothingLine)));
+                addLine(platform::Sentence::verbatim(std::string(idle[said]->nothingLine)));
         };
-        applyCleanRun(engine, staged, run, plan, [&](const Sentence& text) {
+        applyCleanRun(engine, staged, run, plan, [&](const platform::Sentence& text) {
             sayIdleBefore(cleanItemOf(text.english()));
             addLine(text);
         });

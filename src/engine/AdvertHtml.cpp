@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace engine {
+
 namespace {
 constexpr std::string_view kTemplate =
     "<html><body bgcolor=\"%bg%\" style=\"overflow: hidden;\"></body></html>";
@@ -29,3 +31,5 @@ void writeReplacementFile(platform::Platform& system, ColorRef color) {
     system.writeFile(kHtmlReplacementPath,
                      std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
 }
+
+} // namespace engine

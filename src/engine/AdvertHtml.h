@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+
 // A Windows colour reference: red in bits 0 to 7, green 8 to 15, blue 16 to 23.
 using ColorRef = std::uint32_t;
 
@@ -14,3 +16,5 @@ std::string colorToHtml(ColorRef color);
 std::string advertPageHtml(ColorRef color);
 // Writes the HTML replacement file for the colour (created or truncated); FileCreateError when it cannot.
 void writeReplacementFile(platform::Platform& system, ColorRef color);
+
+} // namespace engine

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+namespace engine {
+
 namespace {
 
 struct Window {
@@ -167,3 +169,5 @@ std::vector<PatchPlace> isPatchedEverywhere(std::span<const std::uint8_t> image,
               [](const PatchPlace& a, const PatchPlace& b) { return a.at < b.at; });
     return places;
 }
+
+} // namespace engine

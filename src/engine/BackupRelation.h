@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+namespace engine {
+
 // How the installed executable stands to a backup, decided by content alone.
 enum class BackupRelation {
     Equal,            // byte for byte
@@ -57,3 +59,5 @@ struct PatchPlace {
 // runs made from it, so a digest of it names the release; the places let it be digested without a copy.
 std::vector<PatchPlace> isPatchedEverywhere(std::span<const std::uint8_t> image,
                                             std::int32_t mainAdvertOffset, std::uint8_t major);
+
+} // namespace engine

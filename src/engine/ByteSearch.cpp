@@ -6,6 +6,8 @@
 #include <cstring>
 #include <functional>
 
+namespace engine {
+
 namespace {
 
 constexpr std::size_t kChunk = 256 * 1024;
@@ -94,3 +96,5 @@ bool matchBytes(const std::uint8_t* pattern, std::size_t lastIndex, const std::u
         equal += pattern[i] == window[i];
     return equal == lastIndex + 1;
 }
+
+} // namespace engine

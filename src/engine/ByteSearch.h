@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+namespace engine {
+
 // Lets pending window events run while long work goes on.
 using Pump = std::function<void()>;
 using ScanClock = std::function<std::chrono::steady_clock::time_point()>;
@@ -29,3 +31,5 @@ findEachFirst(std::span<const std::uint8_t> image, std::span<const std::span<con
 
 // Whether bytes 0 to `lastIndex` of the two buffers are all equal.
 bool matchBytes(const std::uint8_t* pattern, std::size_t lastIndex, const std::uint8_t* window);
+
+} // namespace engine

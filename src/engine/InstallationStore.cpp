@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 
+namespace engine {
+
 namespace {
 
 std::string hashed(const std::string& identity) {
@@ -131,3 +133,5 @@ std::optional<std::string> backupOfInstallation(platform::Platform& system,
     const auto found = earlierOriginalBackup(system, *executable, mainAdvertOffsetOf(version), major);
     return found ? std::optional(found->path) : std::nullopt;
 }
+
+} // namespace engine

@@ -14,6 +14,8 @@
 // the installation's folder is: however it is typed, through whichever link or drive, one installation has
 // one store, wherever the program is started from.
 
+namespace engine {
+
 // The same installation however its folder is typed: case, "/" for "\", doubled or trailing separators.
 std::string folderIdentity(std::string_view folder);
 
@@ -51,3 +53,5 @@ std::optional<EarlierBackup> earlierOriginalBackup(platform::Platform& system,
 // original; nothing when it has none.
 std::optional<std::string> backupOfInstallation(platform::Platform& system,
                                                 const std::string& messengerFolder);
+
+} // namespace engine

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <optional>
 
+namespace engine {
+
 std::string readMessengerVersion(platform::Platform& system) {
     const auto key = system.openRegistryKey(platform::RegistryRoot::LocalMachine, "SOFTWARE\\yahoo\\pager",
                                             platform::RegistryAccess::Read);
@@ -93,3 +95,5 @@ std::int32_t mainAdvertOffsetOf(std::string_view version) {
 bool messengerRuns(platform::Platform& system) {
     return system.isMessengerRunning();
 }
+
+} // namespace engine

@@ -11,6 +11,8 @@
 // Which messenger is installed, whether this program knows its release, and whether it runs.
 // Stateless: every call asks the registry or the system afresh.
 
+namespace engine {
+
 // A text that is not a whole number.
 class ConversionError : public std::runtime_error {
 public:
@@ -56,3 +58,5 @@ std::uint8_t majorVersionOf(std::string_view version);
 std::int32_t mainAdvertOffsetOf(std::string_view version);
 
 bool messengerRuns(platform::Platform& system = platform::current());
+
+} // namespace engine

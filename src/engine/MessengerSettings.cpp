@@ -3,6 +3,8 @@
 
 #include "engine/Refusals.h"
 
+namespace engine {
+
 namespace {
 
 using platform::RegistryAccess;
@@ -64,7 +66,7 @@ bool MessengerSettings::isOn(MessengerSetting setting) {
     return false;
 }
 
-Refusal MessengerSettings::switchRefusal(MessengerSetting setting) {
+platform::Refusal MessengerSettings::switchRefusal(MessengerSetting setting) {
     const std::string_view key = settingOf(setting).key;
     if (m_system.openRegistryKey(RegistryRoot::CurrentUser, key, RegistryAccess::Read))
         return {};
@@ -98,3 +100,5 @@ bool MessengerSettings::disableAutoStart() {
     // Two of the three places, not one.
     return switchedOff >= 2;
 }
+
+} // namespace engine

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace engine {
+
 // The messenger's own settings that this program switches.
 enum class MessengerSetting { MultipleInstances, AutoStart, SmileySearch };
 
@@ -17,7 +19,7 @@ public:
 
     bool isOn(MessengerSetting setting);
     // Why the setting cannot be switched now (its key does not exist yet), as a sentence; empty when it can.
-    Refusal switchRefusal(MessengerSetting setting);
+    platform::Refusal switchRefusal(MessengerSetting setting);
 
     bool multipleInstancesOn() { return isOn(MessengerSetting::MultipleInstances); }
     bool toggleMultipleInstances(bool turnOff);
@@ -30,3 +32,5 @@ public:
 private:
     platform::Platform& m_system;
 };
+
+} // namespace engine

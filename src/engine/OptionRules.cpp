@@ -4,6 +4,8 @@
 #include "engine/MessengerLocator.h"
 #include "engine/PatchTable.h"
 
+namespace engine {
+
 const MessengerVersion& RuleInputs::installed() {
     if (!m_version)
         m_version = installedVersionOf(m_system, m_engine.messengerFolder());
@@ -98,3 +100,5 @@ const std::array<OptionRule, AdvertOption::Count> kAdvertOptionRules{{
 }};
 
 const std::array<Rule, CleanOption::Count> kCleanOptionRules{{noBackup, noHtmlFile, notTenOrEleven}};
+
+} // namespace engine

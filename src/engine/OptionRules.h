@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+
 // What decides whether an option of the advert or clean list may be ticked. Each input is read from
 // the registry or the file system the first time a rule asks for it, and only once per evaluation.
 class RuleInputs {
@@ -49,3 +51,5 @@ extern const std::array<Rule, CleanOption::Count> kCleanOptionRules;
 
 // A messenger release this program offers version-bound options for: a number from `low` to `high`.
 bool majorWithin(RuleInputs& in, int low, int high);
+
+} // namespace engine

@@ -3,6 +3,8 @@
 #include <bitset>
 #include <initializer_list>
 
+namespace engine {
+
 // The items of the three option lists, by their fixed place in the list.
 namespace AdvertOption {
 enum : int {
@@ -74,3 +76,5 @@ inline bool settingTicked(const AdvertTicks& ticks) {
     return ticks[AdvertOption::MultipleInstances] || ticks[AdvertOption::AutoStart] ||
            ticks[AdvertOption::SmileySearch];
 }
+
+} // namespace engine

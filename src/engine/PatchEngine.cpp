@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 namespace {
 const auto kNoImage = std::make_shared<const std::vector<std::uint8_t>>();
 }
@@ -98,7 +100,7 @@ bool imageCarriesPatches(std::span<const std::uint8_t> image, std::int32_t pos, 
 }
 
 bool PatchEngine::carriesPatches(std::int32_t pos) const {
-    return ::imageCarriesPatches(*m_image, pos, m_majorVersion, m_pump);
+    return imageCarriesPatches(*m_image, pos, m_majorVersion, m_pump);
 }
 
 bool PatchEngine::patchMainAdvert(std::int32_t pos) {
@@ -120,3 +122,5 @@ bool PatchEngine::applyPatch(PatchId id) {
               changedImage().begin() + static_cast<long>(*offset));
     return true;
 }
+
+} // namespace engine

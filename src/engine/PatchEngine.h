@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+
 // Raised when the messenger's executable cannot be read into memory.
 class EngineError : public std::runtime_error {
 public:
@@ -90,3 +92,5 @@ private:
     bool m_loaded = false;
     Pump m_pump;
 };
+
+} // namespace engine

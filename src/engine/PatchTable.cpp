@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace engine {
+
 std::vector<std::uint8_t> utf16Bytes(std::string_view ascii) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(ascii.size() * 2);
@@ -61,3 +63,5 @@ const std::array<Patch, 8>& patchTable() {
 const Patch& patchFor(PatchId id) {
     return patchTable()[static_cast<std::size_t>(id)];
 }
+
+} // namespace engine

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+
 // The HTML replacement file; its path is also written into the executable in place of advert addresses.
 inline constexpr std::string_view kHtmlReplacementPath = "C:\\BlankQLXP.html";
 
@@ -38,3 +40,5 @@ inline constexpr std::string_view kAdvertHost = "adserv.msgr.yahoo.com";       /
 
 // UTF-16LE bytes of ASCII text, as the executable stores its strings.
 std::vector<std::uint8_t> utf16Bytes(std::string_view ascii);
+
+} // namespace engine

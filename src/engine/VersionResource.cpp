@@ -3,6 +3,8 @@
 #include "engine/ByteSearch.h"
 #include "engine/PatchTable.h"
 
+namespace engine {
+
 namespace {
 
 std::uint32_t littleEndian32(const std::uint8_t* bytes) {
@@ -38,3 +40,5 @@ std::optional<std::string> fileVersionOf(std::span<const std::uint8_t> image) {
     }
     return std::nullopt;
 }
+
+} // namespace engine

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <shellapi.h>
 
+using namespace workflows;
+
 int main(int argc, char** argv) {
     ElevatedRequestJudge judge;
     if (const std::optional<int> internal = platform::startProcess(judge))

@@ -29,6 +29,12 @@
 #include <iostream>
 #include <optional>
 
+using namespace update;
+using namespace workflows;
+using namespace widgets;
+using namespace updatedialogs;
+using namespace shell;
+
 namespace {
 
 // For the demo, the start-up benchmark and the Windows program's test (builds with test hooks only):

@@ -9,6 +9,10 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace help {
+
+using namespace skins;
+
 HelpWindow::HelpWindow(const StoredFiles& storage, QWidget* parent)
     : QWidget(parent, Qt::Dialog), m_storage(storage), m_browser(new QTextBrowser(this)) {
     setWindowTitle(QStringLiteral(" Help Document"));
@@ -57,3 +61,5 @@ QString HelpWindow::translatedDocument() {
     }
     return {};
 }
+
+} // namespace help

@@ -3,7 +3,11 @@
 #include <QWidget>
 
 class QTextBrowser;
+namespace skins {
 class StoredFiles;
+}
+
+namespace help {
 
 // The help document window; hidden on close and shown again as the user left it. The document is read
 // when the window first shows, not when the program starts.
@@ -11,7 +15,7 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     // `storage` must outlive the window.
-    explicit HelpWindow(const StoredFiles& storage, QWidget* parent = nullptr);
+    explicit HelpWindow(const skins::StoredFiles& storage, QWidget* parent = nullptr);
 
     QTextBrowser* browser() const { return m_browser; }
 
@@ -22,7 +26,9 @@ private:
     void loadDocument();
     static QString translatedDocument();
 
-    const StoredFiles& m_storage;
+    const skins::StoredFiles& m_storage;
     QTextBrowser* m_browser;
     bool m_loaded = false;
 };
+
+} // namespace help

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace help {
+
 // The libjpeg functions the previews call. On Linux libjpeg is loaded when the first preview is decoded:
 // the start, which shows none, need not map it. On Windows it is linked in.
 struct JpegLibrary {
@@ -22,3 +24,5 @@ struct JpegLibrary {
 
 // libjpeg, opened on the first call; nullptr, with `error` saying why, when it cannot be loaded.
 const JpegLibrary* jpegLibrary(std::string& error);
+
+} // namespace help

@@ -1,5 +1,7 @@
 #include "help/JpegLibrary.h"
 
+namespace help {
+
 const JpegLibrary* jpegLibrary(std::string& error) {
     static const JpegLibrary functions{jpeg_std_error,         jpeg_CreateDecompress,  jpeg_mem_src,
                                        jpeg_read_header,       jpeg_start_decompress,  jpeg_read_scanlines,
@@ -7,3 +9,5 @@ const JpegLibrary* jpegLibrary(std::string& error) {
     error.clear();
     return &functions;
 }
+
+} // namespace help

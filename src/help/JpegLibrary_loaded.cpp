@@ -2,6 +2,10 @@
 
 #include "update/SharedLibrary.h"
 
+namespace help {
+
+using namespace update;
+
 namespace {
 
 class LoadedJpeg {
@@ -34,3 +38,5 @@ const JpegLibrary* jpegLibrary(std::string& error) {
     static const LoadedJpeg loaded;
     return loaded.functions(error);
 }
+
+} // namespace help

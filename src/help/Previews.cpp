@@ -9,6 +9,10 @@
 #include <csetjmp>
 #include <stdexcept>
 
+namespace help {
+
+using namespace skins;
+
 namespace {
 
 // libjpeg reports a fatal error by calling error_exit, which must not return: jump back out of it.
@@ -100,3 +104,5 @@ void loadPreview(const StoredFiles& storage, int index, QLabel* image) {
         QPixmap::fromImage(picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     image->setPixmap(bitmap);
 }
+
+} // namespace help

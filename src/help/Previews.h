@@ -7,7 +7,11 @@
 #include <vector>
 
 class QLabel;
+namespace skins {
 class StoredFiles;
+}
+
+namespace help {
 
 // Decodes a JPEG with libjpeg; an empty image when the data is not a JPEG it can read. With a size
 // to fill, libjpeg's own downscaling skips detail that stretching to that size would drop anyway.
@@ -19,4 +23,6 @@ QSize previewSize(QSize control, QSize picture);
 QSize jpegSizeOf(const std::vector<std::uint8_t>& jpeg);
 
 // Shows stored picture `index` in `image`, stretched to previewSize, at its top-left corner.
-void loadPreview(const StoredFiles& storage, int index, QLabel* image);
+void loadPreview(const skins::StoredFiles& storage, int index, QLabel* image);
+
+} // namespace help

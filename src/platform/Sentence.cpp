@@ -1,5 +1,7 @@
 #include "platform/Sentence.h"
 
+namespace platform {
+
 std::string Sentence::fillIn(std::string_view form, const std::vector<std::string>& values) {
     std::string text;
     text.reserve(form.size());
@@ -43,3 +45,5 @@ Sentence::Value listOf(std::vector<Sentence::Value> items) {
         joined = Sentence(kListOfTwo, {std::move(joined), std::move(items[i])});
     return joined;
 }
+
+} // namespace platform

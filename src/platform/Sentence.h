@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+
 // A sentence made where no translation reaches (a status line, a refusal): which sentence it is, its
 // English, and the values that fill its %1, %2, ... The window translates it by its identity; the
 // command line, the log and the report print its English.
@@ -19,7 +21,7 @@ struct SentenceForm {
 // One entry of a catalogue. lupdate reads it as QT_TRANSLATE_NOOP3(context, english, id), so the
 // identity is the translation's disambiguation and no two sentences share a translation by their text.
 #define QUELLIX_SENTENCE(context, english, id)                                                               \
-    SentenceForm {                                                                                           \
+    ::platform::SentenceForm {                                                                               \
         context, english, id                                                                                 \
     }
 
@@ -115,3 +117,5 @@ public:
 private:
     std::optional<Sentence> m_sentence;
 };
+
+} // namespace platform

@@ -9,6 +9,13 @@
 
 #include <QShowEvent>
 
+namespace shell {
+
+using namespace engine;
+using namespace skins;
+using namespace widgets;
+using namespace help;
+
 AboutAdvertsPage::AboutAdvertsPage(WindowState& state, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::AboutAdvertsPage>()), m_state(state) {
     m_ui->setupUi(this);
@@ -43,3 +50,5 @@ void AboutAdvertsPage::showAdvert(QTreeWidgetItem* item) {
     loadPreview(m_state.storedFiles, index, m_ui->advertPreview);
     m_ui->advertDescription->setText(item->text(1));
 }
+
+} // namespace shell

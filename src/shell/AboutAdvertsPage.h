@@ -8,6 +8,9 @@ namespace Ui {
 class AboutAdvertsPage;
 }
 class QTreeWidgetItem;
+
+namespace shell {
+
 class WindowState;
 
 // "About Adverts": each advert, its picture and what it is.
@@ -27,3 +30,5 @@ private:
     std::unique_ptr<Ui::AboutAdvertsPage> m_ui;
     WindowState& m_state;
 };
+
+} // namespace shell

@@ -10,6 +10,12 @@
 
 #include "ui_AboutPage.h"
 
+namespace shell {
+
+using namespace engine;
+using namespace skins;
+using namespace widgets;
+
 AboutPage::AboutPage(WindowState& state, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::AboutPage>()) {
     m_ui->setupUi(this);
@@ -22,3 +28,5 @@ AboutPage::AboutPage(WindowState& state, QWidget* parent)
 }
 
 AboutPage::~AboutPage() = default;
+
+} // namespace shell

@@ -7,6 +7,9 @@
 namespace Ui {
 class AboutPage;
 }
+
+namespace shell {
+
 class WindowState;
 
 // "About": what the program does, its terms, its version and the web site.
@@ -20,3 +23,5 @@ public:
 private:
     std::unique_ptr<Ui::AboutPage> m_ui;
 };
+
+} // namespace shell

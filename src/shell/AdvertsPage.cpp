@@ -31,6 +31,14 @@
 #include <QShowEvent>
 #include <QTimer>
 
+namespace shell {
+
+using namespace engine;
+using namespace skins;
+using namespace workflows;
+using namespace widgets;
+using namespace adverts;
+
 namespace {
 constexpr QRgb kHoverPen = qRgb(255, 0, 0);
 }
@@ -142,7 +150,7 @@ void AdvertsPage::refresh() {
 void AdvertsPage::tellWhatIsMissing() {
     if (m_state.busy() || m_updateShown)
         return; // before the search has ended the default folder proves nothing; an update says more
-    const std::optional<Sentence> said = installationNotice(m_state.system, folder().toStdString());
+    const std::optional<platform::Sentence> said = installationNotice(m_state.system, folder().toStdString());
     const QString notice = said ? shownText(*said) : QString();
     // The folder, in the middle, gives way first.
     m_ui->noticeLine->setText(m_ui->noticeLine->fontMetrics().elidedText(
@@ -232,3 +240,5 @@ void AdvertsPage::applyAdverts() {
     status.finish();
     status.setCloseEnabled(true);
 }
+
+} // namespace shell

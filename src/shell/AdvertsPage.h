@@ -7,9 +7,14 @@
 namespace Ui {
 class AdvertsPage;
 }
+namespace adverts {
 class Dropper;
-class FolderEdit;
+}
 class QTreeWidgetItem;
+
+namespace shell {
+
+class FolderEdit;
 class WindowState;
 
 // "Adverts Options": the advert and settings options, the replacement file's background colour, the
@@ -55,7 +60,9 @@ private:
 
     std::unique_ptr<Ui::AdvertsPage> m_ui;
     WindowState& m_state;
-    Dropper* m_dropper;
+    adverts::Dropper* m_dropper;
     bool m_updateTold = false;
     bool m_updateShown = false; // the line says the messenger was updated: nothing replaces that
 };
+
+} // namespace shell

@@ -6,6 +6,10 @@
 #include <QEvent>
 #include <QTreeWidget>
 
+namespace shell {
+
+using namespace engine;
+
 AvailabilityDelegate::AvailabilityDelegate(QTreeWidget* list, Inputs inputs, PaintedGrey paintedGrey)
     : QStyledItemDelegate(list), m_list(list), m_inputs(std::move(inputs)),
       m_paintedGrey(std::move(paintedGrey)) {
@@ -52,3 +56,5 @@ QColor AvailabilityDelegate::textColor(const QModelIndex& index) const {
     initStyleOption(&option, index);
     return option.palette.color(QPalette::Text);
 }
+
+} // namespace shell

@@ -9,6 +9,10 @@
 
 class QTreeWidget;
 
+namespace shell {
+
+using namespace engine;
+
 // Paints an option grey while it is unavailable. The rules' inputs are read once per paint of the list,
 // so its items see one state of the installation; any other asking reads them afresh.
 class AvailabilityDelegate : public QStyledItemDelegate {
@@ -34,3 +38,5 @@ private:
     mutable bool m_sizing = false;                   // a colour takes no room: sizes need no rules
     mutable std::optional<RuleInputs> m_paintInputs; // during a paint
 };
+
+} // namespace shell

@@ -15,6 +15,14 @@
 
 #include "ui_CleanPage.h"
 
+namespace shell {
+
+using namespace engine;
+using namespace skins;
+using namespace workflows;
+using namespace widgets;
+using namespace adverts;
+
 CleanPage::CleanPage(WindowState& state, std::function<QString()> advertFolder, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CleanPage>()), m_state(state),
       m_advertFolder(std::move(advertFolder)) {
@@ -67,7 +75,7 @@ void CleanPage::applyClean() {
     StatusWindow& status = m_state.statusWindow();
     status.showStatus();
     CleanPlan plan;
-    const auto confirm = [this](const Sentence& question) {
+    const auto confirm = [this](const platform::Sentence& question) {
         return MessageBox::ask(this, QMessageBox::Warning, shownText(question),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
@@ -86,3 +94,5 @@ void CleanPage::applyClean() {
     status.finish();
     emit cleaned();
 }
+
+} // namespace shell

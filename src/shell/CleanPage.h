@@ -8,6 +8,11 @@
 namespace Ui {
 class CleanPage;
 }
+
+class QTreeWidgetItem;
+
+namespace shell {
+
 class InstallationStatusWindow;
 class WindowState;
 
@@ -32,10 +37,12 @@ signals:
     void cleaned();
 
 private:
-    void keepTickIfAllowed(class QTreeWidgetItem* item);
+    void keepTickIfAllowed(QTreeWidgetItem* item);
 
     std::unique_ptr<Ui::CleanPage> m_ui;
     WindowState& m_state;
     std::function<QString()> m_advertFolder;
     InstallationStatusWindow* m_installationStatus = nullptr;
 };
+
+} // namespace shell

@@ -12,6 +12,12 @@
 
 #include <string_view>
 
+namespace shell {
+
+using namespace engine;
+using namespace skins;
+using namespace widgets;
+
 DonatePage::DonatePage(WindowState& state, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::DonatePage>()), m_state(state) {
     m_ui->setupUi(this);
@@ -34,3 +40,5 @@ DonatePage::~DonatePage() = default;
 void DonatePage::openDonationPage() {
     m_state.system.openUrl(build::donationUrl());
 }
+
+} // namespace shell

@@ -7,6 +7,9 @@
 namespace Ui {
 class DonatePage;
 }
+
+namespace shell {
+
 class WindowState;
 
 // "Donate": the donation page's button and the web site.
@@ -23,3 +26,5 @@ private:
     std::unique_ptr<Ui::DonatePage> m_ui;
     WindowState& m_state;
 };
+
+} // namespace shell

@@ -10,6 +10,10 @@
 #include <QMenu>
 #include <QToolButton>
 
+namespace shell {
+
+using namespace widgets;
+
 namespace {
 bool g_hooked = false;
 std::optional<QString> g_nextChoice;
@@ -121,3 +125,5 @@ void FolderEdit::browseFolders() {
     }
     m_edit->setText(QString::fromStdString(*folder));
 }
+
+} // namespace shell

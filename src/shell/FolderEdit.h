@@ -14,6 +14,8 @@ namespace platform {
 class Platform;
 }
 
+namespace shell {
+
 // A folder the browse button offers before the folder dialog, and what choosing it does (nothing: a
 // line that cannot be chosen, such as a search under way).
 struct FolderOffer {
@@ -59,3 +61,5 @@ private:
     std::function<std::vector<FolderOffer>()> m_offers;
     QMenu* m_menu = nullptr;
 };
+
+} // namespace shell

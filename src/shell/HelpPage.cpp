@@ -10,6 +10,13 @@
 
 #include <QScreen>
 
+namespace shell {
+
+using namespace engine;
+using namespace skins;
+using namespace widgets;
+using namespace help;
+
 HelpPage::HelpPage(WindowState& state, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::HelpPage>()), m_state(state) {
     m_ui->setupUi(this);
@@ -23,3 +30,5 @@ HelpPage::~HelpPage() = default;
 void HelpPage::openHelp() {
     showModeless(&m_state.helpWindow(), screen()->availableGeometry());
 }
+
+} // namespace shell

@@ -7,6 +7,9 @@
 namespace Ui {
 class HelpPage;
 }
+
+namespace shell {
+
 class WindowState;
 
 // "Help": the help document, the update check and the web site.
@@ -27,3 +30,5 @@ private:
     std::unique_ptr<Ui::HelpPage> m_ui;
     WindowState& m_state;
 };
+
+} // namespace shell

@@ -1,5 +1,9 @@
 #include "shell/InstallationFinder.h"
 
+namespace shell {
+
+using namespace workflows;
+
 InstallationFinder::InstallationFinder(std::function<InstallationSearch()> settings, QObject* parent)
     : QObject(parent), m_settings(std::move(settings)) {}
 
@@ -51,3 +55,5 @@ const std::vector<Installation>* InstallationFinder::currentAnswer() {
         return nullptr;
     return &m_found;
 }
+
+} // namespace shell

@@ -10,6 +10,10 @@
 #include <thread>
 #include <vector>
 
+namespace shell {
+
+using namespace workflows;
+
 // The search for the messenger's installations, off the user-interface thread: the window shows at
 // once and hears what was found when the search ends. Its answer is kept while the registries and
 // executables it read are unchanged, so the folder menu does not search again at every press.
@@ -41,3 +45,5 @@ private:
     std::vector<Installation> m_found;
     std::string m_stamp;
 };
+
+} // namespace shell

@@ -17,6 +17,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace shell {
+
+using namespace engine;
+using namespace workflows;
+using namespace widgets;
+
 std::function<QString(QWidget*)> InstallationStatusWindow::chooseReportFile = [](QWidget* parent) {
     return QFileDialog::getSaveFileName(
         parent, QCoreApplication::translate("InstallationStatusWindow", "Save Report"),
@@ -60,3 +66,5 @@ void InstallationStatusWindow::saveReport() {
         throw std::runtime_error("Cannot write file \"" + name.toStdString() + "\". " +
                                  file.errorString().toStdString());
 }
+
+} // namespace shell

@@ -11,6 +11,8 @@ namespace Ui {
 class InstallationStatusWindow;
 }
 
+namespace shell {
+
 // "Installation Status": where the messenger in the advert page's folder stands, in words, with the
 // report to attach to a problem.
 class InstallationStatusWindow : public QWidget {
@@ -38,3 +40,5 @@ private:
     platform::Platform& m_system;
     std::function<QString()> m_folder;
 };
+
+} // namespace shell

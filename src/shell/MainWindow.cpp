@@ -36,6 +36,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace shell {
+
+using namespace engine;
+using namespace skins;
+using namespace update;
+using namespace workflows;
+using namespace widgets;
+using namespace updatedialogs;
+
 namespace {
 
 constexpr int kQuietCheckDelayMilliseconds = 500;
@@ -368,3 +377,5 @@ void MainWindow::showEvent(QShowEvent* event) {
         });
     }
 }
+
+} // namespace shell

@@ -12,19 +12,32 @@
 namespace Ui {
 class MainWindow;
 }
+namespace workflows {
+struct Installation;
+}
+namespace workflows {
+struct InstallationSearch;
+}
+namespace engine {
+class PatchEngine;
+}
+namespace skins {
+class StoredFiles;
+}
+namespace updatedialogs {
+class UpdateCheck;
+}
+
+namespace shell {
+
 class AboutAdvertsPage;
 class AboutPage;
 class AdvertsPage;
 class CleanPage;
 class DonatePage;
 class HelpPage;
-struct Installation;
 class InstallationFinder;
-struct InstallationSearch;
-class PatchEngine;
-class StoredFiles;
 class UiOptionsPage;
-class UpdateCheck;
 class VersionsPage;
 class WindowState;
 
@@ -57,9 +70,9 @@ public:
     QString messengerVersionShown() const;
     // The advert page's messenger folder, as typed.
     QString advertFolder() const;
-    PatchEngine& engine() const;
-    const StoredFiles& storage() const;
-    UpdateCheck& updateCheck() const { return *m_updateCheck; }
+    engine::PatchEngine& engine() const;
+    const skins::StoredFiles& storage() const;
+    updatedialogs::UpdateCheck& updateCheck() const { return *m_updateCheck; }
     // True while an "Apply Options" runs, or while the start's search has not yet said which installation
     // the folder boxes show; nothing else that uses the image or the status window may start.
     bool busy() const;
@@ -84,19 +97,21 @@ private:
     template <typename Page> Page& page(Tab tab) { return *static_cast<Page*>(buildPage(tab)); }
     void setUpUpdateCheck();
     void offerInstallations(FolderEdit* box);
-    InstallationSearch installationSearch() const;
+    workflows::InstallationSearch installationSearch() const;
     void searchEnded();
     std::vector<FolderOffer> installationOffers(FolderEdit* box);
-    void chooseInstallation(FolderEdit* box, const Installation& installation);
-    void showInstallation(const Installation& installation);
+    void chooseInstallation(FolderEdit* box, const workflows::Installation& installation);
+    void showInstallation(const workflows::Installation& installation);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     WindowState* m_state;
     std::array<QWidget*, TabCount> m_pages{};
     AdvertsPage* m_advertsPage = nullptr;
-    UpdateCheck* m_updateCheck;
+    updatedialogs::UpdateCheck* m_updateCheck;
     InstallationFinder* m_finder;
     bool m_startSearched = false;
     bool m_checking = false;
     bool m_updateChecked = false;
 };
+
+} // namespace shell

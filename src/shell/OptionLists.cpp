@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+namespace shell {
+
+using namespace engine;
+
 int itemCount(const QTreeWidget* list) {
     int count = 0;
     for (int group = 0; group < list->topLevelItemCount(); ++group)
@@ -114,3 +118,5 @@ bool isOptionUnavailable(RuleInputs& inputs, Rule rule) {
         return true;
     }
 }
+
+} // namespace shell

@@ -8,17 +8,23 @@
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace engine {
 class PatchEngine;
+}
 namespace platform {
 class Platform;
 }
+
+namespace shell {
+
+using namespace engine;
 
 // Every group open and the first column wide, without laying the list out before it first shows.
 void prepareOptionList(QTreeWidget* list);
 // Rows that are read, not ticked.
 void makeReadOnly(QTreeWidget* list);
 // Whether the rule makes an option unavailable; an unreadable registry value makes nothing available.
-bool isOptionUnavailable(PatchEngine& engine, platform::Platform& system, Rule rule);
+bool isOptionUnavailable(engine::PatchEngine& engine, platform::Platform& system, Rule rule);
 bool isOptionUnavailable(RuleInputs& inputs, Rule rule);
 
 // The option lists hold their items in groups; these address them by their fixed index across groups.
@@ -45,3 +51,5 @@ bool replacementNeeded(const QTreeWidget* list);
 
 // The edit button shows while the HTML replacement file exists; items 6 and 8 name what applying does.
 void refreshOptionCaptions(QTreeWidget* list, QPushButton* editButton, platform::Platform& system);
+
+} // namespace shell

@@ -10,6 +10,12 @@
 class QTreeWidget;
 class QWidget;
 
+namespace shell {
+
+using namespace engine;
+using namespace skins;
+using namespace workflows;
+
 // One "Apply Options" of a page, as every page makes it: the elevated step's session, the page's entry
 // in the log, the installation's one run taken, the window busy, a refusal shown in a plain box, the
 // workflow run on the staged view and committed, and its lines said to the log and the status window
@@ -21,7 +27,7 @@ public:
     // Takes the installation's run; false (said in a box) when another run holds it.
     bool start(const std::string& folder) { return !refused(m_change.begin(folder)); }
     // True when `refusal` says why the run may not go on: then it is logged and shown.
-    bool refused(const Refusal& refusal);
+    bool refused(const platform::Refusal& refusal);
     // The logged refusal that needs no box (the user answered No).
     void declined(const QString& why) { m_log.refused(why); }
     platform::Platform& system() { return m_change.staged(); }
@@ -46,3 +52,5 @@ template <typename Work> void PageRun::run(Work&& work) {
         commit();
     });
 }
+
+} // namespace shell

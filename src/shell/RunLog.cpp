@@ -6,6 +6,13 @@
 
 #include <QTreeWidgetItem>
 
+namespace shell {
+
+using namespace engine;
+using namespace workflows;
+using namespace widgets;
+using namespace adverts;
+
 RunLog::RunLog(platform::Platform& system, std::string_view page, const QTreeWidget* list) : m_log(system) {
     std::string ticked;
     for (int i = 0; i < itemCount(list); ++i)
@@ -15,8 +22,10 @@ RunLog::RunLog(platform::Platform& system, std::string_view page, const QTreeWid
 }
 
 AddLine RunLog::linesTo(StatusWindow& status) {
-    return [this, &status](const Sentence& text) {
+    return [this, &status](const platform::Sentence& text) {
         line(text.english());
         status.addLine(shownText(text));
     };
 }
+
+} // namespace shell

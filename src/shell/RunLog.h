@@ -10,7 +10,14 @@
 #include <utility>
 
 class QTreeWidget;
+namespace adverts {
 class StatusWindow;
+}
+
+namespace shell {
+
+using namespace engine;
+using namespace workflows;
 
 // One run of a page in the log: the page and what was ticked, then each status line or the refusal.
 class RunLog {
@@ -19,7 +26,7 @@ public:
 
     void line(std::string_view text) { m_log.write("  " + std::string(text)); }
     // Each status line of the run, to the log and to the status window.
-    AddLine linesTo(StatusWindow& status);
+    AddLine linesTo(adverts::StatusWindow& status);
     void refused(const QString& text) { m_log.write("  refused: " + text.toStdString()); }
     // Runs the page's work; an error it raises is logged on its way to the error box.
     template <typename Work> void run(Work&& work) {
@@ -34,3 +41,5 @@ public:
 private:
     ActivityLog m_log;
 };
+
+} // namespace shell

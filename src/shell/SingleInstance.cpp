@@ -2,6 +2,8 @@
 
 #include <QSocketNotifier>
 
+namespace shell {
+
 SingleInstance::SingleInstance(platform::Platform& system, QObject* parent)
     : QObject(parent), m_system(system) {}
 
@@ -20,3 +22,5 @@ bool SingleInstance::claim(const QString& name) {
     }
     return true;
 }
+
+} // namespace shell

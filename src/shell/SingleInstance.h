@@ -8,6 +8,8 @@
 
 class QSocketNotifier;
 
+namespace shell {
+
 // One copy of the program per user: a later copy asks the running one to come forward and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -26,3 +28,5 @@ private:
     std::unique_ptr<platform::InstanceClaim> m_claim;
     QSocketNotifier* m_notifier = nullptr;
 };
+
+} // namespace shell

@@ -8,6 +8,10 @@
 
 #include <string_view>
 
+namespace shell {
+
+using namespace widgets;
+
 void makeSiteLink(ClickableLabel* label, platform::Platform& system) {
     if (build::kSiteHost.empty()) {
         label->hide(); // a build without a site (a distribution's package) links to none
@@ -27,3 +31,5 @@ void makeSiteLink(ClickableLabel* label, platform::Platform& system) {
     QObject::connect(label, &ClickableLabel::clicked, label,
                      [&system] { system.openUrl(build::siteLinkUrl()); });
 }
+
+} // namespace shell

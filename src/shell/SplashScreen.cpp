@@ -8,6 +8,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace shell {
+
+using namespace widgets;
+
 SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       m_ui(std::make_unique<Ui::SplashScreen>()) {
@@ -30,3 +34,5 @@ void SplashScreen::showNow() {
     show();
     repaint();
 }
+
+} // namespace shell

@@ -8,6 +8,8 @@ namespace Ui {
 class SplashScreen;
 }
 
+namespace shell {
+
 // The splash "Checking for updates ...", up while the program starts and around a manual update check.
 class SplashScreen : public QWidget {
     Q_OBJECT
@@ -21,3 +23,5 @@ public:
 private:
     std::unique_ptr<Ui::SplashScreen> m_ui;
 };
+
+} // namespace shell

@@ -13,6 +13,14 @@
 
 #include <QShowEvent>
 
+namespace shell {
+
+using namespace engine;
+using namespace skins;
+using namespace workflows;
+using namespace widgets;
+using namespace adverts;
+
 UiOptionsPage::UiOptionsPage(WindowState& state, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::UiOptionsPage>()), m_state(state) {
     m_ui->setupUi(this);
@@ -66,3 +74,5 @@ void UiOptionsPage::applyUiOptions() {
     uncheckAll(m_ui->uiOptions);
     status.finish();
 }
+
+} // namespace shell

@@ -7,6 +7,9 @@
 namespace Ui {
 class UiOptionsPage;
 }
+
+namespace shell {
+
 class FolderEdit;
 class WindowState;
 
@@ -33,3 +36,5 @@ private:
     std::unique_ptr<Ui::UiOptionsPage> m_ui;
     WindowState& m_state;
 };
+
+} // namespace shell

@@ -4,6 +4,10 @@
 
 #include "ui_VersionsPage.h"
 
+namespace shell {
+
+using namespace engine;
+
 VersionsPage::VersionsPage(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::VersionsPage>()) {
     m_ui->setupUi(this);
     prepareOptionList(m_ui->supportedVersions);
@@ -13,3 +17,5 @@ VersionsPage::VersionsPage(QWidget* parent) : QWidget(parent), m_ui(std::make_un
 }
 
 VersionsPage::~VersionsPage() = default;
+
+} // namespace shell

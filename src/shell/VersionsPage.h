@@ -8,6 +8,8 @@ namespace Ui {
 class VersionsPage;
 }
 
+namespace shell {
+
 // "Versions": the messenger releases this program knows.
 class VersionsPage : public QWidget {
     Q_OBJECT
@@ -19,3 +21,5 @@ public:
 private:
     std::unique_ptr<Ui::VersionsPage> m_ui;
 };
+
+} // namespace shell

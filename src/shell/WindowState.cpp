@@ -7,6 +7,13 @@
 
 #include <QCoreApplication>
 
+namespace shell {
+
+using namespace engine;
+using namespace skins;
+using namespace adverts;
+using namespace help;
+
 namespace {
 // The window a test put in place, else ours, made now if need be.
 template <typename Window, typename Make>
@@ -56,3 +63,5 @@ void WindowState::setBusy(bool busy) {
     m_busy = busy;
     emit busyChanged(busy);
 }
+
+} // namespace shell

@@ -10,9 +10,20 @@
 #include <functional>
 #include <memory>
 
+namespace help {
 class HelpWindow;
+}
+namespace adverts {
 class HtmlFileEditor;
+}
+namespace adverts {
 class StatusWindow;
+}
+
+namespace shell {
+
+using namespace engine;
+using namespace skins;
 
 // What the main window's pages share: the system, the patch engine and its image, the files carried
 // inside the program, the installation the folder boxes start at, and whether an advert run is under way.
@@ -33,9 +44,9 @@ public:
 
     // The secondary windows, made when first needed (not at start) and kept; one a test put in place
     // (shell/Windows.h) is used instead.
-    StatusWindow& statusWindow();
-    HelpWindow& helpWindow();
-    HtmlFileEditor& htmlFileEditor();
+    adverts::StatusWindow& statusWindow();
+    help::HelpWindow& helpWindow();
+    adverts::HtmlFileEditor& htmlFileEditor();
 
     // True while an advert run holds the image and the status window: no other run may start.
     bool busy() const { return m_busy; }
@@ -46,9 +57,9 @@ signals:
 
 private:
     bool m_busy = false;
-    std::unique_ptr<StatusWindow> m_statusWindow;
-    std::unique_ptr<HelpWindow> m_helpWindow;
-    std::unique_ptr<HtmlFileEditor> m_htmlFileEditor;
+    std::unique_ptr<adverts::StatusWindow> m_statusWindow;
+    std::unique_ptr<help::HelpWindow> m_helpWindow;
+    std::unique_ptr<adverts::HtmlFileEditor> m_htmlFileEditor;
 };
 
 // Holds the window busy for one run, whichever way the run ends.
@@ -62,3 +73,5 @@ public:
 private:
     WindowState& m_state;
 };
+
+} // namespace shell

@@ -1,6 +1,10 @@
 #include "shell/Windows.h"
 
+namespace shell {
+
 SplashScreen* g_splashScreen = nullptr;
-StatusWindow* g_statusWindow = nullptr;
-HelpWindow* g_helpWindow = nullptr;
-HtmlFileEditor* g_htmlFileEditor = nullptr;
+adverts::StatusWindow* g_statusWindow = nullptr;
+help::HelpWindow* g_helpWindow = nullptr;
+adverts::HtmlFileEditor* g_htmlFileEditor = nullptr;
+
+} // namespace shell

@@ -3,6 +3,10 @@
 
 #include "engine/StatusLines.h"
 
+namespace skins {
+
+using namespace engine;
+
 namespace {
 
 using namespace panels;
@@ -11,7 +15,7 @@ using namespace panels;
 struct RegionOption {
     int index;
     std::string_view region;
-    const SentenceForm& line;
+    const platform::SentenceForm& line;
 };
 
 constexpr RegionOption kButtons[] = {
@@ -38,7 +42,7 @@ void commentOut(std::string& text, std::string_view region) {
 
 void applyUiOptionsTo(std::string& text, const std::array<bool, 9>& ticked,
                       const std::function<void()>& removeContactCard,
-                      const std::function<void(const Sentence&)>& addLine) {
+                      const std::function<void(const platform::Sentence&)>& addLine) {
     for (const RegionOption& option : kButtons) {
         if (ticked[option.index]) {
             commentOut(text, option.region);
@@ -79,3 +83,5 @@ void applyUiOptionsTo(std::string& text, const std::array<bool, 9>& ticked,
         addLine(status_line::kNotificationsRemoved);
     }
 }
+
+} // namespace skins

@@ -10,6 +10,8 @@
 // Rebuilding the friend-list skin from its marked template: chosen regions become XML comments and
 // chosen panels shrink to nothing. All edits replace fixed strings; line breaks are never touched.
 
+namespace skins {
+
 // Replaces every occurrence, case-sensitively, left to right, without rescanning what was inserted.
 void replaceAll(std::string& text, std::string_view search, std::string_view replacement);
 
@@ -21,4 +23,6 @@ void commentOut(std::string& text, std::string_view region);
 // option's status line after its edits; `removeContactCard` runs at the contact card's turn.
 void applyUiOptionsTo(std::string& text, const std::array<bool, 9>& ticked,
                       const std::function<void()>& removeContactCard,
-                      const std::function<void(const Sentence& line)>& addLine);
+                      const std::function<void(const platform::Sentence& line)>& addLine);
+
+} // namespace skins

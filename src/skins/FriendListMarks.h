@@ -6,6 +6,8 @@
 // The fixed strings of the friend-list skin that the UI options edit: the markers around the eight
 // regions and the five panels that shrink to nothing.
 
+namespace skins {
+
 inline std::string regionOpening(std::string_view region) {
     return "<!-- {" + std::string(region) + "} -->";
 }
@@ -51,3 +53,5 @@ inline constexpr Edit kEdits[] = {
 };
 inline constexpr std::string_view kOriginals[] = {kToolbar, kLeft, kRight, kPluginEdge, kPluginPanel};
 } // namespace panels
+
+} // namespace skins

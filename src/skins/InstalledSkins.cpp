@@ -15,6 +15,11 @@
 #include <filesystem>
 #include <sstream>
 
+namespace skins {
+
+using namespace engine;
+using namespace update;
+
 namespace {
 
 constexpr Skin kSkins[] = {Skin::IMWindow, Skin::FriendList, Skin::ContactCard};
@@ -43,7 +48,7 @@ std::string digestName(Skin skin) {
     return std::string(fileName(skin)) + "-sha256";
 }
 
-Refusal unrecognised(const std::string& path) {
+platform::Refusal unrecognised(const std::string& path) {
     return {refusal::kSkinUnrecognised, {path}};
 }
 
@@ -196,7 +201,7 @@ InstalledSkins::Text InstalledSkins::recovered(Skin skin) const {
     try {
         installed = text(m_system.readFile(path));
     } catch (const std::exception&) {
-        return {std::nullopt, Refusal(refusal::kSkinUnreadable, {path})};
+        return {std::nullopt, platform::Refusal(refusal::kSkinUnreadable, {path})};
     }
     std::optional<std::string> original = recoverSkin(skin, installed, emptyContactCard(m_system));
     if (!original)
@@ -229,7 +234,7 @@ bool InstalledSkins::keptInUse(Skin skin, bool keptHere) const {
     return keptHere && isKept(skin) && !installedDiffersFromKept(skin);
 }
 
-Refusal InstalledSkins::changedRefusal(Skin skin) const {
+platform::Refusal InstalledSkins::changedRefusal(Skin skin) const {
     return {refusal::kKeptSkinChanged, {installedPath(skin), keptPath(skin)}};
 }
 
@@ -249,10 +254,10 @@ InstalledSkins::Text InstalledSkins::original(Skin skin, bool keptHere) const {
         Text own = recovered(skin);
         if (!own.text && !keptHere) {
             const std::optional<SkinRelease> release = keptFrom();
-            own.refusal =
-                release && !release->version.empty()
-                    ? Refusal(refusal::kSkinKeptFromOtherVersion, {installedPath(skin), release->version})
-                    : Refusal(refusal::kSkinKeptFromOtherRelease, {installedPath(skin)});
+            own.refusal = release && !release->version.empty()
+                              ? platform::Refusal(refusal::kSkinKeptFromOtherVersion,
+                                                  {installedPath(skin), release->version})
+                              : platform::Refusal(refusal::kSkinKeptFromOtherRelease, {installedPath(skin)});
         }
         return own;
     }
@@ -275,7 +280,7 @@ InstalledSkins::Text InstalledSkins::friendListTemplate() const {
     return derived(Skin::FriendList, friendListTemplateOf);
 }
 
-Refusal InstalledSkins::knownRefusal(std::initializer_list<Skin> skins) const {
+platform::Refusal InstalledSkins::knownRefusal(std::initializer_list<Skin> skins) const {
     // Once for all: it reads the registry and every skin.
     const bool keptHere = anyKept() && keptFromThisRelease();
     for (Skin skin : skins)
@@ -284,7 +289,7 @@ Refusal InstalledSkins::knownRefusal(std::initializer_list<Skin> skins) const {
     return {};
 }
 
-Refusal InstalledSkins::keptChangedRefusal(std::initializer_list<Skin> skins) const {
+platform::Refusal InstalledSkins::keptChangedRefusal(std::initializer_list<Skin> skins) const {
     const bool keptHere = anyKept() && keptFromThisRelease();
     for (Skin skin : skins)
         if (keptInUse(skin, keptHere) && !keptUnchanged(skin))
@@ -292,8 +297,8 @@ Refusal InstalledSkins::keptChangedRefusal(std::initializer_list<Skin> skins) co
     return {};
 }
 
-Refusal InstalledSkins::writeRefusal(std::initializer_list<Skin> skins) const {
-    if (Refusal refusal = knownRefusal(skins); !refusal.empty())
+platform::Refusal InstalledSkins::writeRefusal(std::initializer_list<Skin> skins) const {
+    if (platform::Refusal refusal = knownRefusal(skins); !refusal.empty())
         return refusal;
     std::vector<std::string> paths;
     for (Skin skin : skins)
@@ -301,7 +306,7 @@ Refusal InstalledSkins::writeRefusal(std::initializer_list<Skin> skins) const {
     try {
         m_system.checkAllWritable(paths);
     } catch (const platform::FileCreateError& error) {
-        return Refusal::verbatim(error.what());
+        return platform::Refusal::verbatim(error.what());
     }
     return {};
 }
@@ -379,3 +384,5 @@ void InstalledSkins::keepOriginals() const {
             record += digestName(skin) + "=" + digests[static_cast<int>(skin)] + "\n";
     m_system.writeFile(releasePath(), bytes(record));
 }
+
+} // namespace skins

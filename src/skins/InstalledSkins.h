@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+namespace skins {
+
 // The three skin files of an installation that the options rewrite.
 enum class Skin { IMWindow, FriendList, ContactCard };
 
@@ -41,7 +43,7 @@ public:
     // A skin's text, or the sentence that says why there is none (the file is missing or unrecognised).
     struct Text {
         std::optional<std::string> text;
-        Refusal refusal;
+        platform::Refusal refusal;
     };
 
     // The installation's own skin: the kept one when it was kept from this release, else the installed
@@ -54,11 +56,11 @@ public:
 
     // Why the skins cannot all be written now, as the sentence to show; empty when they can: each one's
     // original is known (so it will be kept) and its file may be replaced. Changes nothing.
-    Refusal writeRefusal(std::initializer_list<Skin> skins) const;
+    platform::Refusal writeRefusal(std::initializer_list<Skin> skins) const;
     // Only the first half of that: why an original is not known, or empty.
-    Refusal knownRefusal(std::initializer_list<Skin> skins) const;
+    platform::Refusal knownRefusal(std::initializer_list<Skin> skins) const;
     // Only why a kept original that a write would use was changed since it was kept, or empty.
-    Refusal keptChangedRefusal(std::initializer_list<Skin> skins) const;
+    platform::Refusal keptChangedRefusal(std::initializer_list<Skin> skins) const;
 
     // Keeps each original not kept yet that can be recovered, with the release it is kept from. Kept
     // originals of another release are replaced by the installation's own, or set aside in a folder
@@ -99,7 +101,7 @@ private:
     // since.
     bool keptInUse(Skin skin, bool keptHere) const;
     bool keptUnchanged(Skin skin, std::string_view keptText) const;
-    Refusal changedRefusal(Skin skin) const;
+    platform::Refusal changedRefusal(Skin skin) const;
     bool anyKept() const;
     Text derived(Skin skin, std::optional<std::string> (*derive)(std::string_view)) const;
 
@@ -111,3 +113,5 @@ private:
 // An installed skin's original: the text itself, or the text with this program's edits undone; nothing
 // when it is not recognised. `emptyCard` is the contact card this program writes.
 std::optional<std::string> recoverSkin(Skin skin, std::string_view installed, std::string_view emptyCard);
+
+} // namespace skins

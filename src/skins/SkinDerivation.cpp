@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace skins {
+
 namespace {
 
 constexpr std::string_view kStatusBarLabels[] = {"IMWnd.StatusBarTag", "IMWnd.StatusBar",
@@ -230,3 +232,5 @@ std::optional<std::string> recoverContactCard(std::string_view installed, std::s
         return std::nullopt;
     return std::string(installed);
 }
+
+} // namespace skins

@@ -9,6 +9,8 @@
 // id, so another indentation or attribute order does not matter; an id missing or present twice, or a
 // replaced panel tag spelled differently, makes a skin unrecognised (nothing).
 
+namespace skins {
+
 // The IM window with the four status-bar labels each enclosed whole in a comment.
 std::optional<std::string> imWindowWithoutAdvertOf(std::string_view original);
 // The friend list with the sixteen region markers.
@@ -20,3 +22,5 @@ std::optional<std::string> friendListTemplateOf(std::string_view original);
 std::optional<std::string> recoverImWindow(std::string_view installed);
 std::optional<std::string> recoverFriendList(std::string_view installed);
 std::optional<std::string> recoverContactCard(std::string_view installed, std::string_view emptyCard);
+
+} // namespace skins

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace skins {
+
 // The stored files as the packer leaves them: zlib-compressed, in their fixed order.
 struct StoredItem {
     const char* name;
@@ -13,3 +15,5 @@ struct StoredItem {
 
 extern const StoredItem kStoredItems[];
 extern const int kStoredItemCount;
+
+} // namespace skins

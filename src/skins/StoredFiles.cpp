@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <zlib.h>
 
+namespace skins {
+
 int StoredFiles::count() {
     return kStoredItemCount;
 }
@@ -31,3 +33,5 @@ std::vector<std::uint8_t> StoredFiles::content(int index) const {
 void StoredFiles::writeToFile(int index, std::string_view path) const {
     m_system.writeFile(path, content(index));
 }
+
+} // namespace skins

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace skins {
+
 // The thirteen files carried inside the program, addressed by index.
 class StoredFiles {
 public:
@@ -39,3 +41,5 @@ public:
 private:
     platform::Platform& m_system;
 };
+
+} // namespace skins

@@ -1,5 +1,7 @@
 #include "skins/XmlScan.h"
 
+namespace skins {
+
 namespace {
 
 bool isSpace(char c) {
@@ -130,3 +132,5 @@ private:
 std::optional<XmlScan> scanXml(std::string_view text) {
     return Scanner(text).run();
 }
+
+} // namespace skins

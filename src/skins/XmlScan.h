@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace skins {
+
 // Just enough of XML to find a skin's elements by id: where each element and each comment begins and
 // ends. Checks that tags nest and attributes are quoted; knows nothing of namespaces or entities.
 struct XmlElement {
@@ -27,3 +29,5 @@ struct XmlScan {
 
 // Nothing when the text is not well-formed as far as this scan looks.
 std::optional<XmlScan> scanXml(std::string_view text);
+
+} // namespace skins

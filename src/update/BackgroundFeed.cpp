@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace update {
+
 namespace {
 constexpr std::size_t kMaxWaitingBytes = 8u << 20;
 }
@@ -58,3 +60,5 @@ void BackgroundFeed::run() {
         m_changed.notify_all();
     }
 }
+
+} // namespace update

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace update {
+
 // Hands the bytes of a stream to `consume` on a thread of its own, in order, so that the caller's work
 // (receiving and writing a download) and the consumer's (hashing it) overlap. Each chunk is copied once;
 // at most a few megabytes wait, so a slow consumer holds the caller back instead of filling memory.
@@ -36,3 +38,5 @@ private:
     bool m_consuming = false;
     std::thread m_thread;
 };
+
+} // namespace update

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace update {
+
 // The libcurl functions the HTTP client calls. On Linux libcurl is loaded on first use: with the two
 // dozen libraries it brings (TLS, Kerberos, LDAP, SSH) it would cost the program's start about as much
 // as Qt's own set-up. On Windows it is linked in.
@@ -26,3 +28,5 @@ struct CurlLibrary {
 
 // libcurl, initialised on the first call; nullptr, with `error` saying why, when it cannot be loaded.
 const CurlLibrary* curlLibrary(std::string& error);
+
+} // namespace update

@@ -1,5 +1,7 @@
 #include "update/CurlLibrary.h"
 
+namespace update {
+
 namespace {
 
 struct LinkedCurl {
@@ -27,3 +29,5 @@ const CurlLibrary* curlLibrary(std::string&) {
     static const LinkedCurl curl;
     return &curl.functions;
 }
+
+} // namespace update

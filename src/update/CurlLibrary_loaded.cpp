@@ -2,6 +2,8 @@
 
 #include "update/SharedLibrary.h"
 
+namespace update {
+
 namespace {
 
 class LoadedCurl {
@@ -46,3 +48,5 @@ const CurlLibrary* curlLibrary(std::string& error) {
     static const LoadedCurl curl;
     return curl.functions(error);
 }
+
+} // namespace update

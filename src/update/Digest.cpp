@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace update {
+
 std::vector<unsigned char> digestOf(DigestAlgorithm algorithm, const DigestFeed& feed) {
     DigestStream stream(algorithm);
     feed([&](const unsigned char* data, std::size_t size) { stream.add(data, size); });
@@ -27,3 +29,5 @@ std::string digestHex(std::span<const unsigned char> digest, bool upperCase) {
     }
     return text;
 }
+
+} // namespace update

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace update {
+
 enum class DigestAlgorithm { MD5, SHA1, SHA256 };
 
 // Hands every block of the input, in order, to the consumer it is given.
@@ -42,3 +44,5 @@ std::vector<unsigned char> bytesDigest(std::span<const std::uint8_t> bytes, Dige
 
 // A digest as hexadecimal text, two digits a byte.
 std::string digestHex(std::span<const unsigned char> digest, bool upperCase);
+
+} // namespace update

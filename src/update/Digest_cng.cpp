@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+namespace update {
+
 namespace {
 
 void check(NTSTATUS status) {
@@ -55,3 +57,5 @@ std::vector<unsigned char> DigestStream::finish() {
     check(BCryptFinishHash(m_state->hash, value.data(), m_state->length, 0));
     return value;
 }
+
+} // namespace update

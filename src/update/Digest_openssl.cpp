@@ -4,6 +4,8 @@
 
 #include <openssl/evp.h>
 
+namespace update {
+
 struct DigestStream::State {
     const OpenSsl& c = openSsl();
     EVP_MD_CTX* context = c.newContext();
@@ -32,3 +34,5 @@ std::vector<unsigned char> DigestStream::finish() {
     value.resize(length);
     return value;
 }
+
+} // namespace update

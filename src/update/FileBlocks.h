@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+namespace update {
+
 // Feeds the file to `consume` in blocks. FileError when it cannot be read.
 template <typename Consume> void readFileBlocks(const std::filesystem::path& file, Consume consume) {
     std::ifstream in(file, std::ios::binary);
@@ -21,3 +23,5 @@ template <typename Consume> void readFileBlocks(const std::filesystem::path& fil
     if (in.bad())
         throw platform::FileError("Cannot read file \"" + file.string() + "\".");
 }
+
+} // namespace update

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace update {
+
 namespace {
 
 DigestFeed fileFeed(const std::filesystem::path& file) {
@@ -61,3 +63,5 @@ bool hashMatches(const DigestFeed& feed, HashType type, std::string_view expecte
 bool hashMatches(const std::filesystem::path& file, HashType type, std::string_view expected) {
     return hashMatches(fileFeed(file), type, expected);
 }
+
+} // namespace update

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace update {
+
 enum class HashType { None, CRC32, MD5, SHA1 };
 
 // One of those hashes taken block by block as the bytes come.
@@ -35,3 +37,5 @@ bool hashMatches(const DigestFeed& feed, HashType type, std::string_view expecte
 // The same rule for a hash already taken (`actual`, as HashStream gives it).
 bool hashTextMatches(HashType type, std::string_view actual, std::string_view expected);
 bool hashMatches(const std::filesystem::path& file, HashType type, std::string_view expected);
+
+} // namespace update

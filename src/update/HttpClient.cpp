@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+namespace update {
+
 namespace {
 
 struct Transfer {
@@ -219,7 +221,7 @@ std::optional<int> statusOf(std::string_view line) {
 
 } // namespace
 
-Sentence failureLineOf(const HttpResponse& response) {
+platform::Sentence failureLineOf(const HttpResponse& response) {
     return {download_line::kFailed, {std::to_string(response.status), response.reason}};
 }
 
@@ -282,3 +284,5 @@ HttpResponse HttpClient::perform(std::string_view url, bool headOnly,
     m_aborted = false;
     return transfer->response();
 }
+
+} // namespace update

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace update {
+
 // HTTP for the self-update (libcurl). Requests are synchronous for the caller, but `pump` runs every few
 // milliseconds while they wait, so windows, timers and a Cancel button keep working.
 struct HttpSettings {
@@ -37,7 +39,7 @@ struct HttpResponse {
 };
 
 // "Failed: " with the status and reason, as the failure is shown where a status is always named.
-Sentence failureLineOf(const HttpResponse& response);
+platform::Sentence failureLineOf(const HttpResponse& response);
 // A failure as a log or a message tells it: the server's status and reason, or only what went wrong
 // when no server answered, so that no status is claimed that no server sent.
 std::string failureText(const HttpResponse& response);
@@ -88,3 +90,5 @@ private:
     bool m_aborted = false;
     bool m_busy = false;
 };
+
+} // namespace update

@@ -15,11 +15,13 @@
 #include <random>
 #include <stdexcept>
 
+namespace update {
+
 namespace {
 
 using Outcome = InstallerDownloadResult::Outcome;
 
-InstallerDownloadResult ended(Outcome outcome, std::optional<Sentence> failure = {}) {
+InstallerDownloadResult ended(Outcome outcome, std::optional<platform::Sentence> failure = {}) {
     InstallerDownloadResult result;
     result.outcome = outcome;
     result.failure = std::move(failure);
@@ -57,7 +59,7 @@ void InstallerDownload::cancel() {
 
 InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& request,
                                                const DownloadEvents& events) {
-    const auto say = [&](const Sentence& status) {
+    const auto say = [&](const platform::Sentence& status) {
         if (events.status)
             events.status(status);
     };
@@ -88,14 +90,16 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
     const std::int32_t announced = contentLength(head.headerLines);
     if (events.sized)
         events.sized(announced);
-    say(request.http.proxyHost.empty() ? Sentence(download_line::kDownloading)
-                                       : Sentence(download_line::kDownloadingThroughProxy,
-                                                  {request.http.proxyHost, request.http.proxyPort}));
+    say(request.http.proxyHost.empty()
+            ? platform::Sentence(download_line::kDownloading)
+            : platform::Sentence(download_line::kDownloadingThroughProxy,
+                                 {request.http.proxyHost, request.http.proxyPort}));
     if (announced <= 0)
         return ended(Outcome::Failed, download_line::kNoUsableSize);
     if (announced != statement.size)
-        return ended(Outcome::Failed, Sentence(download_line::kNotTheSignedInstaller,
-                                               {std::to_string(announced), std::to_string(statement.size)}));
+        return ended(Outcome::Failed,
+                     platform::Sentence(download_line::kNotTheSignedInstaller,
+                                        {std::to_string(announced), std::to_string(statement.size)}));
 
     // An installer may take long; stalls still end it. Not one byte beyond the signed size is taken.
     settings.deadlineMilliseconds = 0;
@@ -154,3 +158,5 @@ InstallerDownloadResult InstallerDownload::run(const InstallerDownloadRequest& r
     result.installer = target;
     return result;
 }
+
+} // namespace update

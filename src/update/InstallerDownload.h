@@ -11,12 +11,14 @@
 #include <memory>
 #include <string>
 
+namespace update {
+
 // What a download reports while it runs; any of them may be left empty. They run on the caller's
 // thread, from inside the transfer, so `cancel` may be called from them (or from the pump).
 struct DownloadEvents {
-    std::function<void(const Sentence& status)> status;  // the status line
-    std::function<void(std::int64_t size)> sized;        // the server's size, once known
-    std::function<void(std::int64_t received)> received; // bytes so far
+    std::function<void(const platform::Sentence& status)> status; // the status line
+    std::function<void(std::int64_t size)> sized;                 // the server's size, once known
+    std::function<void(std::int64_t received)> received;          // bytes so far
 };
 
 struct InstallerDownloadRequest {
@@ -33,10 +35,10 @@ struct InstallerDownloadRequest {
 
 struct InstallerDownloadResult {
     enum class Outcome { Saved, Cancelled, Failed, Corrupted } outcome = Outcome::Failed;
-    std::optional<Sentence> failure;    // for Failed: what the status line shows
-    std::filesystem::path installer;    // for Saved: the file, under the signed name
-    std::unique_ptr<PinnedFile> pinned; // for Saved: held open from its check on
-    std::int64_t size = 0;              // bytes received
+    std::optional<platform::Sentence> failure; // for Failed: what the status line shows
+    std::filesystem::path installer;           // for Saved: the file, under the signed name
+    std::unique_ptr<PinnedFile> pinned;        // for Saved: held open from its check on
+    std::int64_t size = 0;                     // bytes received
 };
 
 // Fetches the installer of a signed update into its folder: its size first (HEAD), then its bytes,
@@ -55,3 +57,5 @@ private:
     HttpClient m_client;
     bool m_cancelled = false;
 };
+
+} // namespace update

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+namespace update {
+
 // The few libcrypto functions the program uses, from the library loaded when the first file is checked,
 // not when the program starts.
 struct OpenSsl {
@@ -70,3 +72,5 @@ inline const OpenSsl& openSsl() {
                                  loaded.library.error());
     return loaded;
 }
+
+} // namespace update

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace update {
+
 // A file held open for reading from the moment it is checked until it is used, so that what is used
 // is what was checked. On Windows others may then only read it: no one can write, rename or delete it,
 // yet the system can still start it. POSIX has no such lock, and no installer is started there.
@@ -23,3 +25,5 @@ private:
     std::filesystem::path m_path;
     std::intptr_t m_handle; // a HANDLE on Windows, a descriptor elsewhere
 };
+
+} // namespace update

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace update {
+
 PinnedFile::PinnedFile(const std::filesystem::path& file)
     : m_path(file), m_handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)) {
     if (m_handle < 0)
@@ -23,3 +25,5 @@ std::error_code PinnedFile::moveTo(const std::filesystem::path& target) {
     m_path = target;
     return {};
 }
+
+} // namespace update

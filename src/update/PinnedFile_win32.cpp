@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+namespace update {
+
 namespace {
 
 // Others may read, and so start, the file; none may write, rename or delete it while it is held.
@@ -44,3 +46,5 @@ std::error_code PinnedFile::moveTo(const std::filesystem::path& target) {
         return std::error_code(static_cast<int>(GetLastError()), std::system_category());
     return moved;
 }
+
+} // namespace update

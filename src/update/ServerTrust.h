@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace update {
+
 // Whether the system trusts a server's certificate chain (PEM, in any order) for `host`, as
 // a second look after the TLS library's own; the sentence to report when it does not, else empty.
 // On Windows the chain goes through the system's SSL policy: Schannel leaves the check to the system
@@ -14,3 +16,5 @@ std::string serverTrustRefusal(const std::vector<std::string>& chain, std::strin
 
 // Whether the HTTP client should hand serverTrustRefusal the chains it meets.
 bool serverTrustChecked();
+
+} // namespace update

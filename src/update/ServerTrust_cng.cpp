@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+namespace update {
+
 namespace {
 
 struct StoreClose {
@@ -167,3 +169,5 @@ std::string serverTrustRefusal(const std::vector<std::string>& chain, std::strin
             return untrusted + ": it showed a certificate that is not of its chain.";
     return {};
 }
+
+} // namespace update

@@ -1,5 +1,7 @@
 #include "update/ServerTrust.h"
 
+namespace update {
+
 std::string serverTrustRefusal(const std::vector<std::string>&, std::string_view) {
     return {};
 }
@@ -7,3 +9,5 @@ std::string serverTrustRefusal(const std::vector<std::string>&, std::string_view
 bool serverTrustChecked() {
     return false; // libcurl's OpenSSL check is the system's own
 }
+
+} // namespace update

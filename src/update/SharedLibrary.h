@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace update {
+
 // A shared library opened when first needed and kept for the rest of the run. For libraries only some
 // paths use: linked in, the loader maps them and all they depend on before the first window shows.
 class SharedLibrary {
@@ -31,3 +33,5 @@ private:
     void* m_handle;
     std::string m_error;
 };
+
+} // namespace update

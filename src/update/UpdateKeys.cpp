@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+namespace update {
+
 // The public halves of the offline keys, as the build was told them.
 std::vector<UpdatePublicKey> builtInUpdateKeys() {
     std::vector<UpdatePublicKey> keys;
@@ -16,3 +18,5 @@ std::vector<UpdatePublicKey> builtInUpdateKeys() {
     }
     return keys;
 }
+
+} // namespace update

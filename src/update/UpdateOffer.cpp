@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 
+namespace update {
+
 UpdateValues readUpdateValues(const ProfileText& file, std::string_view section) {
     const auto read = [&](const char* key) { return file.value(section, key); };
     return {read("DownloadFileURL"), read("ReadmeFileURL"), read("UpdatePageURL"),
@@ -65,3 +67,5 @@ bool isOnUpdateSite(std::string_view address, std::string_view updateFileUrl) {
     const std::string scheme = site.substr(0, site.find(':'));
     return !site.empty() && (scheme == "https" || scheme == "http") && origin(address) == site;
 }
+
+} // namespace update

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace update {
+
 // What the update file says for this program. Version and the three hashes serve the versions that
 // came before signed updates; this one believes only the signed Statement.
 struct UpdateValues {
@@ -41,3 +43,5 @@ bool isOnUpdateSite(std::string_view address, std::string_view updateFileUrl);
 
 // No installer is larger than this, whatever a statement or a server says.
 inline constexpr std::int64_t kInstallerMaxBytes = 512ll * 1024 * 1024;
+
+} // namespace update

@@ -3,6 +3,8 @@
 #include "update/UpdateOffer.h"
 #include "update/UpdateText.h"
 
+namespace update {
+
 UpdateAnswer queryUpdate(std::string_view updateFileUrl, std::string_view section, std::string_view running,
                          long deadlineMilliseconds, std::span<const UpdatePublicKey> keys,
                          const HttpClient::Pump& pump) {
@@ -38,3 +40,5 @@ UpdateAnswer queryUpdate(std::string_view updateFileUrl, std::string_view sectio
         answer.version = verdict.version;
     return answer;
 }
+
+} // namespace update

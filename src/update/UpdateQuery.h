@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace update {
+
 // The question the update check asks, without its dialogs: is a newer version announced?
 struct UpdateAnswer {
     // "Failed: <status> <reason>" when the update file could not be fetched; a sentence when it names no
@@ -23,3 +25,5 @@ UpdateAnswer queryUpdate(std::string_view updateFileUrl, std::string_view sectio
 
 inline constexpr std::int64_t kUpdateFileMaxBytes = 64 * 1024;
 inline constexpr long kUpdateCheckDeadlineMilliseconds = 15000;
+
+} // namespace update

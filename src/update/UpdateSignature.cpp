@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+namespace update {
+
 namespace {
 
 constexpr std::string_view kFields[] = {"program=", "version=", "installer=", "size=", "sha256="};
@@ -84,3 +86,5 @@ std::optional<UpdateStatement> verifiedStatement(std::span<const UpdatePublicKey
             return statement;
     return std::nullopt;
 }
+
+} // namespace update

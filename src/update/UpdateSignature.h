@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace update {
+
 // What the publisher vouches for, with the offline update key, about one release: the update file's
 // "Statement" line, "program=Quellix;version=1.0.5.0;installer=QuellixSetup.exe;size=5242880;
 // sha256=<64 lower-case hex digits>", and its "Signature", ECDSA P-256 over SHA-256 of that line's
@@ -46,3 +48,5 @@ std::vector<UpdatePublicKey> builtInUpdateKeys();
 std::optional<UpdateStatement> verifiedStatement(std::span<const UpdatePublicKey> keys,
                                                  std::string_view statementText,
                                                  std::string_view signatureHex);
+
+} // namespace update

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+namespace update {
+
 bool signatureHolds(const UpdatePublicKey& key, std::string_view message, const UpdateSignature& signature) {
     struct Provider {
         BCRYPT_ALG_HANDLE handle = nullptr;
@@ -39,3 +41,5 @@ bool signatureHolds(const UpdatePublicKey& key, std::string_view message, const 
     return BCRYPT_SUCCESS(BCryptVerifySignature(imported.handle, nullptr, digest.data(), ULONG(digest.size()),
                                                 copy.data(), ULONG(copy.size()), 0));
 }
+
+} // namespace update

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace update {
+
 std::vector<std::uint8_t> derSignature(const UpdateSignature& signature) {
     const OpenSsl& c = openSsl();
     ECDSA_SIG* value = c.newSignature();
@@ -65,3 +67,5 @@ bool signatureHolds(const UpdatePublicKey& key, std::string_view message, const 
            c.verify(context.get(), der.data(), der.size(),
                     reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1;
 }
+
+} // namespace update

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <optional>
 
+namespace update {
+
 namespace {
 
 // The fields of a dotted version; nothing when it is not one.
@@ -195,3 +197,5 @@ std::int32_t contentLength(const std::vector<std::string>& headerLines) {
     }
     return 0;
 }
+
+} // namespace update

@@ -7,6 +7,8 @@
 
 // The pure pieces of the self-update: version order, section name, the update file, sizes, names.
 
+namespace update {
+
 enum class SizeUnit { Auto, Bytes, KiloBytes, MegaBytes, GigaBytes };
 
 // Dotted decimal numbers compared field by field, a missing field counting 0 ("2.0.17" equals "2.0.17.0");
@@ -46,3 +48,5 @@ bool isPlainFileName(std::string_view name);
 // The size from the first header line beginning, in lower case, "content-length: " (one blank); 0 when
 // there is none or its text is not a 32-bit signed decimal number.
 std::int32_t contentLength(const std::vector<std::string>& headerLines);
+
+} // namespace update

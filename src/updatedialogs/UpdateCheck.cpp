@@ -17,6 +17,12 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+namespace updatedialogs {
+
+using namespace update;
+using namespace workflows;
+using namespace widgets;
+
 std::string g_updateSectionName;
 
 namespace {
@@ -246,3 +252,5 @@ bool UpdateCheck::conclude(Check& check, bool quiet) {
     }
     return false;
 }
+
+} // namespace updatedialogs

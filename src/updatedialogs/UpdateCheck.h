@@ -17,6 +17,10 @@ namespace platform {
 class Platform;
 }
 
+namespace updatedialogs {
+
+using namespace update;
+
 // The update file's section for this program, set when a UpdateCheck is made.
 extern std::string g_updateSectionName;
 
@@ -51,7 +55,7 @@ public:
 
     // The whole check ends within this; the two documents are capped.
     static constexpr int CheckDeadlineMilliseconds = int(kUpdateCheckDeadlineMilliseconds);
-    static constexpr std::int64_t kUpdateFileMaxBytes = ::kUpdateFileMaxBytes;
+    static constexpr std::int64_t kUpdateFileMaxBytes = update::kUpdateFileMaxBytes;
     static constexpr std::int64_t ReadmeMaxBytes = 256 * 1024;
 
     class Check;
@@ -69,3 +73,5 @@ private:
 
 // Opens a web address when it is one (http or https); anything else is ignored.
 bool openWebAddress(platform::Platform& system, const QString& address);
+
+} // namespace updatedialogs

@@ -7,6 +7,10 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+namespace updatedialogs {
+
+using namespace widgets;
+
 std::function<QDateTime()> UpdateDownloadDialog::clock = [] { return QDateTime::currentDateTime(); };
 std::function<void(UpdateDownloadDialog&)> UpdateDownloadDialog::whenFailed;
 
@@ -123,3 +127,5 @@ void UpdateDownloadDialog::showFailure(const QString& reason) {
         QTimer::singleShot(0, this, [this] { whenFailed(*this); });
     exec();
 }
+
+} // namespace updatedialogs

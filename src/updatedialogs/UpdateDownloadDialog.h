@@ -13,6 +13,8 @@ namespace Ui {
 class UpdateDownloadDialog;
 }
 
+namespace updatedialogs {
+
 // "Download New Version": progress of the installer's download.
 class UpdateDownloadDialog : public QDialog {
     Q_OBJECT
@@ -70,3 +72,5 @@ private:
     bool m_cancelled = false;
     bool m_failed = false; // the download has ended in a failure: Cancel only closes the box
 };
+
+} // namespace updatedialogs

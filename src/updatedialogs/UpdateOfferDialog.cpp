@@ -20,6 +20,11 @@
 #include <QShowEvent>
 #include <QTimer>
 
+namespace updatedialogs {
+
+using namespace update;
+using namespace widgets;
+
 std::function<void(UpdateOfferDialog&)> UpdateOfferDialog::whenShown;
 
 UpdateOfferDialog::UpdateOfferDialog(platform::Platform& system, QWidget* parent)
@@ -57,8 +62,7 @@ void UpdateOfferDialog::showEvent(QShowEvent* event) {
 }
 
 QString UpdateOfferDialog::formatSize(std::int64_t size) const {
-    return QString::fromStdString(
-        ::formatFileSize(size, m_sizeUnit, QLocale().groupSeparator().toStdString()));
+    return QString::fromStdString(formatFileSize(size, m_sizeUnit, QLocale().groupSeparator().toStdString()));
 }
 
 void UpdateOfferDialog::openWebPage() {
@@ -144,7 +148,7 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& dialog) {
     dialog.setOnCancel([&download] { download.cancel(); });
     dialog.begin(QString::fromStdString(urlFileName(m_values.downloadFileUrl)));
     DownloadEvents events;
-    events.status = [&](const Sentence& status) { dialog.setStatus(shownText(status)); };
+    events.status = [&](const platform::Sentence& status) { dialog.setStatus(shownText(status)); };
     events.sized = [&](std::int64_t size) { dialog.sized(size); };
     events.received = [&](std::int64_t received) { dialog.setReceived(received); };
     InstallerDownloadResult result = download.run(request, events);
@@ -175,3 +179,5 @@ QString UpdateOfferDialog::downloadAndStart(UpdateDownloadDialog& dialog) {
     QCoreApplication::quit();
     return {};
 }
+
+} // namespace updatedialogs

@@ -11,13 +11,18 @@
 #include <functional>
 #include <memory>
 
-class UpdateDownloadDialog;
 namespace Ui {
 class UpdateOfferDialog;
 }
 namespace platform {
 class Platform;
 }
+
+namespace updatedialogs {
+
+using namespace update;
+
+class UpdateDownloadDialog;
 
 // "New Version Available": the readme, and Download, Open Web Page and OK.
 class UpdateOfferDialog : public QDialog {
@@ -72,3 +77,5 @@ private:
     HashType m_hashType = HashType::None;
     int m_headDeadlineMilliseconds = UpdateCheck::CheckDeadlineMilliseconds;
 };
+
+} // namespace updatedialogs

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace widgets {
+
 // A label that acts on a click of the left button: a link or a picture that works as a button.
 class ClickableLabel : public QLabel {
     Q_OBJECT
@@ -14,3 +16,5 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+} // namespace widgets

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace widgets {
+
 // An error an operation raises ends the running handler and is shown in the standard error box;
 // the program keeps running. Handlers are connected through here so this is said once.
 template <typename Action> void runHandler(QWidget* window, Action&& action) {
@@ -34,3 +36,5 @@ QMetaObject::Connection connectHandler(Sender* sender, Signal signal, QWidget* w
         runHandler(window, [&] { callHandler(handler, args...); });
     });
 }
+
+} // namespace widgets

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace widgets {
+
 namespace {
 
 // The offered code a tag such as "zh-Hant-HK" or "pt_PT" falls under, or empty.
@@ -76,3 +78,5 @@ void useLanguage(const QString& language) {
     // Numbers, dates and the help document follow the language too.
     QLocale::setDefault(QLocale(language));
 }
+
+} // namespace widgets

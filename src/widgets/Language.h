@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace widgets {
+
 // The languages the windows speak besides English, as the translations' file names spell them
 // (translations/quellix_<code>.ts).
 inline const QStringList& offeredLanguages() {
@@ -28,3 +30,5 @@ QString takeLanguageOption(std::vector<std::string>& arguments);
 // Puts the windows' texts, and Qt's own where a translation of them is at hand, into `language`;
 // nothing for English. Call once, after the application is made and before any window is.
 void useLanguage(const QString& language);
+
+} // namespace widgets

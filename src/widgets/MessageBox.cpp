@@ -4,6 +4,8 @@
 
 #include <deque>
 
+namespace widgets {
+
 namespace MessageBox {
 namespace {
 
@@ -50,3 +52,5 @@ void clearLastText() {
 }
 
 } // namespace MessageBox
+
+} // namespace widgets

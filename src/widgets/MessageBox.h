@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace widgets {
+
 // Every message box of the program, with a hook so tests can answer without a person.
 namespace MessageBox {
 
@@ -26,3 +28,5 @@ QString lastText();
 void clearLastText();
 
 } // namespace MessageBox
+
+} // namespace widgets

@@ -3,10 +3,13 @@
 #include <QImage>
 #include <QResource>
 
-// The store lives in a static library, whose resources register only when asked to.
+// The store lives in a static library, whose resources register only when asked to; Qt's macro names
+// a function of the global namespace.
 static void registerPictures() {
     Q_INIT_RESOURCE(quellix);
 }
+
+namespace widgets {
 
 QPixmap pictureNamed(const QString& name) {
     registerPictures();
@@ -28,3 +31,5 @@ QPixmap pictureNamed(const QString& name) {
     }
     return QPixmap::fromImage(std::move(image));
 }
+
+} // namespace widgets

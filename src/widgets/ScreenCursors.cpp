@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace widgets {
+
 namespace ScreenCursors {
 namespace {
 QHash<int, QCursor>& registry() {
@@ -18,3 +20,5 @@ QCursor cursor(int number) {
 }
 
 } // namespace ScreenCursors
+
+} // namespace widgets

@@ -2,6 +2,8 @@
 
 #include <QCursor>
 
+namespace widgets {
+
 // Cursors the program registers under a number, as the dropper's cursor 250.
 namespace ScreenCursors {
 
@@ -11,3 +13,5 @@ void registerCursor(int number, const QCursor& cursor);
 QCursor cursor(int number);
 
 } // namespace ScreenCursors
+
+} // namespace widgets

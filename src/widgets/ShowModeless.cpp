@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace widgets {
+
 void showModeless(QWidget* window, const QRect& area) {
     if (!window)
         return;
@@ -15,3 +17,5 @@ void showModeless(QWidget* window, const QRect& area) {
     window->raise();
     window->activateWindow();
 }
+
+} // namespace widgets

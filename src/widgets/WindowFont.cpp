@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace widgets {
+
 namespace {
 const QString kFallback = QStringLiteral("DejaVu Sans Condensed");
 }
@@ -16,3 +18,5 @@ QFont windowFont(const QString& firstChoice, int pixelSize) {
     font.setPixelSize(pixelSize);
     return font;
 }
+
+} // namespace widgets

@@ -12,6 +12,8 @@
 #include <deque>
 #include <fstream>
 
+namespace workflows {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -164,3 +166,5 @@ std::vector<std::string> ActivityLog::lastLines(std::size_t count) const {
     readLines(file(), lines, count);
     return {lines.begin(), lines.end()};
 }
+
+} // namespace workflows

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace workflows {
+
 // What every run did, window or command line, for a report of a problem: one line per entry, dated,
 // in "Quellix\Quellix.log" under the local application-data folder. At most MaxBytes, then one older
 // generation ("Quellix.log.1"). Nothing secret goes in, and the user's home and account names in paths
@@ -32,3 +34,5 @@ private:
 // The text with the user's home folder and account name, where they stand as path components, replaced
 // by "<user>", whatever their case.
 std::string withoutUser(std::string text);
+
+} // namespace workflows

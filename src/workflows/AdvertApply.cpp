@@ -10,14 +10,19 @@
 
 #include <filesystem>
 
+namespace workflows {
+
+using namespace engine;
+using namespace skins;
+
 namespace {
 
 // The address patches, in the order they run, with the option that asks for each.
 struct AddressPatch {
     int option;
     PatchId patch;
-    const SentenceForm& patched;
-    const SentenceForm& notPatched;
+    const platform::SentenceForm& patched;
+    const platform::SentenceForm& notPatched;
 };
 
 constexpr AddressPatch kAddressPatches[] = {
@@ -56,11 +61,12 @@ void planBackup(const InstalledBackup& installed, AdvertPlan& plan) {
 
 } // namespace
 
-Refusal advertRunRefusal(platform::Platform& system, const AdvertRun& run, AdvertPlan& plan) {
-    if (Refusal refusal = changeRefusal(system, run.folder, run.ticked.any(), settingTicked(run.ticked));
+platform::Refusal advertRunRefusal(platform::Platform& system, const AdvertRun& run, AdvertPlan& plan) {
+    if (platform::Refusal refusal =
+            changeRefusal(system, run.folder, run.ticked.any(), settingTicked(run.ticked));
         !refusal.empty())
         return refusal;
-    if (Refusal refusal = mismatchRefusal(system, run.folder); !refusal.empty())
+    if (platform::Refusal refusal = mismatchRefusal(system, run.folder); !refusal.empty())
         return refusal;
     // The IM window is made from the installation's own, so an unrecognised one stops the run here.
     std::vector<std::string> written;
@@ -69,7 +75,7 @@ Refusal advertRunRefusal(platform::Platform& system, const AdvertRun& run, Adver
         InstalledSkins::Text skin = skins.imWindowWithoutAdvert();
         if (!skin.text)
             return skin.refusal;
-        if (Refusal refusal = skins.knownRefusal({Skin::IMWindow}); !refusal.empty())
+        if (platform::Refusal refusal = skins.knownRefusal({Skin::IMWindow}); !refusal.empty())
             return refusal;
         plan.imWindow = std::move(skin.text);
         written.push_back(skins.installedPath(Skin::IMWindow));
@@ -162,3 +168,5 @@ void applyAdvertRun(PatchEngine& engine, platform::Platform& system, const Adver
             addLine(wasOn ? status_line::kSmileySearchDisabled : status_line::kSmileySearchEnabled);
     }
 }
+
+} // namespace workflows

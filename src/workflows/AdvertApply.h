@@ -9,6 +9,11 @@
 #include <optional>
 #include <string>
 
+namespace workflows {
+
+using namespace engine;
+using namespace skins;
+
 // "Apply Options" on the advert page, without its windows.
 struct AdvertRun {
     std::string folder; // the messenger's folder as typed
@@ -20,14 +25,16 @@ struct AdvertRun {
 struct AdvertPlan {
     std::optional<std::string> imWindow; // when "Remove IM Statusbar Advert" is ticked
     bool writeBackup = false;
-    const SentenceForm* backupLine = nullptr; // the backup's status line when it is not written
+    const platform::SentenceForm* backupLine = nullptr; // the backup's status line when it is not written
 };
 
 // Why the run may not start, as the sentence to show; empty when it may, with `plan` filled. Every file
 // the run will write is found writable here. Nothing is changed either way.
-Refusal advertRunRefusal(platform::Platform& system, const AdvertRun& run, AdvertPlan& plan);
+platform::Refusal advertRunRefusal(platform::Platform& system, const AdvertRun& run, AdvertPlan& plan);
 
 // Loads the executable, calls `loaded`, then backs up, patches, writes the files that go with the
 // patches, saves, switches the settings, and reports each outcome. An error ends the run where it stands.
 void applyAdvertRun(PatchEngine& engine, platform::Platform& system, const AdvertRun& run,
                     const AdvertPlan& plan, const std::function<void()>& loaded, const AddLine& addLine);
+
+} // namespace workflows

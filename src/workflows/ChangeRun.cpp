@@ -13,6 +13,11 @@
 #include <future>
 #include <optional>
 
+namespace workflows {
+
+using namespace engine;
+using namespace update;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -265,7 +270,7 @@ void ChangeRun::tidy(const std::string& messengerFolder) {
 }
 
 AddLine ChangeRun::collect() {
-    return [this](const Sentence& line) { m_lines.push_back(line); };
+    return [this](const platform::Sentence& line) { m_lines.push_back(line); };
 }
 
 void ChangeRun::recordFolder() {
@@ -282,7 +287,7 @@ void ChangeRun::recordFolder() {
     }
 }
 
-Refusal ChangeRun::begin(const std::string& messengerFolder) {
+platform::Refusal ChangeRun::begin(const std::string& messengerFolder) {
     m_folder = messengerFolder;
     if (m_mode == Mode::DryRun)
         return {};
@@ -317,7 +322,7 @@ Refusal ChangeRun::begin(const std::string& messengerFolder) {
     else if (unfinished.empty())
         m_lines.emplace_back(status_line::kInterruptedFinished);
     else
-        m_lines.push_back(Sentence(status_line::kInterruptedNotFinished, {fileList(unfinished)}));
+        m_lines.push_back(platform::Sentence(status_line::kInterruptedNotFinished, {fileList(unfinished)}));
     return {};
 }
 
@@ -438,13 +443,15 @@ void ChangeRun::commit(const AddLine& addLine) {
         }
         m_system.deleteFile(journal);
     }
-    for (const Sentence& line : m_lines)
+    for (const platform::Sentence& line : m_lines)
         addLine(line);
 }
 
 std::vector<std::string> ChangeRun::englishLines() const {
     std::vector<std::string> lines;
-    for (const Sentence& line : m_lines)
+    for (const platform::Sentence& line : m_lines)
         lines.push_back(line.english());
     return lines;
 }
+
+} // namespace workflows

@@ -11,6 +11,10 @@
 
 // The refusal when another run holds the installation.
 
+namespace workflows {
+
+using namespace engine;
+
 // How long a run waits for another to finish before it refuses.
 inline constexpr int kRunLockWaitMilliseconds = 5000;
 
@@ -37,10 +41,10 @@ public:
     // Why the run may not start (another run holds the system), or empty. Lines about an interrupted
     // run finished here go first among the run's lines; then what staging left of a run killed before
     // its journal was written is removed from the installation's folders.
-    Refusal begin(const std::string& messengerFolder);
+    platform::Refusal begin(const std::string& messengerFolder);
     StagedSystem& staged() { return m_staged; }
     AddLine collect();
-    const std::vector<Sentence>& lines() const { return m_lines; }
+    const std::vector<platform::Sentence>& lines() const { return m_lines; }
     std::vector<std::string> englishLines() const;
     // Makes what was staged, then says each collected line to `addLine`. platform::FileError with the
     // reason and " Nothing was changed." when staging fails; with what was and was not changed when a
@@ -59,9 +63,11 @@ private:
     int m_lockWait;
     StagedSystem m_staged;
     std::unique_ptr<platform::RunLock> m_lock;
-    std::vector<Sentence> m_lines;
+    std::vector<platform::Sentence> m_lines;
     std::string m_folder;
 };
 
 // What an interrupted run's journal names, for the status; empty when there is none.
 std::vector<std::string> pendingJournalOf(platform::Platform& system);
+
+} // namespace workflows

@@ -8,7 +8,12 @@
 #include "engine/VersionResource.h"
 #include "skins/InstalledSkins.h"
 
-Refusal cleanRefusal(platform::Platform& system, const CleanRun& run) {
+namespace workflows {
+
+using namespace engine;
+using namespace skins;
+
+platform::Refusal cleanRefusal(platform::Platform& system, const CleanRun& run) {
     // Unlike the other pages, the selection is checked before the running messenger.
     if (!run.ticked.any())
         return refusal::kNothingTicked;
@@ -34,8 +39,8 @@ std::string describe(const std::vector<std::uint8_t>& image) {
 }
 
 // Whether the backup may go over the installed executable: the refusal to show, or empty.
-Refusal backupRefusal(platform::Platform& system, const std::string& folder, CleanPlan& plan,
-                      const Confirm& confirm) {
+platform::Refusal backupRefusal(platform::Platform& system, const std::string& folder, CleanPlan& plan,
+                                const Confirm& confirm) {
     const InstalledBackup installed = readInstalledBackup(system, folder);
     if (!installed.executable || !installed.backup)
         return {}; // the restore itself reports that it cannot be done
@@ -44,10 +49,11 @@ Refusal backupRefusal(platform::Platform& system, const std::string& folder, Cle
                 {installed.backupPath, describe(*installed.backup), describe(*installed.executable)}};
     switch (installed.state) {
     case BackupState::CarriesPatches:
-        plan.declined = !confirm(Sentence(refusal::kBackupCarriesPatches, {installed.backupPath}));
+        plan.declined = !confirm(platform::Sentence(refusal::kBackupCarriesPatches, {installed.backupPath}));
         return {};
     case BackupState::ChangedElsewhere:
-        plan.declined = !confirm(Sentence(refusal::kBackupChangedElsewhere, {installed.backupPath}));
+        plan.declined =
+            !confirm(platform::Sentence(refusal::kBackupChangedElsewhere, {installed.backupPath}));
         return {};
     default:
         return {};
@@ -68,8 +74,9 @@ bool uiChangesToRestore(platform::Platform& system, const std::string& folder) {
     return false;
 }
 
-Refusal planClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan, const Confirm& confirm) {
-    if (Refusal refusal = foreignFolderRefusal(system, run.folder); !refusal.empty())
+platform::Refusal planClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan,
+                            const Confirm& confirm) {
+    if (platform::Refusal refusal = foreignFolderRefusal(system, run.folder); !refusal.empty())
         return refusal;
     const InstalledSkins skins(system, run.folder);
     if (run.ticked[CleanOption::MessengerBackup] && !system.fileExists(messengerExecutable(run.folder)))
@@ -77,19 +84,21 @@ Refusal planClean(platform::Platform& system, const CleanRun& run, CleanPlan& pl
     // A friend list or contact card whose original is unknown stops the run before anything changes;
     // an IM window without one was never written by this program and is left as it is.
     if (run.ticked[CleanOption::UiChanges]) {
-        if (Refusal refusal = skins.writeRefusal({Skin::FriendList, Skin::ContactCard}); !refusal.empty())
+        if (platform::Refusal refusal = skins.writeRefusal({Skin::FriendList, Skin::ContactCard});
+            !refusal.empty())
             return refusal;
         plan.friendList = skins.original(Skin::FriendList).text;
         plan.contactCard = skins.original(Skin::ContactCard).text;
     }
     if (run.ticked[CleanOption::MessengerBackup]) {
         // Left as it is when it has no original, but a kept one changed since stops the run.
-        if (Refusal refusal = skins.keptChangedRefusal({Skin::IMWindow}); !refusal.empty())
+        if (platform::Refusal refusal = skins.keptChangedRefusal({Skin::IMWindow}); !refusal.empty())
             return refusal;
         plan.imWindow = skins.original(Skin::IMWindow).text;
         plan.backup = backupOfInstallation(system, run.folder);
         if (plan.backup)
-            if (Refusal refusal = backupRefusal(system, run.folder, plan, confirm); !refusal.empty())
+            if (platform::Refusal refusal = backupRefusal(system, run.folder, plan, confirm);
+                !refusal.empty())
                 return refusal;
     }
     // Every file the run replaces or removes, before the first is changed.
@@ -138,3 +147,5 @@ void applyCleanRun(PatchEngine& engine, platform::Platform& system, const CleanR
         addLine(status_line::kUiRestored);
     }
 }
+
+} // namespace workflows

@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+namespace workflows {
+
+using namespace engine;
+
 // "Apply Options" on the clean page, without its windows.
 struct CleanRun {
     std::string folder; // the advert page's folder
@@ -23,14 +27,15 @@ struct CleanPlan {
 };
 
 // Asks the user a Yes/No question; true for Yes.
-using Confirm = std::function<bool(const Sentence& question)>;
+using Confirm = std::function<bool(const platform::Sentence& question)>;
 
 // The checks before the status window shows; empty when the run may go on to `planClean`.
-Refusal cleanRefusal(platform::Platform& system, const CleanRun& run);
+platform::Refusal cleanRefusal(platform::Platform& system, const CleanRun& run);
 // The checks once it shows: a missing executable, skins whose originals are unknown, a backup of another
 // release; a backup changed elsewhere too is restored only when `confirm` says Yes. Empty when the run
 // may go on (unless `plan.declined`); `plan` then holds what it writes.
-Refusal planClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan, const Confirm& confirm);
+platform::Refusal planClean(platform::Platform& system, const CleanRun& run, CleanPlan& plan,
+                            const Confirm& confirm);
 
 // Whether the friend list or the contact card differs from its original: the UI options have something
 // to restore.
@@ -38,3 +43,5 @@ bool uiChangesToRestore(platform::Platform& system, const std::string& folder);
 
 void applyCleanRun(PatchEngine& engine, platform::Platform& system, const CleanRun& run,
                    const CleanPlan& plan, const AddLine& addLine);
+
+} // namespace workflows

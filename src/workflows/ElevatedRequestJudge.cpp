@@ -14,6 +14,12 @@
 
 #include <charconv>
 
+namespace workflows {
+
+using namespace engine;
+using namespace skins;
+using namespace update;
+
 namespace {
 
 constexpr std::string_view kExecutable = "\\YahooMessenger.exe";
@@ -123,3 +129,5 @@ platform::ElevatedJudge::Installer ElevatedRequestJudge::installer(std::string_v
     installer.sha256 = vouched->sha256;
     return installer;
 }
+
+} // namespace workflows

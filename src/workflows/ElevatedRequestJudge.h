@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+namespace workflows {
+
 // Judges what the elevated step is asked to do by content, with the program's own code: an executable
 // only as this program's patches or restore make it from the installed one, a skin only as its
 // recognisers know it, the HTML file only as the fixed page in some colour, and an installer only as a
@@ -12,3 +14,5 @@ public:
                              platform::Platform& files) override;
     Installer installer(std::string_view statement, std::string_view signature) override;
 };
+
+} // namespace workflows

@@ -19,6 +19,11 @@
 #include <filesystem>
 #include <span>
 
+namespace workflows {
+
+using namespace engine;
+using namespace skins;
+
 namespace {
 
 constexpr PatchId kAddressPatches[] = {
@@ -81,7 +86,7 @@ void readUiOptions(InstallationStatus& status, std::string_view installed, std::
             ticked[i] = set & (1u << i);
         std::string edited = *marked;
         applyUiOptionsTo(
-            edited, ticked, [] {}, [](const Sentence&) {});
+            edited, ticked, [] {}, [](const platform::Sentence&) {});
         if (edited == installed) {
             for (std::size_t i = 0; i < ticked.size(); ++i)
                 if (ticked[i])
@@ -212,3 +217,5 @@ bool messengerUpdatedSinceApply(platform::Platform& system, const std::string& f
     readExecutable(status, system, folder);
     return status.updatedSinceApply();
 }
+
+} // namespace workflows

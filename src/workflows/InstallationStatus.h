@@ -14,6 +14,10 @@
 // Where an installation stands, read from its files and the registry alone, changing nothing: each
 // advert, the backup, the HTML replacement file, each skin and the three settings.
 
+namespace workflows {
+
+using namespace engine;
+
 enum class AdvertState { Removed, Present, NotFound };
 enum class SkinState { AsInstalled, Changed, NotRecognised, Missing };
 
@@ -80,7 +84,7 @@ struct InstallationStatus {
 
     bool multipleInstances = false, autoStart = false, smileySearch = false;
     // Why a setting cannot be switched yet (its key does not exist), or empty.
-    Refusal multipleInstancesRefusal, smileySearchRefusal;
+    platform::Refusal multipleInstancesRefusal, smileySearchRefusal;
     // What an interrupted run left for the next run to finish; empty when nothing.
     std::vector<std::string> pendingJournal;
     // Where the paths above lie on this machine, for those that lie elsewhere than they are spelled (a
@@ -99,3 +103,5 @@ InstallationStatus readInstallationStatus(platform::Platform& system, const std:
 
 // InstallationStatus::updatedSinceApply, reading only the version, the executable and the backup.
 bool messengerUpdatedSinceApply(platform::Platform& system, const std::string& folder);
+
+} // namespace workflows

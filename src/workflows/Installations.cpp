@@ -15,6 +15,10 @@
 #include <set>
 #include <thread>
 
+namespace workflows {
+
+using namespace engine;
+
 namespace {
 
 using platform::RegistryAccess;
@@ -320,7 +324,7 @@ std::string installationsStamp(const InstallationSearch& search, const std::vect
     return stamp;
 }
 
-Refusal mismatchRefusal(platform::Platform& system, const std::string& folder) {
+platform::Refusal mismatchRefusal(platform::Platform& system, const std::string& folder) {
     const std::string version = registeredVersion(system);
     const std::optional<std::string> file = fileVersion(system, folder);
     if (!mismatched(version, file))
@@ -328,7 +332,7 @@ Refusal mismatchRefusal(platform::Platform& system, const std::string& folder) {
     return {refusal::kMismatch, {folder, *file, version}};
 }
 
-std::optional<Sentence> installationNotice(platform::Platform& system, const std::string& folder) {
+std::optional<platform::Sentence> installationNotice(platform::Platform& system, const std::string& folder) {
     if (!system.missingSystemRefusal().empty())
         return notice::kNoWinePrefix;
     if (!system.fileExists(messengerExecutable(folder)))
@@ -342,7 +346,7 @@ std::optional<Sentence> installationNotice(platform::Platform& system, const std
     if (installed.version == kNoMessengerVersion)
         return notice::kUnknownRelease;
     if (!installed.registered)
-        return Sentence(notice::kNotRegistered, {installed.version});
+        return platform::Sentence(notice::kNotRegistered, {installed.version});
     return {};
 }
 
@@ -370,3 +374,5 @@ std::string installationJson(const Installation& installation) {
            (installation.fileVersion ? jsonString(*installation.fileVersion) : std::string("null")) +
            ",\"mismatch\":" + (installation.mismatch() ? "true" : "false") + "}";
 }
+
+} // namespace workflows

@@ -14,6 +14,8 @@
 // Every installation of the messenger this program can find, without a Wine process or a walk of a
 // drive: the places that name its executable in each system's registry, then the Program Files folders.
 
+namespace workflows {
+
 struct Installation {
     std::filesystem::path winePrefix; // empty on Windows
     std::string madeBy;               // what made the system: "windows", "wine", "bottles", ...
@@ -56,15 +58,17 @@ bool sameRelease(std::string_view a, std::string_view b);
 // Why an advert run must not change the installation in `folder`: its executable is of another release
 // than the registered one. The sentence names both and the folder, and ends "Nothing was changed."; empty
 // when they agree, when either is unknown, or when no executable is there.
-Refusal mismatchRefusal(platform::Platform& system, const std::string& folder);
+platform::Refusal mismatchRefusal(platform::Platform& system, const std::string& folder);
 
 // What the advert page says below its folder box when it cannot work on `folder` as a registered
 // installation, and what to do: no Wine prefix, no messenger there, or a messenger with nothing
 // registered (then the version is its executable's); empty when nothing needs saying.
-std::optional<Sentence> installationNotice(platform::Platform& system, const std::string& folder);
+std::optional<platform::Sentence> installationNotice(platform::Platform& system, const std::string& folder);
 
 // The installation as a line for people: "C:\...\Messenger, version 10.0.0.1270 (prefix /home/u/.wine,
 // made by wine)", marked when mismatched.
 std::string installationLine(const Installation& installation);
 // As JSON: prefix (null on Windows), made-by, folder, version, file-version, mismatch.
 std::string installationJson(const Installation& installation);
+
+} // namespace workflows

@@ -4,6 +4,10 @@
 #include "workflows/InstallationStatus.h"
 #include "workflows/StatusReport.h"
 
+namespace workflows {
+
+using namespace engine;
+
 std::string problemReport(platform::Platform& system, const std::string& folder) {
     std::string report = "Quellix " + std::string(programVersion()) + " problem report\n";
     report += "System: " + withoutUser(system.systemDescription()) + "\n\n";
@@ -14,3 +18,5 @@ std::string problemReport(platform::Platform& system, const std::string& folder)
         report += "  " + withoutUser(line) + "\n";
     return report;
 }
+
+} // namespace workflows

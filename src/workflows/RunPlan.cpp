@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace workflows {
+
+using namespace engine;
+
 namespace {
 
 std::string hex(std::span<const std::uint8_t> bytes) {
@@ -187,3 +191,5 @@ std::string runPlanJson(const RunPlan& plan) {
         json += std::string(i ? "," : "") + jsonString(plan.lines[i]);
     return json + "]}";
 }
+
+} // namespace workflows

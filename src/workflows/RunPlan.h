@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace workflows {
+
 // What a run would do, decided and not done: what a dry run shows.
 struct PlannedFile {
     std::string path;
@@ -35,3 +37,5 @@ RunPlan planOf(StagedSystem& staged, const std::vector<std::string>& lines);
 std::string runPlanText(const RunPlan& plan);
 // One JSON object: "files", "patches", "registry", "backup", "journal" and "lines".
 std::string runPlanJson(const RunPlan& plan);
+
+} // namespace workflows

@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 
+namespace workflows {
+
 using platform::RegistryAccess;
 using platform::RegistryError;
 using platform::RegistryRoot;
@@ -228,3 +230,5 @@ void StagedSystem::stageSetting(std::string_view key, std::string_view value,
         }
     m_settings.push_back({{std::string(key), std::string(value), integer}, before});
 }
+
+} // namespace workflows

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace workflows {
+
 // A run's view of the system while it decides what to do: reads see what the run has written so far,
 // and nothing it writes reaches the system. Files and settings are collected, in the order the run
 // first changed them, for the commit (workflows/ChangeRun.h) or for a dry run to show. Everything else
@@ -74,3 +76,5 @@ private:
     std::vector<Setting> m_settings;
     std::optional<std::string> m_localAppData;
 };
+
+} // namespace workflows

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <iterator>
 
+namespace workflows {
+
+using namespace engine;
+
 std::string jsonString(std::string_view text) {
     std::string quoted = "\"";
     for (std::size_t at = 0; at < text.size();) {
@@ -79,76 +83,84 @@ std::string_view words(const std::string_view (&table)[N], State state) {
 namespace {
 
 // The report's lines; %1, %2 are filled as each says.
-constexpr SentenceForm kProgram = QUELLIX_SENTENCE("StatusReport", "Quellix %1", "program");
-constexpr SentenceForm kFolder = QUELLIX_SENTENCE("StatusReport", "Folder: %1", "folder");
-constexpr SentenceForm kFoundBy = QUELLIX_SENTENCE("StatusReport", "Found by: %1", "found-by");
-constexpr SentenceForm kWinePrefix = QUELLIX_SENTENCE("StatusReport", "Wine prefix: %1", "wine-prefix");
-constexpr SentenceForm kWinePrefixMadeBy =
+constexpr platform::SentenceForm kProgram = QUELLIX_SENTENCE("StatusReport", "Quellix %1", "program");
+constexpr platform::SentenceForm kFolder = QUELLIX_SENTENCE("StatusReport", "Folder: %1", "folder");
+constexpr platform::SentenceForm kFoundBy = QUELLIX_SENTENCE("StatusReport", "Found by: %1", "found-by");
+constexpr platform::SentenceForm kWinePrefix =
+    QUELLIX_SENTENCE("StatusReport", "Wine prefix: %1", "wine-prefix");
+constexpr platform::SentenceForm kWinePrefixMadeBy =
     QUELLIX_SENTENCE("StatusReport", "Wine prefix: %1 (%2)", "wine-prefix-made-by");
-constexpr SentenceForm kFolderHere =
+constexpr platform::SentenceForm kFolderHere =
     QUELLIX_SENTENCE("StatusReport", "Folder on this machine: %1", "folder-here");
-constexpr SentenceForm kOnThisMachine =
+constexpr platform::SentenceForm kOnThisMachine =
     QUELLIX_SENTENCE("StatusReport", "(on this machine: %1)", "on-this-machine");
-constexpr SentenceForm kMessenger = QUELLIX_SENTENCE("StatusReport", "Yahoo Messenger", "messenger");
-constexpr SentenceForm kNoneRegistered =
+constexpr platform::SentenceForm kMessenger =
+    QUELLIX_SENTENCE("StatusReport", "Yahoo Messenger", "messenger");
+constexpr platform::SentenceForm kNoneRegistered =
     QUELLIX_SENTENCE("StatusReport", "Version: none registered", "version-none");
-constexpr SentenceForm kUnregistered =
+constexpr platform::SentenceForm kUnregistered =
     QUELLIX_SENTENCE("StatusReport", "Version: %1 (supported; not registered: YahooMessenger.exe's own)",
                      "version-unregistered");
-constexpr SentenceForm kSupported =
+constexpr platform::SentenceForm kSupported =
     QUELLIX_SENTENCE("StatusReport", "Version: %1 (supported)", "version-supported");
-constexpr SentenceForm kNotSupported =
+constexpr platform::SentenceForm kNotSupported =
     QUELLIX_SENTENCE("StatusReport", "Version: %1 (not supported)", "version-not-supported");
-constexpr SentenceForm kRunning = QUELLIX_SENTENCE("StatusReport", "Running: yes", "running");
-constexpr SentenceForm kNotRunning = QUELLIX_SENTENCE("StatusReport", "Running: no", "not-running");
-constexpr SentenceForm kExecutable =
+constexpr platform::SentenceForm kRunning = QUELLIX_SENTENCE("StatusReport", "Running: yes", "running");
+constexpr platform::SentenceForm kNotRunning = QUELLIX_SENTENCE("StatusReport", "Running: no", "not-running");
+constexpr platform::SentenceForm kExecutable =
     QUELLIX_SENTENCE("StatusReport", "YahooMessenger.exe: found", "executable");
-constexpr SentenceForm kExecutableOfVersion =
+constexpr platform::SentenceForm kExecutableOfVersion =
     QUELLIX_SENTENCE("StatusReport", "YahooMessenger.exe: found (file version %1)", "executable-version");
-constexpr SentenceForm kNoExecutable =
+constexpr platform::SentenceForm kNoExecutable =
     QUELLIX_SENTENCE("StatusReport", "YahooMessenger.exe: not found", "no-executable");
-constexpr SentenceForm kMismatch =
+constexpr platform::SentenceForm kMismatch =
     QUELLIX_SENTENCE("StatusReport",
                      "Mismatch: YahooMessenger.exe is version %1, but version %2 is registered; "
                      "the advert options change nothing here until they agree",
                      "mismatch");
-constexpr SentenceForm kAdverts = QUELLIX_SENTENCE("StatusReport", "Adverts", "adverts");
-constexpr SentenceForm kItem = QUELLIX_SENTENCE("StatusReport", "%1: %2", "item"); // a name and its state
-constexpr SentenceForm kItemOf =
+constexpr platform::SentenceForm kAdverts = QUELLIX_SENTENCE("StatusReport", "Adverts", "adverts");
+constexpr platform::SentenceForm kItem =
+    QUELLIX_SENTENCE("StatusReport", "%1: %2", "item"); // a name and its state
+constexpr platform::SentenceForm kItemOf =
     QUELLIX_SENTENCE("StatusReport", "%1: %2 (%3)", "item-options"); // and the options in effect
-constexpr SentenceForm kBackup = QUELLIX_SENTENCE("StatusReport", "Backup YahooMessenger.bak: %1", "backup");
-constexpr SentenceForm kBackupMadeAt = QUELLIX_SENTENCE("StatusReport", "Made at: %1", "backup-made-at");
-constexpr SentenceForm kBackupAt = QUELLIX_SENTENCE("StatusReport", "At: %1", "backup-at");
-constexpr SentenceForm kEarlierBackup = QUELLIX_SENTENCE(
+constexpr platform::SentenceForm kBackup =
+    QUELLIX_SENTENCE("StatusReport", "Backup YahooMessenger.bak: %1", "backup");
+constexpr platform::SentenceForm kBackupMadeAt =
+    QUELLIX_SENTENCE("StatusReport", "Made at: %1", "backup-made-at");
+constexpr platform::SentenceForm kBackupAt = QUELLIX_SENTENCE("StatusReport", "At: %1", "backup-at");
+constexpr platform::SentenceForm kEarlierBackup = QUELLIX_SENTENCE(
     "StatusReport", "Left by an earlier version, not this installation's original: %1", "earlier-backup");
-constexpr SentenceForm kReplacementPresent =
+constexpr platform::SentenceForm kReplacementPresent =
     QUELLIX_SENTENCE("StatusReport", "HTML replacement file: present, background %1", "html-present");
-constexpr SentenceForm kReplacementUnknown = QUELLIX_SENTENCE(
+constexpr platform::SentenceForm kReplacementUnknown = QUELLIX_SENTENCE(
     "StatusReport", "HTML replacement file: present, background unknown", "html-present-unknown");
-constexpr SentenceForm kReplacementAbsent =
+constexpr platform::SentenceForm kReplacementAbsent =
     QUELLIX_SENTENCE("StatusReport", "HTML replacement file: absent", "html-absent");
-constexpr SentenceForm kSkins = QUELLIX_SENTENCE("StatusReport", "Skins", "skins");
-constexpr SentenceForm kOriginalKept = QUELLIX_SENTENCE("StatusReport", "%1; original kept", "original-kept");
-constexpr SentenceForm kOriginalNotKept =
+constexpr platform::SentenceForm kSkins = QUELLIX_SENTENCE("StatusReport", "Skins", "skins");
+constexpr platform::SentenceForm kOriginalKept =
+    QUELLIX_SENTENCE("StatusReport", "%1; original kept", "original-kept");
+constexpr platform::SentenceForm kOriginalNotKept =
     QUELLIX_SENTENCE("StatusReport", "%1; original not kept", "original-not-kept");
-constexpr SentenceForm kSettings = QUELLIX_SENTENCE("StatusReport", "Settings", "settings");
-constexpr SentenceForm kMultipleInstances =
+constexpr platform::SentenceForm kSettings = QUELLIX_SENTENCE("StatusReport", "Settings", "settings");
+constexpr platform::SentenceForm kMultipleInstances =
     QUELLIX_SENTENCE("StatusReport", "Multiple instances: %1", "multiple-instances");
-constexpr SentenceForm kStartWithWindows =
+constexpr platform::SentenceForm kStartWithWindows =
     QUELLIX_SENTENCE("StatusReport", "Start with Windows: %1", "start-with-windows");
-constexpr SentenceForm kSmileySearch = QUELLIX_SENTENCE("StatusReport", "Smiley search: %1", "smiley-search");
-constexpr SentenceForm kUnswitchable =
+constexpr platform::SentenceForm kSmileySearch =
+    QUELLIX_SENTENCE("StatusReport", "Smiley search: %1", "smiley-search");
+constexpr platform::SentenceForm kUnswitchable =
     QUELLIX_SENTENCE("StatusReport", "%1 (cannot be switched: %2)", "unswitchable");
-constexpr SentenceForm kInterrupted = QUELLIX_SENTENCE(
+constexpr platform::SentenceForm kInterrupted = QUELLIX_SENTENCE(
     "StatusReport", "Interrupted run, finished by the next run that changes anything:", "interrupted");
-constexpr SentenceForm kOn = QUELLIX_SENTENCE("StatusReport", "on", "on");
-constexpr SentenceForm kOff = QUELLIX_SENTENCE("StatusReport", "off", "off");
+constexpr platform::SentenceForm kOn = QUELLIX_SENTENCE("StatusReport", "on", "on");
+constexpr platform::SentenceForm kOff = QUELLIX_SENTENCE("StatusReport", "off", "off");
 
 // The words of each state, in the order of its enumeration.
-constexpr SentenceForm kAdvertStates[] = {QUELLIX_SENTENCE("StatusReport", "removed", "advert-removed"),
-                                          QUELLIX_SENTENCE("StatusReport", "present", "advert-present"),
-                                          QUELLIX_SENTENCE("StatusReport", "not found", "advert-not-found")};
-constexpr SentenceForm kBackupStates[] = {
+constexpr platform::SentenceForm kAdvertStates[] = {
+    QUELLIX_SENTENCE("StatusReport", "removed", "advert-removed"),
+    QUELLIX_SENTENCE("StatusReport", "present", "advert-present"),
+    QUELLIX_SENTENCE("StatusReport", "not found", "advert-not-found")};
+constexpr platform::SentenceForm kBackupStates[] = {
     QUELLIX_SENTENCE("StatusReport", "absent", "backup-absent"),
     QUELLIX_SENTENCE("StatusReport", "the original of this release", "backup-original"),
     QUELLIX_SENTENCE(
@@ -166,13 +178,13 @@ constexpr SentenceForm kBackupStates[] = {
                      "present, but YahooMessenger.exe was not found, so its release is unknown",
                      "backup-no-executable"),
 };
-constexpr SentenceForm kSkinStates[] = {
+constexpr platform::SentenceForm kSkinStates[] = {
     QUELLIX_SENTENCE("StatusReport", "as installed", "skin-as-installed"),
     QUELLIX_SENTENCE("StatusReport", "changed by Quellix", "skin-changed"),
     QUELLIX_SENTENCE("StatusReport", "not recognised", "skin-not-recognised"),
     QUELLIX_SENTENCE("StatusReport", "missing", "skin-missing")};
 // The names, in the order of kStatusAdverts, kStatusSkins and kUiOptionKeys.
-constexpr SentenceForm kAdvertNames[] = {
+constexpr platform::SentenceForm kAdvertNames[] = {
     QUELLIX_SENTENCE("StatusReport", "Main Messenger Advert", "main"),
     QUELLIX_SENTENCE("StatusReport", "Change Room Banner", "change-room"),
     QUELLIX_SENTENCE("StatusReport", "Chat Room Advert", "chat-room"),
@@ -182,10 +194,11 @@ constexpr SentenceForm kAdvertNames[] = {
     QUELLIX_SENTENCE("StatusReport", "Webcam Upload Ad", "webcam-upload"),
     QUELLIX_SENTENCE("StatusReport", "Video Call Advert", "video-call"),
     QUELLIX_SENTENCE("StatusReport", "Urls", "urls")};
-constexpr SentenceForm kSkinNames[] = {QUELLIX_SENTENCE("StatusReport", "IM window", "im-window"),
-                                       QUELLIX_SENTENCE("StatusReport", "Friend list", "friend-list"),
-                                       QUELLIX_SENTENCE("StatusReport", "Contact card", "contact-card")};
-constexpr SentenceForm kUiOptionNames[] = {
+constexpr platform::SentenceForm kSkinNames[] = {
+    QUELLIX_SENTENCE("StatusReport", "IM window", "im-window"),
+    QUELLIX_SENTENCE("StatusReport", "Friend list", "friend-list"),
+    QUELLIX_SENTENCE("StatusReport", "Contact card", "contact-card")};
+constexpr platform::SentenceForm kUiOptionNames[] = {
     QUELLIX_SENTENCE("StatusReport", "Insider Button", "insider"),
     QUELLIX_SENTENCE("StatusReport", "Email Button", "email"),
     QUELLIX_SENTENCE("StatusReport", "Mobile Button", "mobile"),
@@ -200,14 +213,14 @@ static_assert(std::size(kAdvertNames) == kStatusAdverts.size() &&
               std::size(kSkinNames) == kStatusSkins.size() &&
               std::size(kUiOptionNames) == kUiOptionKeys.size());
 
-Sentence::Value uiOptionName(std::string_view key) {
+platform::Sentence::Value uiOptionName(std::string_view key) {
     for (std::size_t i = 0; i < kUiOptionKeys.size(); ++i)
         if (kUiOptionKeys[i] == key)
             return kUiOptionNames[i];
     return key;
 }
 
-const SentenceForm& onOff(bool on) {
+const platform::SentenceForm& onOff(bool on) {
     return on ? kOn : kOff;
 }
 
@@ -215,8 +228,10 @@ const SentenceForm& onOff(bool on) {
 
 std::vector<ReportLine> statusLines(const InstallationStatus& status) {
     std::vector<ReportLine> lines;
-    const auto line = [&lines](int indent, Sentence text) { lines.push_back({indent, std::move(text)}); };
-    const auto blank = [&lines] { lines.push_back({0, Sentence::verbatim({})}); };
+    const auto line = [&lines](int indent, platform::Sentence text) {
+        lines.push_back({indent, std::move(text)});
+    };
+    const auto blank = [&lines] { lines.push_back({0, platform::Sentence::verbatim({})}); };
     // A Windows path a person cannot look up by hand gets its place on this machine beneath it.
     const auto hostLine = [&](const std::string& path, int indent) {
         if (const auto host = status.hostPaths.find(path); host != status.hostPaths.end())
@@ -227,20 +242,21 @@ std::vector<ReportLine> statusLines(const InstallationStatus& status) {
     if (!status.foundBy.empty())
         line(0, {kFoundBy, {status.foundBy}});
     if (!status.winePrefix.empty())
-        line(0, status.madeBy.empty() ? Sentence(kWinePrefix, {status.winePrefix})
-                                      : Sentence(kWinePrefixMadeBy, {status.winePrefix, status.madeBy}));
+        line(0, status.madeBy.empty()
+                    ? platform::Sentence(kWinePrefix, {status.winePrefix})
+                    : platform::Sentence(kWinePrefixMadeBy, {status.winePrefix, status.madeBy}));
     if (const auto host = status.hostPaths.find(status.folder); host != status.hostPaths.end())
         line(0, {kFolderHere, {host->second}});
     blank();
     line(0, kMessenger);
-    line(2, status.version == "0.0.0.0" ? Sentence(kNoneRegistered)
-            : !status.registered        ? Sentence(kUnregistered, {status.version})
-            : status.supported          ? Sentence(kSupported, {status.version})
-                                        : Sentence(kNotSupported, {status.version}));
+    line(2, status.version == "0.0.0.0" ? platform::Sentence(kNoneRegistered)
+            : !status.registered        ? platform::Sentence(kUnregistered, {status.version})
+            : status.supported          ? platform::Sentence(kSupported, {status.version})
+                                        : platform::Sentence(kNotSupported, {status.version}));
     line(2, status.running ? kRunning : kNotRunning);
-    line(2, !status.executable   ? Sentence(kNoExecutable)
-            : status.fileVersion ? Sentence(kExecutableOfVersion, {*status.fileVersion})
-                                 : Sentence(kExecutable));
+    line(2, !status.executable   ? platform::Sentence(kNoExecutable)
+            : status.fileVersion ? platform::Sentence(kExecutableOfVersion, {*status.fileVersion})
+                                 : platform::Sentence(kExecutable));
     if (status.mismatch)
         line(2, {kMismatch, {*status.fileVersion, status.version}});
     blank();
@@ -257,28 +273,30 @@ std::vector<ReportLine> statusLines(const InstallationStatus& status) {
         line(2, {kEarlierBackup, {earlier}});
         hostLine(earlier, 4);
     }
-    line(0, !status.htmlColor           ? Sentence(kReplacementAbsent)
-            : status.htmlColor->empty() ? Sentence(kReplacementUnknown)
-                                        : Sentence(kReplacementPresent, {*status.htmlColor}));
+    line(0, !status.htmlColor           ? platform::Sentence(kReplacementAbsent)
+            : status.htmlColor->empty() ? platform::Sentence(kReplacementUnknown)
+                                        : platform::Sentence(kReplacementPresent, {*status.htmlColor}));
     blank();
     line(0, kSkins);
     for (std::size_t i = 0; i < kStatusSkins.size(); ++i) {
         const auto& skin = status.skins[i];
-        const SentenceForm& state = kSkinStates[static_cast<std::size_t>(skin.state)];
-        std::vector<Sentence::Value> options;
+        const platform::SentenceForm& state = kSkinStates[static_cast<std::size_t>(skin.state)];
+        std::vector<platform::Sentence::Value> options;
         if (i == 1)
             for (std::string_view option : status.uiOptions)
                 options.push_back(uiOptionName(option));
-        Sentence item = options.empty()
-                            ? Sentence(kItem, {kSkinNames[i], state})
-                            : Sentence(kItemOf, {kSkinNames[i], state, listOf(std::move(options))});
+        platform::Sentence item =
+            options.empty()
+                ? platform::Sentence(kItem, {kSkinNames[i], state})
+                : platform::Sentence(kItemOf, {kSkinNames[i], state, platform::listOf(std::move(options))});
         line(2, {skin.originalKept ? kOriginalKept : kOriginalNotKept, {std::move(item)}});
     }
     blank();
     line(0, kSettings);
-    const auto setting = [&](const SentenceForm& name, bool on, const Refusal& refusal) {
-        Sentence said(name, {onOff(on)});
-        line(2, refusal.empty() ? said : Sentence(kUnswitchable, {std::move(said), refusal.sentence()}));
+    const auto setting = [&](const platform::SentenceForm& name, bool on, const platform::Refusal& refusal) {
+        platform::Sentence said(name, {onOff(on)});
+        line(2, refusal.empty() ? said
+                                : platform::Sentence(kUnswitchable, {std::move(said), refusal.sentence()}));
     };
     setting(kMultipleInstances, status.multipleInstances, status.multipleInstancesRefusal);
     setting(kStartWithWindows, status.autoStart, {});
@@ -286,7 +304,7 @@ std::vector<ReportLine> statusLines(const InstallationStatus& status) {
     if (!status.pendingJournal.empty()) {
         line(0, kInterrupted);
         for (const std::string& name : status.pendingJournal)
-            line(2, Sentence::verbatim(name));
+            line(2, platform::Sentence::verbatim(name));
     }
     return lines;
 }
@@ -348,3 +366,5 @@ std::string statusJson(const InstallationStatus& status) {
     json += "]}";
     return json;
 }
+
+} // namespace workflows

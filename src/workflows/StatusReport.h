@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+namespace workflows {
+
+using namespace engine;
+
 // One line of the status for people: how far it is indented, and what it says.
 struct ReportLine {
     int indent = 0; // in spaces
-    Sentence text;
+    platform::Sentence text;
 };
 
 // The installation's status for people (grouped lines, each state in words; as sentences for the window,
@@ -22,3 +26,5 @@ std::string statusJson(const InstallationStatus& status);
 // A JSON string of the text; always valid JSON: a byte that is not part of UTF-8 (a folder in the ANSI
 // code page) becomes U+FFFD.
 std::string jsonString(std::string_view text);
+
+} // namespace workflows

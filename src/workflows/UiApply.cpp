@@ -5,8 +5,14 @@
 
 #include <array>
 
-Refusal uiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList) {
-    if (Refusal refusal = changeRefusal(system, run.folder, run.ticked.any(), false); !refusal.empty())
+namespace workflows {
+
+using namespace engine;
+using namespace skins;
+
+platform::Refusal uiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList) {
+    if (platform::Refusal refusal = changeRefusal(system, run.folder, run.ticked.any(), false);
+        !refusal.empty())
         return refusal;
     // The template is the installation's own friend list, marked; one not recognised stays untouched.
     const InstalledSkins skins(system, run.folder);
@@ -14,9 +20,9 @@ Refusal uiRunRefusal(platform::Platform& system, const UiRun& run, std::string& 
     if (!skin.text)
         return skin.refusal;
     // Every file the run writes is known and writable before the first is written.
-    const Refusal refusal = run.ticked[UiOption::ContactCard]
-                                ? skins.writeRefusal({Skin::FriendList, Skin::ContactCard})
-                                : skins.writeRefusal({Skin::FriendList});
+    const platform::Refusal refusal = run.ticked[UiOption::ContactCard]
+                                          ? skins.writeRefusal({Skin::FriendList, Skin::ContactCard})
+                                          : skins.writeRefusal({Skin::FriendList});
     if (!refusal.empty())
         return refusal;
     friendList = std::move(*skin.text);
@@ -34,3 +40,5 @@ void applyUiRun(platform::Platform& system, const UiRun& run, std::string friend
         friendList, ticked, [&] { skins.write(Skin::ContactCard, emptyCard); }, addLine);
     skins.write(Skin::FriendList, friendList);
 }
+
+} // namespace workflows

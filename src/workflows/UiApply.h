@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace workflows {
+
+using namespace engine;
+
 // "Apply Options" on the UI page, without its windows: the installation's friend list, marked, with the
 // ticked regions removed, and the empty contact card when that is ticked.
 struct UiRun {
@@ -15,9 +19,11 @@ struct UiRun {
 };
 
 // Why the run may not start, or empty; `friendList` receives the marked friend list to edit.
-Refusal uiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList);
+platform::Refusal uiRunRefusal(platform::Platform& system, const UiRun& run, std::string& friendList);
 
 // Edits and writes; the status line of each ticked option follows its edits. `emptyCard` is the contact
 // card without any section.
 void applyUiRun(platform::Platform& system, const UiRun& run, std::string friendList,
                 std::string_view emptyCard, const AddLine& addLine);
+
+} // namespace workflows

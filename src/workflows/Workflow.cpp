@@ -5,7 +5,11 @@
 #include "engine/PatchEngine.h"
 #include "platform/Platform.h"
 
-Refusal foreignFolderRefusal(platform::Platform& system, const std::string& folder) {
+namespace workflows {
+
+using namespace engine;
+
+platform::Refusal foreignFolderRefusal(platform::Platform& system, const std::string& folder) {
     const auto foreign = platform::prefixHolding(system, folder);
     if (!foreign)
         return {};
@@ -13,9 +17,9 @@ Refusal foreignFolderRefusal(platform::Platform& system, const std::string& fold
             {folder, foreign->winePrefix.string(), platform::winePrefixOf(system).string()}};
 }
 
-Refusal changeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
-                      bool writesRegistry) {
-    if (Refusal refusal = foreignFolderRefusal(system, folder); !refusal.empty())
+platform::Refusal changeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
+                                bool writesRegistry) {
+    if (platform::Refusal refusal = foreignFolderRefusal(system, folder); !refusal.empty())
         return refusal;
     if (!system.fileExists(messengerExecutable(folder)))
         return refusal::kNotLocated;
@@ -23,7 +27,7 @@ Refusal changeRefusal(platform::Platform& system, const std::string& folder, boo
         return refusal::kRunning;
     if (!anyTicked)
         return refusal::kNothingTicked;
-    return writesRegistry ? Refusal::verbatim(system.registryWriteRefusal()) : Refusal();
+    return writesRegistry ? platform::Refusal::verbatim(system.registryWriteRefusal()) : platform::Refusal();
 }
 
 InstalledBackup readInstalledBackup(platform::Platform& system, const std::string& folder) {
@@ -83,7 +87,7 @@ ChangeSession::~ChangeSession() {
     m_system.finishChanges();
 }
 
-Refusal nothingChangedRefusal(std::string_view refusal) {
+platform::Refusal nothingChangedRefusal(std::string_view refusal) {
     std::string sentence(refusal);
     while (!sentence.empty() && (sentence.back() == ' ' || sentence.back() == '\n'))
         sentence.pop_back();
@@ -91,3 +95,5 @@ Refusal nothingChangedRefusal(std::string_view refusal) {
         sentence += '.';
     return {refusal::kNotWritable, {sentence}};
 }
+
+} // namespace workflows

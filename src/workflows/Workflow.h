@@ -16,11 +16,15 @@ namespace platform {
 class Platform;
 }
 
+namespace workflows {
+
+using namespace engine;
+
 // Where the messenger installs itself; the folder boxes start with it.
 inline constexpr std::string_view kDefaultMessengerFolder = "C:\\Program Files\\Yahoo!\\Messenger";
 
 // How a workflow reports: one call per status line.
-using AddLine = std::function<void(const Sentence& line)>;
+using AddLine = std::function<void(const platform::Sentence& line)>;
 
 // One user action that changes the messenger, from its first check to its last write: a helper the
 // platform started to make the changes with administrator rights ends with it, however it ends.
@@ -36,16 +40,16 @@ private:
 };
 
 // A refusal that a file cannot be written, ended as a sentence and saying that nothing changed.
-Refusal nothingChangedRefusal(std::string_view refusal);
+platform::Refusal nothingChangedRefusal(std::string_view refusal);
 
 // A folder inside another Wine prefix is that prefix's installation: never one prefix's files with another's
 // registry. The refusal naming that prefix, or empty.
-Refusal foreignFolderRefusal(platform::Platform& system, const std::string& folder);
+platform::Refusal foreignFolderRefusal(platform::Platform& system, const std::string& folder);
 
 // The checks before a page changes the messenger, in their order; the first that fails gives the
 // sentence to show, else empty. A run that writes the registry also needs it writable.
-Refusal changeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
-                      bool writesRegistry);
+platform::Refusal changeRefusal(platform::Platform& system, const std::string& folder, bool anyTicked,
+                                bool writesRegistry);
 
 // The installed executable and the backup as they are now (each nothing when absent or unreadable), and
 // the one verdict on the backup that the status, "Apply Options" and the restore share.
@@ -71,3 +75,5 @@ std::vector<std::string> otherEarlierBackups(platform::Platform& system, const I
 // A run that changes the installation first copies a backup an earlier version left of its original into
 // its store, leaving the file where it lies. FileCreateError or FileError when it cannot be written there.
 void takeInEarlierBackup(platform::Platform& system, const std::string& folder);
+
+} // namespace workflows

@@ -24,6 +24,11 @@
 #include <set>
 #include <sstream>
 
+using namespace engine;
+using namespace skins;
+using namespace update;
+using namespace workflows;
+
 namespace {
 
 const std::string kFolder(standin::DefaultFolder);
@@ -471,7 +476,7 @@ TEST(CommandLineTest, AdvertsAppliedFromTheCommandLineEqualTheWindowsRun) {
     AdvertPlan plan;
     ASSERT_EQ(advertRunRefusal(system, run, plan), "");
     applyAdvertRun(
-        engine, system, run, plan, [] {}, [](const Sentence&) {});
+        engine, system, run, plan, [] {}, [](const platform::Sentence&) {});
     EXPECT_EQ(byCommand.installation.system().readFile(kExe), system.readFile(kExe));
 }
 

@@ -22,6 +22,9 @@
 #include <sstream>
 #include <unistd.h>
 
+using namespace engine;
+using namespace workflows;
+
 namespace {
 namespace fs = std::filesystem;
 

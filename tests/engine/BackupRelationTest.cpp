@@ -8,6 +8,8 @@
 
 #include <functional>
 
+using namespace engine;
+
 namespace {
 
 using Image = std::vector<std::uint8_t>;

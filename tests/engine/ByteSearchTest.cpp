@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 std::vector<std::uint8_t> bytes(const std::string& text) {

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+using namespace engine;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace skins;
+
 namespace {
 
 TEST(ReplaceAllTest, ReplacesEveryOccurrenceLeftToRightWithoutRescanning) {

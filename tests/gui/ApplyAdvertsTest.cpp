@@ -14,6 +14,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace engine;
+using namespace skins;
+using namespace widgets;
+using namespace adverts;
+using namespace shell;
+
 namespace {
 
 const std::string kFolder = "C:\\Program Files\\Yahoo!\\Messenger";

@@ -12,6 +12,12 @@
 
 #include <QtTest>
 
+using namespace engine;
+using namespace skins;
+using namespace widgets;
+using namespace adverts;
+using namespace shell;
+
 namespace {
 
 const std::string kFolder = "C:\\Program Files\\Yahoo!\\Messenger";

@@ -11,6 +11,12 @@
 
 #include <QtTest>
 
+using namespace engine;
+using namespace skins;
+using namespace widgets;
+using namespace adverts;
+using namespace shell;
+
 class ColorPickingTest : public QObject {
     Q_OBJECT
 

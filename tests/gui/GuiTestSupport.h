@@ -41,6 +41,11 @@
 #include <string_view>
 #include <vector>
 
+using namespace engine;
+using namespace skins;
+using namespace adverts;
+using namespace shell;
+
 inline std::string text(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }

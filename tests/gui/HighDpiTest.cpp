@@ -10,6 +10,15 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+using namespace engine;
+using namespace skins;
+using namespace update;
+using namespace widgets;
+using namespace adverts;
+using namespace help;
+using namespace updatedialogs;
+using namespace shell;
+
 namespace {
 
 // What the main window shows once its search has ended.

@@ -13,6 +13,12 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+using namespace engine;
+using namespace skins;
+using namespace adverts;
+using namespace help;
+using namespace shell;
+
 class InformationTest : public QObject {
     Q_OBJECT
 

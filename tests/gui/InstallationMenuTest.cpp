@@ -18,6 +18,10 @@
 
 #include <cstdlib>
 
+using namespace engine;
+using namespace widgets;
+using namespace shell;
+
 // A home of its own with no prefix chosen, as the program starts for a user; the real one comes back
 // however the test ends.
 struct EmptyHome {

@@ -14,6 +14,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace engine;
+using namespace skins;
+using namespace widgets;
+using namespace adverts;
+using namespace shell;
+
 namespace {
 
 const std::string kExe = std::string(standin::DefaultFolder) + "\\YahooMessenger.exe";

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+using namespace engine;
+using namespace widgets;
+
 class LanguageTest : public QObject {
     Q_OBJECT
 
@@ -78,11 +81,12 @@ private slots:
     // A sentence made outside the windows is shown in the language by its identity, its values filled
     // in whole and a sentence among them translated too; English stays as the command line says it.
     void aSentenceIsShownInTheLanguage() {
-        const Sentence running(refusal::kRunning);
-        const Sentence nested(refusal::kNotWritable, {running});
-        const Sentence withValues(refusal::kMismatch, {"C:\\Yahoo %2", "9.0.0.2162", "10.0.0.1270"});
+        const platform::Sentence running(refusal::kRunning);
+        const platform::Sentence nested(refusal::kNotWritable, {running});
+        const platform::Sentence withValues(refusal::kMismatch,
+                                            {"C:\\Yahoo %2", "9.0.0.2162", "10.0.0.1270"});
         QCOMPARE(shownText(withValues), QString::fromStdString(withValues.english()));
-        QCOMPARE(shownText(Sentence::verbatim("50% of %1")), QString("50% of %1"));
+        QCOMPARE(shownText(platform::Sentence::verbatim("50% of %1")), QString("50% of %1"));
         useLanguage(QStringLiteral("vi"));
         const QString translated = shownText(running);
         QVERIFY(translated != QString::fromStdString(running.english()));
@@ -90,7 +94,7 @@ private slots:
         QVERIFY(shownText(withValues).contains(QLatin1String("C:\\Yahoo %2")));
         QVERIFY(shownText(withValues).contains(QLatin1String("10.0.0.1270")));
         QVERIFY(shownText(withValues) != QString::fromStdString(withValues.english()));
-        QCOMPARE(shownText(Sentence::verbatim("50% of %1")), QString("50% of %1"));
+        QCOMPARE(shownText(platform::Sentence::verbatim("50% of %1")), QString("50% of %1"));
     }
 };
 

@@ -19,6 +19,13 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using namespace engine;
+using namespace skins;
+using namespace widgets;
+using namespace adverts;
+using namespace help;
+using namespace shell;
+
 namespace {
 
 struct Machine {

@@ -6,6 +6,9 @@
 
 #include <QTemporaryDir>
 
+using namespace widgets;
+using namespace adverts;
+
 // The status window drives the real Wine back end; a stand-in "wine" on PATH records what it is asked to
 // start.
 class StatusWindowTest : public QObject {

@@ -5,6 +5,11 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+using namespace engine;
+using namespace skins;
+using namespace adverts;
+using namespace shell;
+
 namespace {
 
 QByteArray item(int index) {

@@ -15,6 +15,12 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+using namespace engine;
+using namespace skins;
+using namespace widgets;
+using namespace adverts;
+using namespace shell;
+
 namespace {
 
 const std::string kSkins = "C:\\Program Files\\Yahoo!\\Messenger\\skins\\Default\\";
@@ -117,7 +123,7 @@ private slots:
         int contactCards = 0;
         applyUiOptionsTo(
             text, options, [&] { ++contactCards; },
-            [&](const Sentence& line) { reported << QString::fromStdString(line.english()); });
+            [&](const platform::Sentence& line) { reported << QString::fromStdString(line.english()); });
         QCOMPARE(reported, lines);
         QCOMPARE(contactCards, options[4] ? 1 : 0);
         QVERIFY(wellFormed(text));

@@ -38,6 +38,14 @@
 #include <sys/resource.h>
 #endif
 
+using namespace engine;
+using namespace skins;
+using namespace update;
+using namespace widgets;
+using namespace adverts;
+using namespace updatedialogs;
+using namespace shell;
+
 namespace {
 
 using Server = LoopbackHttpServer;

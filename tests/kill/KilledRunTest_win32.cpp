@@ -27,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+using namespace engine;
+
 #if !defined(QUELLIX_BINARY_FROM_TESTS)
 #error "QUELLIX_BINARY_FROM_TESTS names the console program relative to this test's folder"
 #endif

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+using namespace engine;
+
 namespace {
 
-constexpr SentenceForm kTwo = QUELLIX_SENTENCE("Test", "%2 before %1, 100%", "two");
+constexpr platform::SentenceForm kTwo = QUELLIX_SENTENCE("Test", "%2 before %1, 100%", "two");
 
 TEST(SentenceTest, ValuesFillTheirPlacesInOnePass) {
     const struct {
@@ -20,28 +22,29 @@ TEST(SentenceTest, ValuesFillTheirPlacesInOnePass) {
         {"%1%1", {"ab"}, "abab"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Sentence::fillIn(c.form, c.values), c.english) << c.form;
-    EXPECT_EQ(Sentence(kTwo, {"x", "y"}).english(), "y before x, 100%");
+        EXPECT_EQ(platform::Sentence::fillIn(c.form, c.values), c.english) << c.form;
+    EXPECT_EQ(platform::Sentence(kTwo, {"x", "y"}).english(), "y before x, 100%");
 }
 
 TEST(SentenceTest, ASentenceIsItsIdentityAndValuesNotItsText) {
-    constexpr SentenceForm sameText = QUELLIX_SENTENCE("Test", "%2 before %1, 100%", "other");
-    EXPECT_EQ(Sentence(kTwo, {"x"}), Sentence(kTwo, {"x"}));
-    EXPECT_FALSE(Sentence(kTwo, {"x"}) == Sentence(sameText, {"x"}));
-    EXPECT_FALSE(Sentence(kTwo, {"x"}) == Sentence(kTwo, {"y"}));
-    EXPECT_EQ(Sentence::verbatim("50% of %1").english(), "50% of %1");
-    EXPECT_EQ(Sentence(status_line::kInterruptedNotFinished, {"\"C:\\a\""}).english(),
+    constexpr platform::SentenceForm sameText = QUELLIX_SENTENCE("Test", "%2 before %1, 100%", "other");
+    EXPECT_EQ(platform::Sentence(kTwo, {"x"}), platform::Sentence(kTwo, {"x"}));
+    EXPECT_FALSE(platform::Sentence(kTwo, {"x"}) == platform::Sentence(sameText, {"x"}));
+    EXPECT_FALSE(platform::Sentence(kTwo, {"x"}) == platform::Sentence(kTwo, {"y"}));
+    EXPECT_EQ(platform::Sentence::verbatim("50% of %1").english(), "50% of %1");
+    EXPECT_EQ(platform::Sentence(status_line::kInterruptedNotFinished, {"\"C:\\a\""}).english(),
               "Interrupted Run: Not Finished for \"C:\\a\", Changed Since or No Longer Staged");
 }
 
 TEST(SentenceTest, ASentenceAmongTheValuesIsFilledInWithItsOwn) {
-    constexpr SentenceForm word = QUELLIX_SENTENCE("Test", "on %1", "word");
-    const Sentence outer(kTwo, {Sentence(word, {"%1"}), "x"});
+    constexpr platform::SentenceForm word = QUELLIX_SENTENCE("Test", "on %1", "word");
+    const platform::Sentence outer(kTwo, {platform::Sentence(word, {"%1"}), "x"});
     EXPECT_EQ(outer.english(), "x before on %1, 100%");
-    EXPECT_EQ(listOf({}).english(), "");
-    EXPECT_EQ(listOf({"a"}).english(), "a");
-    EXPECT_EQ(listOf({"a", Sentence(word, {"b"}), "c"}).english(), "a, on b, c");
-    EXPECT_FALSE(Sentence(kTwo, {Sentence(word, {"a"})}) == Sentence(kTwo, {"on a"}));
+    EXPECT_EQ(platform::listOf({}).english(), "");
+    EXPECT_EQ(platform::listOf({"a"}).english(), "a");
+    EXPECT_EQ(platform::listOf({"a", platform::Sentence(word, {"b"}), "c"}).english(), "a, on b, c");
+    EXPECT_FALSE(platform::Sentence(kTwo, {platform::Sentence(word, {"a"})}) ==
+                 platform::Sentence(kTwo, {"on a"}));
 }
 
 } // namespace

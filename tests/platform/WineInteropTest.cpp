@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdio>
 
+using namespace engine;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+using namespace engine;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,6 +9,8 @@
 
 #include <regex>
 
+using namespace skins;
+
 namespace {
 
 std::string stored(StoredFiles::Item item) {
@@ -43,7 +45,7 @@ std::string edited(std::string text, std::initializer_list<int> options) {
     for (int option : options)
         ticked[option] = true;
     applyUiOptionsTo(
-        text, ticked, [] {}, [](const Sentence&) {});
+        text, ticked, [] {}, [](const platform::Sentence&) {});
     return text;
 }
 

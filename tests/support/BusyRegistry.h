@@ -5,6 +5,8 @@
 
 #include <memory>
 
+using namespace engine;
+
 namespace standin {
 
 // A Wine server holding the installation's prefix, so its registry may not be written, for as long as

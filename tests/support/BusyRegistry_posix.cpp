@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace engine;
+
 namespace standin {
 namespace fs = std::filesystem;
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+using namespace engine;
+
 namespace standin {
 
 bool BusyRegistry::possible() {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
+using namespace engine;
+
 namespace standin {
 namespace fs = std::filesystem;
 

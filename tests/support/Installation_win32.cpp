@@ -12,6 +12,9 @@
 
 #include <stdexcept>
 
+using namespace engine;
+using namespace skins;
+
 namespace standin {
 namespace fs = std::filesystem;
 using platform::win32::widen;

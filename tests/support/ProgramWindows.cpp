@@ -9,6 +9,13 @@
 #include "ui_AdvertsPage.h"
 #include "ui_MainWindow.h"
 
+using namespace engine;
+using namespace update;
+using namespace adverts;
+using namespace help;
+using namespace updatedialogs;
+using namespace shell;
+
 ProgramWindows::ProgramWindows(platform::Platform& system)
     : main(system), status([this] { return main.advertsPage().form()->folderEdit->text(); }, system),
       editor(main.engine(), system), help(main.storage()),

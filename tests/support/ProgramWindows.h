@@ -11,6 +11,13 @@
 #include <QList>
 #include <QStringList>
 
+using namespace engine;
+using namespace update;
+using namespace adverts;
+using namespace help;
+using namespace updatedialogs;
+using namespace shell;
+
 // Every window of the program on one installation, made as the program makes them, for the checks
 // that look at all of them; the main window reports to the status window, as in the program.
 struct ProgramWindows {

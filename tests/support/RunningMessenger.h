@@ -2,6 +2,8 @@
 
 #include "StandIn.h"
 
+using namespace engine;
+
 namespace standin {
 
 // What the system takes for the installation's messenger running, for as long as this lives or until

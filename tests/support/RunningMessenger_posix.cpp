@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace engine;
+
 namespace standin {
 namespace fs = std::filesystem;
 

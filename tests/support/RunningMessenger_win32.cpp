@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <windows.h>
 
+using namespace engine;
+
 namespace standin {
 
 // The messenger's buddy list is a top-level window of this class; a hidden one is found the same way.

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+using namespace engine;
+
 // A stand-in messenger installation, laid out exactly as a test or the demo asks for it.
 namespace standin {
 

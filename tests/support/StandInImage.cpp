@@ -9,6 +9,9 @@
 #include <fstream>
 #include <stdexcept>
 
+using namespace engine;
+using namespace skins;
+
 namespace standin {
 
 std::vector<AdvertPlacement> defaultAdverts() {

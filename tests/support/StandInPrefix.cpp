@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <system_error>
 
+using namespace engine;
+
 namespace standin {
 namespace fs = std::filesystem;
 

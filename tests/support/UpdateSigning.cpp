@@ -2,6 +2,8 @@
 
 #include "update/Digest.h"
 
+using namespace update;
+
 namespace standin {
 
 namespace detail {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+using namespace update;
+
 namespace standin {
 
 // The tests' own key pairs (tests/support/update-keys): test builds trust Current and Next; no build

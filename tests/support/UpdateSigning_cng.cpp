@@ -9,6 +9,8 @@
 #include <cstring>
 #include <stdexcept>
 
+using namespace update;
+
 namespace standin {
 
 std::string signWithTestKey(std::string_view message, TestKey which) {

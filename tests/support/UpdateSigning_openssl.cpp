@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace update;
+
 namespace standin {
 
 std::string signWithTestKey(std::string_view message, TestKey which) {

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <thread>
 
+using namespace update;
+
 // The consumer sees every byte once, in order, however the chunks fall and however slowly it takes them;
 // finish returns only when it has taken them all.
 TEST(BackgroundFeedTest, TheConsumerGetsTheBytesInOrderBeforeFinishReturns) {

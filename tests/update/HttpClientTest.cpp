@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace update;
+
 namespace {
 
 using Server = LoopbackHttpServer;

@@ -13,6 +13,8 @@
 #include <iostream>
 #include <iterator>
 
+using namespace update;
+
 namespace {
 
 std::string fileText(const std::string& path) {

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+using namespace update;
+
 namespace {
 
 std::filesystem::path scratchFolder() {

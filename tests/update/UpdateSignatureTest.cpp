@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace update;
+
 namespace {
 
 using standin::TestKey;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
+using namespace update;
+
 namespace {
 
 using Unit = SizeUnit;

@@ -16,6 +16,8 @@
 #include <thread>
 #include <windows.h>
 
+using namespace engine;
+
 namespace {
 
 namespace fs = std::filesystem;

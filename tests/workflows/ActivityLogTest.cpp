@@ -13,6 +13,9 @@
 #include <optional>
 #include <set>
 
+using namespace engine;
+using namespace workflows;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace engine;
+using namespace skins;
+using namespace workflows;
+
 namespace {
 
 std::vector<std::string> webcamLines(const std::string& outcome) {

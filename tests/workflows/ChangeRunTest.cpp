@@ -16,6 +16,10 @@
 #include <map>
 #include <sys/resource.h>
 
+using namespace engine;
+using namespace skins;
+using namespace workflows;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,7 +65,7 @@ std::vector<std::string> applyAll(platform::Platform& system) {
     ChangeRun change(system, ChangeRun::Mode::Commit);
     planAll(change);
     std::vector<std::string> lines;
-    change.commit([&](const Sentence& line) { lines.push_back(line.english()); });
+    change.commit([&](const platform::Sentence& line) { lines.push_back(line.english()); });
     return lines;
 }
 
@@ -72,7 +76,7 @@ TEST(ChangeRunTest, ASecondRunRefusesBeforeReadingAnythingWhileTheFirstHoldsTheI
     const auto first = system.lockRuns(system.localAppDataPath() + "\\Quellix\\Run.lock", 0, holder);
     ASSERT_TRUE(first);
     ChangeRun second(system, ChangeRun::Mode::Commit, 200);
-    EXPECT_EQ(second.begin(kFolder), Refusal(refusal::kAnotherRun));
+    EXPECT_EQ(second.begin(kFolder), platform::Refusal(refusal::kAnotherRun));
 
     ChangeRun dryRun(system, ChangeRun::Mode::DryRun);
     EXPECT_EQ(dryRun.begin(kFolder), "") << "a dry run takes no lock and never waits";
@@ -142,7 +146,7 @@ TEST(ChangeRunTest, ACommitStoppedHalfWaySaysWhatChangedAndTheNextRunFinishesIt)
     ChangeRun next(messenger.system(), ChangeRun::Mode::Commit);
     EXPECT_EQ(next.begin(kFolder), "");
     EXPECT_EQ(next.englishLines(), std::vector<std::string>{"Interrupted Run: Successfully Finished"});
-    next.commit([](const Sentence&) {});
+    next.commit([](const platform::Sentence&) {});
     auto finished = filesUnder(messenger.root());
     EXPECT_TRUE(pendingJournalOf(messenger.system()).empty());
     EXPECT_EQ(finished, done) << "the same files as a run that was never stopped";

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace engine;
+using namespace skins;
+using namespace workflows;
+
 namespace {
 
 standin::Options release11() {

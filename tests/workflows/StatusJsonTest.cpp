@@ -9,6 +9,9 @@
 #include <set>
 #include <string>
 
+using namespace engine;
+using namespace workflows;
+
 namespace {
 
 // U+FFFD, `count` times.

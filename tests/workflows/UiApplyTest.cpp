@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace engine;
+using namespace skins;
+using namespace workflows;
+
 namespace {
 
 std::string unrecognised(const std::string& path) {

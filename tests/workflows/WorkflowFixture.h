@@ -13,6 +13,10 @@
 #include <fstream>
 #include <map>
 
+using namespace engine;
+using namespace skins;
+using namespace workflows;
+
 inline const std::string kFolder(standin::DefaultFolder);
 inline const std::string kExe = kFolder + "\\YahooMessenger.exe";
 inline const std::string kSkins = kFolder + "\\skins\\Default\\";
@@ -39,7 +43,7 @@ struct Messenger {
         bool loaded = false;
         applyAdvertRun(
             engine, system(), run, plan, [&] { loaded = true; },
-            [&](const Sentence& line) { lines.push_back(line.english()); });
+            [&](const platform::Sentence& line) { lines.push_back(line.english()); });
         EXPECT_TRUE(loaded);
         return lines;
     }
@@ -48,12 +52,12 @@ struct Messenger {
     std::string applyUi(const UiTicks& ticked, std::vector<std::string>* lines = nullptr) {
         const UiRun run{kFolder, ticked};
         std::string friendList;
-        if (Refusal refusal = uiRunRefusal(system(), run, friendList); !refusal.empty())
+        if (platform::Refusal refusal = uiRunRefusal(system(), run, friendList); !refusal.empty())
             return refusal.english();
         const auto card = StoredFiles(system()).content(StoredFiles::EmptyContactCard);
         applyUiRun(system(), run, std::move(friendList),
                    std::string_view(reinterpret_cast<const char*>(card.data()), card.size()),
-                   [&](const Sentence& line) {
+                   [&](const platform::Sentence& line) {
                        if (lines)
                            lines->push_back(line.english());
                    });
@@ -70,7 +74,7 @@ struct Messenger {
         const CleanRun run{kFolder, ticked};
         EXPECT_EQ(cleanRefusal(system(), run), "");
         CleanPlan plan;
-        outcome.refusal = planClean(system(), run, plan, [&](const Sentence&) {
+        outcome.refusal = planClean(system(), run, plan, [&](const platform::Sentence&) {
                               outcome.asked = true;
                               return answer;
                           }).english();
@@ -78,7 +82,7 @@ struct Messenger {
         if (outcome.refusal.empty() && !plan.declined) {
             PatchEngine engine(system());
             applyCleanRun(engine, system(), run, plan,
-                          [&](const Sentence& line) { outcome.lines.push_back(line.english()); });
+                          [&](const platform::Sentence& line) { outcome.lines.push_back(line.english()); });
         }
         return outcome;
     }

@@ -17,6 +17,14 @@
 
 #include <cstdio>
 
+using namespace engine;
+using namespace update;
+using namespace widgets;
+using namespace adverts;
+using namespace help;
+using namespace updatedialogs;
+using namespace shell;
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setFont(windowFont()); // as the program starts

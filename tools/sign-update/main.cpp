@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using namespace update;
+
 namespace {
 
 using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;

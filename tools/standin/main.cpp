@@ -18,6 +18,8 @@
 #include <iostream>
 #include <string>
 
+using namespace engine;
+
 namespace {
 
 [[noreturn]] void usage(const std::string& problem) {
