@@ -1,6 +1,7 @@
-// naming-check SRC-FOLDER: the names declared at namespace scope in every header under SRC-FOLDER keep
-// the contributor guide's regime: functions camelCase, constants k and PascalCase, globals g_ and
-// camelCase. Lists each name that does not (exit 1). Types, macros and class members are not looked at.
+// naming-check SRC-FOLDER: every header under SRC-FOLDER declares into its library's namespace (named as
+// its folder), and the names it declares at namespace scope keep the contributor guide's regime:
+// functions camelCase, constants k and PascalCase, globals g_ and camelCase. Lists each that does not
+// (exit 1). Types, macros and class members are not looked at.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -103,6 +104,10 @@ void judge(std::string statement, const std::string& file, std::vector<std::stri
 void scan(const fs::path& header, const std::string& shown, std::vector<std::string>& broken) {
     std::ifstream in(header);
     const std::string code = codeOf(std::string(std::istreambuf_iterator<char>(in), {}));
+    // Its library's namespace, named as its folder.
+    const std::string library = shown.substr(0, shown.find('/'));
+    if (!std::regex_search(code, std::regex("\\bnamespace " + library + "(::\\w+)?\\s*\\{")))
+        broken.push_back(shown + ": declares nothing in namespace " + library);
     std::vector<bool> namespaces; // each open brace: a namespace's?
     std::string statement;
     const auto atNamespaceScope = [&namespaces] {
@@ -166,11 +171,12 @@ int main(int argc, char** argv) {
     for (const std::string& line : broken)
         std::printf("naming-check: %s\n", line.c_str());
     if (!broken.empty()) {
-        std::printf("naming-check: %zu names of %d headers break the regime (CONTRIBUTING.md, Names)\n",
+        std::printf("naming-check: %zu findings in %d headers break the regime (CONTRIBUTING.md, Names)\n",
                     broken.size(), headers);
         return 1;
     }
-    std::printf("naming-check: every function, constant and global of %d headers keeps the regime\n",
-                headers);
+    std::printf(
+        "naming-check: each of %d headers is in its library's namespace, and its names keep the regime\n",
+        headers);
     return 0;
 }
