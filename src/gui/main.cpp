@@ -29,10 +29,8 @@
 #include <iostream>
 #include <optional>
 
-using namespace update;
 using namespace workflows;
 using namespace widgets;
-using namespace updatedialogs;
 using namespace shell;
 
 namespace {
@@ -71,7 +69,7 @@ void acceptUpdateWhenAsked() {
 #ifdef QUELLIX_TEST_HOOKS
     if (!qEnvironmentVariableIsSet("QUELLIX_ACCEPT_UPDATE"))
         return;
-    UpdateOfferDialog::whenShown = [](UpdateOfferDialog& box) {
+    updatedialogs::UpdateOfferDialog::whenShown = [](updatedialogs::UpdateOfferDialog& box) {
         MessageBox::setNextAnswer(QMessageBox::Ok);
         box.findChild<QPushButton*>(QStringLiteral("downloadButton"))->click();
     };
