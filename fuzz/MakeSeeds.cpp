@@ -108,7 +108,7 @@ void executables(const fs::path& corpus) {
     writeExecutable(corpus / "chat-label-urls.bin", 11, 0, overlap, patched(overlap));
 }
 
-void skins(const fs::path& corpus) {
+void skinSeeds(const fs::path& corpus) {
     // The options byte first, then the skin, as the target takes them.
     const std::string friendList = read(corpus / "friend-list.xml").substr(1);
     const std::string imWindow = read(corpus / "im-window.xml").substr(1);
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     const fs::path corpus = argv[1];
     registryFiles(corpus / "registry_file");
     executables(corpus / "executable");
-    skins(corpus / "skin_xml");
+    skinSeeds(corpus / "skin_xml");
     commandLines(corpus / "command_line");
     return 0;
 }
