@@ -64,7 +64,7 @@ void Download(benchmark::State& state) {
 }
 BENCHMARK(Download)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-void curlLibrary(benchmark::State& state) {
+void Curl(benchmark::State& state) {
     const std::string url = served().server.url("/Setup.exe");
     const std::string target = (std::filesystem::path(scratch().path().toStdString()) / "curl.out").string();
     for (auto _ : state) {
@@ -77,7 +77,7 @@ void curlLibrary(benchmark::State& state) {
         ::waitpid(pid, nullptr, 0);
     }
 }
-BENCHMARK(curlLibrary)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Curl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 

@@ -90,7 +90,7 @@ void ReadingRegistries(benchmark::State& state) {
 // First, on the heap as a fresh process has it; half a second would be one or two runs of each.
 BENCHMARK(ReadingRegistries)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
-void findInstallations(benchmark::State& state) {
+void FindInstallations(benchmark::State& state) {
     const auto& systems = prefixes().systems;
     for (auto _ : state) {
         // `quellix list` runs in a fresh process, which has no parsed registry files to reuse.
@@ -99,7 +99,7 @@ void findInstallations(benchmark::State& state) {
     }
     platform::wine::forgetRegistryFiles(); // whatever runs next starts without them in memory
 }
-BENCHMARK(findInstallations)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(FindInstallations)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 double seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
