@@ -14,10 +14,8 @@ class MainWindow;
 }
 namespace workflows {
 struct Installation;
-}
-namespace workflows {
 struct InstallationSearch;
-}
+} // namespace workflows
 namespace engine {
 class PatchEngine;
 }

@@ -15,10 +15,8 @@ class HelpWindow;
 }
 namespace adverts {
 class HtmlFileEditor;
-}
-namespace adverts {
 class StatusWindow;
-}
+} // namespace adverts
 
 namespace shell {
 
