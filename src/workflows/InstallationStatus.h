@@ -23,29 +23,29 @@ enum class SkinState { AsInstalled, Changed, NotRecognised, Missing };
 
 // The adverts of the executable, in the order the advert page patches them.
 struct AdvertItem {
-    std::string_view key;  // the command line's and the JSON's name
-    std::string_view name; // as the status lines name it
+    std::string_view key;        // the command line's and the JSON's name
+    platform::SentenceForm name; // as the status names it
 };
 inline constexpr std::array<AdvertItem, 9> kStatusAdverts{{
-    {"main", "Main Messenger Advert"},
-    {"change-room", "Change Room Banner"},
-    {"chat-room", "Chat Room Advert"},
-    {"webcam", "Webcam Viewer Ad"},
-    {"webcam-medium", "Webcam Viewer Ad Medium"},
-    {"webcam-big", "Webcam Viewer Ad Big"},
-    {"webcam-upload", "Webcam Upload Ad"},
-    {"video-call", "Video Call Advert"},
-    {"urls", "Urls"},
+    {"main", QUELLIX_SENTENCE("StatusReport", "Main Messenger Advert", "main")},
+    {"change-room", QUELLIX_SENTENCE("StatusReport", "Change Room Banner", "change-room")},
+    {"chat-room", QUELLIX_SENTENCE("StatusReport", "Chat Room Advert", "chat-room")},
+    {"webcam", QUELLIX_SENTENCE("StatusReport", "Webcam Viewer Ad", "webcam")},
+    {"webcam-medium", QUELLIX_SENTENCE("StatusReport", "Webcam Viewer Ad Medium", "webcam-medium")},
+    {"webcam-big", QUELLIX_SENTENCE("StatusReport", "Webcam Viewer Ad Big", "webcam-big")},
+    {"webcam-upload", QUELLIX_SENTENCE("StatusReport", "Webcam Upload Ad", "webcam-upload")},
+    {"video-call", QUELLIX_SENTENCE("StatusReport", "Video Call Advert", "video-call")},
+    {"urls", QUELLIX_SENTENCE("StatusReport", "Urls", "urls")},
 }};
 
 struct SkinItem {
     std::string_view key;
-    std::string_view name;
+    platform::SentenceForm name;
 };
 inline constexpr std::array<SkinItem, 3> kStatusSkins{{
-    {"im-window", "IM window"},
-    {"friend-list", "Friend list"},
-    {"contact-card", "Contact card"},
+    {"im-window", QUELLIX_SENTENCE("StatusReport", "IM window", "im-window")},
+    {"friend-list", QUELLIX_SENTENCE("StatusReport", "Friend list", "friend-list")},
+    {"contact-card", QUELLIX_SENTENCE("StatusReport", "Contact card", "contact-card")},
 }};
 
 // The UI options by the command line's names, in list order.

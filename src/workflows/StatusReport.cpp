@@ -183,21 +183,7 @@ constexpr platform::SentenceForm kSkinStates[] = {
     QUELLIX_SENTENCE("StatusReport", "changed by Quellix", "skin-changed"),
     QUELLIX_SENTENCE("StatusReport", "not recognised", "skin-not-recognised"),
     QUELLIX_SENTENCE("StatusReport", "missing", "skin-missing")};
-// The names, in the order of kStatusAdverts, kStatusSkins and kUiOptionKeys.
-constexpr platform::SentenceForm kAdvertNames[] = {
-    QUELLIX_SENTENCE("StatusReport", "Main Messenger Advert", "main"),
-    QUELLIX_SENTENCE("StatusReport", "Change Room Banner", "change-room"),
-    QUELLIX_SENTENCE("StatusReport", "Chat Room Advert", "chat-room"),
-    QUELLIX_SENTENCE("StatusReport", "Webcam Viewer Ad", "webcam"),
-    QUELLIX_SENTENCE("StatusReport", "Webcam Viewer Ad Medium", "webcam-medium"),
-    QUELLIX_SENTENCE("StatusReport", "Webcam Viewer Ad Big", "webcam-big"),
-    QUELLIX_SENTENCE("StatusReport", "Webcam Upload Ad", "webcam-upload"),
-    QUELLIX_SENTENCE("StatusReport", "Video Call Advert", "video-call"),
-    QUELLIX_SENTENCE("StatusReport", "Urls", "urls")};
-constexpr platform::SentenceForm kSkinNames[] = {
-    QUELLIX_SENTENCE("StatusReport", "IM window", "im-window"),
-    QUELLIX_SENTENCE("StatusReport", "Friend list", "friend-list"),
-    QUELLIX_SENTENCE("StatusReport", "Contact card", "contact-card")};
+// The options' names, in the order of kUiOptionKeys.
 constexpr platform::SentenceForm kUiOptionNames[] = {
     QUELLIX_SENTENCE("StatusReport", "Insider Button", "insider"),
     QUELLIX_SENTENCE("StatusReport", "Email Button", "email"),
@@ -209,9 +195,7 @@ constexpr platform::SentenceForm kUiOptionNames[] = {
     QUELLIX_SENTENCE("StatusReport", "YUpdates Tab", "yupdates-tab"),
     QUELLIX_SENTENCE("StatusReport", "System Notifications", "system-notifications")};
 
-static_assert(std::size(kAdvertNames) == kStatusAdverts.size() &&
-              std::size(kSkinNames) == kStatusSkins.size() &&
-              std::size(kUiOptionNames) == kUiOptionKeys.size());
+static_assert(std::size(kUiOptionNames) == kUiOptionKeys.size());
 
 platform::Sentence::Value uiOptionName(std::string_view key) {
     for (std::size_t i = 0; i < kUiOptionKeys.size(); ++i)
@@ -262,7 +246,8 @@ std::vector<ReportLine> statusLines(const InstallationStatus& status) {
     blank();
     line(0, kAdverts);
     for (std::size_t i = 0; i < kStatusAdverts.size(); ++i)
-        line(2, {kItem, {kAdvertNames[i], kAdvertStates[static_cast<std::size_t>(status.adverts[i])]}});
+        line(2,
+             {kItem, {kStatusAdverts[i].name, kAdvertStates[static_cast<std::size_t>(status.adverts[i])]}});
     blank();
     line(0, {kBackup, {kBackupStates[static_cast<std::size_t>(status.backup)]}});
     if (!status.backupPath.empty()) {
@@ -285,10 +270,10 @@ std::vector<ReportLine> statusLines(const InstallationStatus& status) {
         if (i == 1)
             for (std::string_view option : status.uiOptions)
                 options.push_back(uiOptionName(option));
-        platform::Sentence item =
-            options.empty()
-                ? platform::Sentence(kItem, {kSkinNames[i], state})
-                : platform::Sentence(kItemOf, {kSkinNames[i], state, platform::listOf(std::move(options))});
+        platform::Sentence item = options.empty()
+                                      ? platform::Sentence(kItem, {kStatusSkins[i].name, state})
+                                      : platform::Sentence(kItemOf, {kStatusSkins[i].name, state,
+                                                                     platform::listOf(std::move(options))});
         line(2, {skin.originalKept ? kOriginalKept : kOriginalNotKept, {std::move(item)}});
     }
     blank();
